@@ -1,0 +1,35 @@
+# Quarvex -- `make run` plays the game, `make test` runs the tests; both set the machine up first.
+BUILD ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_FLAGS ?=
+
+.PHONY: all setup configure build run test sim assets levels clean
+
+all: build
+
+setup:
+	@bash tools/setup.sh
+
+configure: setup
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/quarvex
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Regenerates the committed pictures and sounds from their generators.
+assets:
+	@QUARVEX_ART_TOOLS=1 bash tools/setup.sh
+	@cmake -S . -B $(BUILD)-assets -DQUARVEX_ART_TOOLS=ON -DQUARVEX_WINDOW=OFF >/dev/null
+	@cmake --build $(BUILD)-assets -j $(JOBS) --target art_world art_words sound_gen
+	./$(BUILD)-assets/tools/art_world/art_world .
+	./$(BUILD)-assets/tools/art_words/art_words .
+	./$(BUILD)-assets/tools/sound_gen/sound_gen .
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-assets

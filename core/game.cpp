@@ -1,0 +1,159 @@
+// game.cpp -- start-up, the presentation start-up and the frame loop with its nine phases.
+#include "core/game.h"
+
+#include <cstring>
+
+#include "core/level.h"
+#include "core/movement.h"
+#include "platform/platform.h"
+#include "render/assets.h"
+#include "render/dialogs.h"
+#include "render/scene.h"
+#include "render/tooltips.h"
+#include "ui/mouse.h"
+
+namespace {
+
+// Start values of every field that does not start at 0, and the start contents of the arrays.
+void setStartValues(GameState& g) {
+    g.windowWidth = 1037;
+    g.windowHeight = 677;
+    g.boardColumns = 19;
+    g.boardRows = 10;
+    g.levelCount = 100;
+
+    g.facing = DirRight;
+    g.stepPixels = 4.0f;  // speed 3
+    g.stepFrames = 4;
+    g.stepFramesLeft = 1;
+    g.score = 5000;
+
+    g.boardFade = 2;
+    g.unsolvedMarkerX = 451;
+    g.clearRed = 100;  // colour theme 3
+    g.clearGreen = 74;
+    g.clearBlue = 70;
+
+    g.panelX = 1033;
+    g.panelHomeX = 1033;
+    g.panelFastStep = 20;
+    g.panelSlowStep = 4;
+    g.flagBright = 220;
+    g.flagDim = 70;
+
+    g.speed = 3;
+    g.colourTheme = 3;
+    g.character = 1;
+    g.soundOn = 1;
+
+    g.teleportFrameTimer = 10;
+    g.teleportAlpha = 255;
+
+    for (int i = 1; i <= 100; ++i) {
+        g.timeBonusClassic[i] = 100000;
+        g.timeBonusQuarvex[i] = 100000;
+    }
+    g.editorTool[1] = 1;
+    g.dialogState[LevelSelect] = SlidingIn;  // the level-select dialog greets the player
+    g.languageFlags[Czech] = 1;
+    g.flagIntensity[Czech] = 220;
+    for (int i = 2; i <= 6; ++i) g.flagIntensity[i] = 70;
+    g.editorBoard.at(4, 5) = Player;
+}
+
+// Phase 7: the time bonus of the level being played drains while no dialog is up.
+void countDownTimeBonus(GameState& g) {
+    if ((g.levelSet != ClassicSet && g.levelSet != QuarvexSet) || !noDialogUp(g)) return;
+    int n = g.levelNumber;
+    if (n < 1 || n > 100) return;
+    const bool classic = g.levelSet == ClassicSet;
+    uint8_t solved = classic ? g.solvedClassic[n] : g.solvedQuarvex[n];
+    int32_t& bonus = classic ? g.timeBonusClassic[n] : g.timeBonusQuarvex[n];
+    if (solved == 0 && bonus > 0) bonus -= 1;
+}
+
+}  // namespace
+
+void startUp(GameState& g) {
+    std::memset(&g, 0, sizeof g);
+    platform::startServices();
+    setStartValues(g);
+
+    // The first level is a random built-in one, over a random frame colour.
+    g.levelSet = static_cast<int8_t>(platform::randomRange(2, 1));
+    g.backgroundVariant = static_cast<int8_t>(platform::randomRange(5, 1));
+    g.levelNumber = static_cast<uint16_t>(platform::randomRange(g.levelCount, 1));
+
+    platform::startSubsystems();
+    loadLevel(g);
+}
+
+void startPresentation(GameState& g) {
+    g.restartPending = 0;
+    g.presentations += 1;
+    platform::createMainWindow(1, g.windowWidth, g.windowHeight, " Quarvex 1.0");
+    platform::setWindowTopmost(1, true);
+    platform::createDrawingSurface(g.windowWidth, g.windowHeight);
+    loadAssets(g);
+    setProgramIcon();
+    g.scoreOffsetX = 155;
+    g.scoreY = 351;
+    g.buttonRowShift = 7;
+}
+
+void runFrame(GameState& g) {
+    if (g.ended) return;
+    if (g.restartPending) startPresentation(g);
+    g.frames += 1;
+
+    // 1. Window event: a close request ends the program at once, without a question.
+    if (platform::pollWindowEvent()) {
+        endProgram(g);
+        return;
+    }
+
+    // 2. Clear with the colour of the theme; it shows through the frame's glass.
+    platform::clearSurface(g.clearRed, g.clearGreen, g.clearBlue);
+
+    // 3. The scene, ending with the dimming overlay.
+    drawScene(g);
+
+    // 4. Dialogs (the language flags react to the mouse here), then the tooltips.
+    drawDialogLayer(g);
+    drawTooltipLayer(g);
+
+    // 5. Keyboard: the dialog slide, then walking.
+    platform::snapshotKeyboard();
+    stepDialogSlide(g);
+    moveCharacter(g);
+
+    // 6. Mouse: every hit region; a confirmed quit or a custom level load leaves the frame here.
+    handleMouse(g);
+    if (g.ended || g.restartPending) return;
+
+    // 7. Time bonus.
+    countDownTimeBonus(g);
+
+    // 8. Our own cursor, on top of everything.
+    platform::drawSpriteOpaque(101, g.mouseX, g.mouseY);
+
+    // 9. Present; waits for the vertical blank.
+    platform::presentFrame();
+}
+
+void runGame(GameState& g) {
+    startPresentation(g);
+    while (!g.ended) runFrame(g);
+}
+
+void endProgram(GameState& g) {
+    if (g.ended) return;
+    platform::shutDown();
+    g.ended = 1;
+}
+
+void requestRestart(GameState& g) { g.restartPending = 1; }
+
+void playSoundIfOn(const GameState& g, int soundId) {
+    if (g.soundOn == 1) platform::playSound(soundId);
+}

@@ -1,0 +1,81 @@
+// level.cpp -- the built-in level store and loadLevel.
+#include "core/level.h"
+
+#include "core/embedded.h"
+#include "core/history.h"
+
+std::span<const uint8_t> builtinLevelStore() { return embeddedLevelStore(); }
+
+float difficultyOf(int levelSet, int32_t levelValue) {
+    // Downward parabolas: higher values are harder up to the top of the curve. The constants
+    // are 32-bit floats; the square of v is exact as a float for every stored value.
+    const float v = static_cast<float>(levelValue);
+    const double square = static_cast<double>(v * v);
+    double d;
+    if (levelSet == ClassicSet)
+        d = static_cast<double>(-2.303e-8f) * square + static_cast<double>(0.0061463f) * v +
+            static_cast<double>(-209.00056f);
+    else
+        d = static_cast<double>(-1.058e-8f) * square + static_cast<double>(0.0034599f) * v +
+            static_cast<double>(-85.82797f);
+    return static_cast<float>(d);
+}
+
+bool findCharacter(GameState& g) {
+    bool found = false;
+    for (int row = 1; row <= g.boardRows; ++row) {
+        for (int column = 1; column <= g.boardColumns; ++column) {
+            int8_t code = g.playBoard.at(column, row);
+            if (code == Player || code == PlayerOnGoal) {
+                g.playerColumn = static_cast<int8_t>(column);
+                g.playerRow = static_cast<int8_t>(row);
+                found = true;
+                break;  // the first of this row; a lower row may still override it
+            }
+        }
+    }
+    return found;
+}
+
+void loadLevelFrom(GameState& g, std::span<const uint8_t> store) {
+    const bool builtin = g.levelSet == ClassicSet || g.levelSet == QuarvexSet;
+    if (builtin) {
+        size_t record = static_cast<size_t>((g.levelSet - 1) * 100 + (g.levelNumber - 1));
+        size_t offset = record * levelRecordSize;
+        if (offset + levelRecordSize > store.size()) return;  // callers keep the number in range
+        const uint8_t* bytes = store.data() + offset;
+        for (int row = 1; row <= g.boardRows; ++row)
+            for (int column = 1; column <= g.boardColumns; ++column)
+                g.playBoard.at(column, row) = static_cast<int8_t>(*bytes++);
+        g.levelValue = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) |
+                                            static_cast<uint32_t>(bytes[1]) << 8 |
+                                            static_cast<uint32_t>(bytes[2]) << 16 |
+                                            static_cast<uint32_t>(bytes[3]) << 24);
+        g.difficulty = difficultyOf(g.levelSet, g.levelValue);
+    } else {
+        for (int row = 1; row <= g.boardRows; ++row)
+            for (int column = 1; column <= g.boardColumns; ++column)
+                g.playBoard.at(column, row) = g.editorBoard.at(column, row);
+        g.levelValue = 0;  // the editor level keeps the difficulty it had
+    }
+
+    findCharacter(g);
+    g.playerPixelX = cellPixelX(g.playerColumn);
+    g.playerPixelY = cellPixelY(g.playerRow);
+
+    for (int row = 1; row <= g.boardRows; ++row)
+        for (int column = 1; column <= g.boardColumns; ++column) g.memoryBoard.at(column, row) = Empty;
+
+    g.memoryState = 0;
+    g.deadlockReported = 0;
+    if (g.enteredFromLevelSelect != 0) g.stepsSincePenalty = 0;  // browsing keeps the count
+    g.difficultyBarWidth = 0;
+
+    // A smoke effect of a move by click must never outlive its level: it blocks the arrow keys.
+    g.teleportEffectActive = 0;
+    g.teleportFrame = 0;
+
+    clearHistory(g);
+}
+
+void loadLevel(GameState& g) { loadLevelFrom(g, builtinLevelStore()); }

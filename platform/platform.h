@@ -1,0 +1,84 @@
+// platform.h -- the services the game needs from its platform; SDL2 or the scripted simulator.
+//
+// Exactly one implementation is linked: platform/sdl for the real window, platform/sim for the
+// headless simulator. The game code never sees a type of either. Coordinates are pixels of the
+// 1037 x 677 screen; opacities are 0..255. Results that the game does not need are not returned.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// --- Life cycle (start-up and endProgram) ---
+void startServices();    // general services: memory, files, the seeded random source
+void startSubsystems();  // sprites (accelerated 2D), keyboard, mouse, sound, PNG decoding
+void shutDown();         // frees every facility; called once by endProgram
+
+// --- Window and screen ---
+// Opens (or replaces) the main window: title bar, close box, sizing border, centred.
+void createMainWindow(int number, int width, int height, const char* title);
+void setWindowTopmost(int number, bool on);   // keep the window above all others
+void setWindowIcon(const uint8_t* png, size_t size);  // the program's icon, a PNG
+// The drawing surface fills the client area; the picture is stretched when the window is resized.
+void createDrawingSurface(int width, int height);
+bool pollWindowEvent();  // takes at most one pending event; true when it is a close request
+void clearSurface(uint8_t red, uint8_t green, uint8_t blue);
+void presentFrame();     // shows the frame; waits for the vertical blank (the game's only pacing)
+
+// --- Pictures ---
+// Decodes a PNG (8-bit RGBA, Adam7 too) into sprite id, replacing what the id held; drawn
+// alpha-blended. The display size starts equal to the pixel size.
+void loadSpriteFromMemory(int id, const uint8_t* png, size_t size);
+void setSpriteDisplaySize(int id, int width, int height);  // 0 in either draws nothing
+void duplicateSprite(int source, int target);  // the copy has the source's pixel size
+void drawSprite(int id, int x, int y, int opacity);  // an id that holds nothing draws nothing
+void drawSpriteOpaque(int id, int x, int y);         // at full opacity
+
+// --- Keyboard: one snapshot per frame, scan codes (Escape 1, Enter 28, arrows 200/203/205/208) ---
+void snapshotKeyboard();
+bool isKeyDown(int code);
+
+// --- Mouse: one snapshot per frame; the pointer is confined to the window and hidden ---
+void snapshotMouse();
+int pointerX();
+int pointerY();
+bool isMouseButtonDown(int button);  // button 1 is the left one
+void releasePointer();  // frees the pointer for a file dialog; the held button counts as up
+void capturePointer();  // takes it back
+
+// --- Sound: one channel per id, so a new play restarts a clip still playing ---
+void loadSoundFromMemory(int id, const uint8_t* wav, size_t size);
+void setSoundVolume(int id, int volume);  // 0..100
+void playSound(int id);
+
+// --- Dialogs (modal; the frame loop stands still inside them) ---
+// Each returns the chosen path, or an empty text when cancelled. The filter is "Name|pattern".
+std::string openFileDialog(const std::string& title, const std::string& defaultFile,
+                           const std::string& filter, int filterIndex);
+std::string saveFileDialog(const std::string& title, const std::string& defaultFile,
+                           const std::string& filter, int filterIndex);
+constexpr int messageYesNo = 4;  // flags: yes and no buttons
+constexpr int messageNotice = 0; // flags: one OK button
+constexpr int answerYes = 6;
+constexpr int answerNo = 7;
+constexpr int answerOk = 1;
+int messageBox(const std::string& title, const std::string& text, int flags);
+
+// --- Files (file numbers 0..3); shared by both platforms, see files.cpp ---
+int64_t queryFileSize(const std::string& path);  // size; -1 missing; -2 a directory
+bool createTextFile(int file, const std::string& path);  // creates or empties; false on failure
+bool openTextFileForReading(int file, const std::string& path);  // false when it cannot be read
+// Writes the text and CR LF; false when the file is not open or the write failed.
+bool writeTextLine(int file, const std::string& text);
+// The next line without its line end, at most maxLength bytes of it (the rest of a longer line
+// is skipped); empty after the end, on a read error, or when the file is not open.
+std::string readTextLine(int file, size_t maxLength = 256);
+bool textFileFailed(int file);  // true once a read on the file has failed (not at a plain end)
+bool closeTextFile(int file);   // false when writing the buffered rest failed
+
+// --- Random numbers: inclusive range, from the seeded source ---
+int randomRange(int max, int min);
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# setup.sh -- installs the Debian packages that building, running and testing Quarvex need.
+# Installs only what is missing; uses sudo when not root; prints the command when it cannot.
+set -euo pipefail
+
+packages=(
+  cmake make g++ pkg-config
+  libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev
+  libgtest-dev
+  xvfb xdotool x11-utils zenity
+)
+if [ "${QUARVEX_ART_TOOLS:-0}" = 1 ]; then
+  packages+=(libcairo2-dev fonts-dejavu-core sox)
+fi
+packages+=(${QUARVEX_EXTRA_PACKAGES:-})
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "setup: installing ${missing[*]}"
+command=(apt-get install -y --no-install-recommends "${missing[@]}")
+if [ "$(id -u)" -eq 0 ]; then
+  prefix=()
+elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+  prefix=(sudo)
+else
+  echo "setup: cannot install packages without root. Please run:" >&2
+  echo "  sudo apt-get update && sudo ${command[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${prefix[@]}" apt-get update -qq || true
+if ! "${prefix[@]}" "${command[@]}"; then
+  echo "setup: the install failed; try by hand:" >&2
+  echo "  sudo apt-get update && sudo ${command[*]}" >&2
+  exit 1
+fi

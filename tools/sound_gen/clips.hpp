@@ -1,0 +1,33 @@
+// The game's 18 sound clips: their file formats and the recipes that synthesise them.
+#pragma once
+
+#include "dsp.hpp"
+#include "wav_file.hpp"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace quarvex::sound {
+
+struct ClipInfo {
+    int id;
+    int channels;
+    int rate;
+    int bits;
+    double seconds;
+    const char* event;
+};
+
+inline constexpr int kClipCount = 18;
+
+// Formats and lengths of sounds 1..18, index = id - 1.
+const std::array<ClipInfo, kClipCount>& clipCatalogue();
+
+// Renders clip `id` (1..18): synthesised, faded at both ends, levelled, still in floating point.
+StereoBuffer renderClip(int id);
+
+// The complete WAV file of clip `id`.
+std::vector<std::uint8_t> clipFile(int id);
+
+}  // namespace quarvex::sound

@@ -1,0 +1,4 @@
+// editor.cpp -- the level editor (being written).
+#include "ui/editor.h"
+
+void runEditor(GameState&) {}
