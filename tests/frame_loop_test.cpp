@@ -1,0 +1,168 @@
+// frame_loop_test.cpp -- start-up values and random choices, the close request, the time bonus,
+// the cursor, and the restart of the presentation after a custom level load.
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "core/game.h"
+#include "platform/platform.h"
+#include "platform/sim/sim_platform.h"
+#include "platform/sim/sim_script.h"
+
+namespace {
+
+struct Sim {
+    std::ostringstream out, err;
+    SimSession session{out, err};
+    GameState& g() { return session.state(); }
+    void run(const std::string& script) { ASSERT_TRUE(session.runText(script)) << err.str(); }
+};
+
+TEST(StartUp, StartValuesAndRandomFirstLevel) {
+    std::set<int> levels;
+    for (int seed = 1; seed <= 40; ++seed) {
+        Sim sim;
+        sim.run("seed " + std::to_string(seed) + "\nstart\n");
+        const GameState& g = sim.g();
+        EXPECT_TRUE(g.levelSet == ClassicSet || g.levelSet == QuarvexSet);
+        EXPECT_GE(g.backgroundVariant, 1);
+        EXPECT_LE(g.backgroundVariant, 5);
+        EXPECT_GE(g.levelNumber, 1);
+        EXPECT_LE(g.levelNumber, 100);
+        levels.insert(g.levelSet * 1000 + g.levelNumber);
+        EXPECT_EQ(g.score, 5000);
+        EXPECT_EQ(g.dialogState[LevelSelect], SlidingIn);
+        EXPECT_EQ(g.panelX, 1033);
+        EXPECT_EQ(g.editorBoard.at(4, 5), Player);
+        EXPECT_EQ(g.timeBonusQuarvex[100], 100000);
+        EXPECT_EQ(g.flagIntensity[1], 220);
+        EXPECT_EQ(g.flagIntensity[6], 70);
+        EXPECT_EQ(g.scoreOffsetX, 155);
+        EXPECT_EQ(g.presentations, 1u);
+    }
+    EXPECT_GT(levels.size(), 30u) << "the first level should vary with the seed";
+}
+
+TEST(StartUp, SameSeedSameRun) {
+    Sim a, b;
+    a.run("seed 99\nstart\n");
+    b.run("seed 99\nstart\n");
+    EXPECT_EQ(a.g().levelSet, b.g().levelSet);
+    EXPECT_EQ(a.g().levelNumber, b.g().levelNumber);
+    EXPECT_EQ(a.g().backgroundVariant, b.g().backgroundVariant);
+}
+
+TEST(RandomRange, IsInclusiveAtBothEnds) {
+    Sim sim;
+    sim.run("seed 5\nstart\n");
+    const struct { int max, min; } ranges[] = {{2, 1}, {5, 1}, {100, 1}, {255, 0}, {0, 0}};
+    for (const auto& r : ranges) {
+        std::set<int> seen;
+        for (int i = 0; i < 20000; ++i) {
+            const int v = platform::randomRange(r.max, r.min);
+            ASSERT_GE(v, r.min);
+            ASSERT_LE(v, r.max);
+            seen.insert(v);
+        }
+        EXPECT_EQ(seen.size(), static_cast<size_t>(r.max - r.min + 1)) << r.min << ".." << r.max;
+    }
+}
+
+TEST(FrameLoop, CloseRequestEndsWithinTheSameFrameEvenWhileADialogSlides) {
+    Sim sim;
+    sim.run("start\nframe 10\nclose\nframe\n");
+    EXPECT_EQ(sim.g().ended, 1);
+    EXPECT_EQ(sim.g().frames, 11u);
+    EXPECT_TRUE(sim::frameTrace().empty()) << "nothing is drawn in the frame of the close request";
+    const int16_t panel = sim.g().panelX;
+    sim.run("frame 5\nget ended frames\n");
+    EXPECT_EQ(sim.g().frames, 11u);  // frames after the end do nothing
+    EXPECT_EQ(sim.g().panelX, panel);
+}
+
+TEST(FrameLoop, CursorIsDrawnLastAtTheMousePosition) {
+    Sim sim;
+    sim.run("start\nmouse 300 200\nframe 2\n");
+    const auto& trace = sim::frameTrace();
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.front().rfind("clear ", 0), 0u);
+    EXPECT_EQ(trace.back().rfind("opaque 101 300 200", 0), 0u) << trace.back();
+}
+
+TEST(FrameLoop, TimeBonusDrainsOnlyWhileAnUnsolvedBuiltinLevelIsPlayed) {
+    Sim sim;
+    sim.run("seed 3\nstart\nset levelSet 1\nset levelNumber 7\nload\n");
+    GameState& g = sim.g();
+    // Dialog up (the level select slides in): no change.
+    sim.run("frame 5\n");
+    EXPECT_EQ(g.timeBonusClassic[7], 100000);
+    // No dialog: one per frame.
+    sim.run("set dialogState[5] 0\nframe 10\n");
+    EXPECT_EQ(g.timeBonusClassic[7], 99990);
+    // Any phase of any dialog stops it.
+    for (int phase = 1; phase <= 4; ++phase) {
+        sim.run("set dialogState[4] " + std::to_string(phase) + "\nframe\nset dialogState[4] 0\n");
+        EXPECT_EQ(g.timeBonusClassic[7], 99990) << "phase " << phase;
+    }
+    // Solved levels keep their bonus; the editor set has none; never below 0.
+    sim.run("set solvedClassic[7] 1\nframe 3\n");
+    EXPECT_EQ(g.timeBonusClassic[7], 99990);
+    sim.run("set solvedClassic[7] 0\nset timeBonusClassic[7] 1\nframe 3\n");
+    EXPECT_EQ(g.timeBonusClassic[7], 0);
+    sim.run("set levelSet 3\nset timeBonusClassic[7] 50\nframe 3\n");
+    EXPECT_EQ(g.timeBonusClassic[7], 50);
+    // The Quarvex set drains its own table.
+    sim.run("set levelSet 2\nset levelNumber 7\nframe 4\n");
+    EXPECT_EQ(g.timeBonusQuarvex[7], 99996);
+    EXPECT_EQ(g.timeBonusClassic[7], 50);
+}
+
+TEST(FrameLoop, RestartingThePresentationFiftyTimesKeepsTheStateAndGrowsNothing) {
+    Sim sim;
+    sim.run("seed 4\nstart\nframe 3\n");
+    GameState& g = sim.g();
+    const int sprites = sim::loadedSpriteCount();
+    g.score = 4321;
+    requestRestart(g);
+    sim.run("frame\n");
+    const size_t heapAfterFirst = mallinfo2().uordblks;
+    for (int i = 0; i < 49; ++i) {
+        requestRestart(g);
+        sim.run("frame\n");
+    }
+    EXPECT_EQ(g.presentations, 51u);
+    EXPECT_EQ(g.score, 4321);
+    EXPECT_EQ(g.frames, 53u);
+    EXPECT_EQ(sim::loadedSpriteCount(), sprites);
+    const size_t heapAfterFifty = mallinfo2().uordblks;
+    EXPECT_LT(heapAfterFifty, heapAfterFirst + 256 * 1024) << "restarts must not pile up resources";
+}
+
+TEST(Simulator, ReportsErrorsWithTheLineAndExitsTheScript) {
+    const struct { const char* script; const char* reason; } cases[] = {
+        {"frame\n", "before the first start"},
+        {"start\nget noSuchField\n", "unknown field"},
+        {"start\nget dialogState[6]\n", "index out of range"},
+        {"start\nset speed x\n", "malformed"},
+        {"start\nfly\n", "unknown command"},
+        {"start\ncell playBoard 21 1 0\n", "out of range"},
+        {"start\nkey space down\n", "unknown key"},
+    };
+    for (const auto& c : cases) {
+        Sim sim;
+        EXPECT_FALSE(sim.session.runText(c.script)) << c.script;
+        EXPECT_NE(sim.err.str().find(c.reason), std::string::npos) << sim.err.str();
+        EXPECT_EQ(sim.err.str().rfind("error: ", 0), 0u);
+    }
+}
+
+TEST(Simulator, GetPrintsFieldsInTheirForms) {
+    Sim sim;
+    sim.run("start\nset stepPixels 2.6\nset score -15\nget stepPixels score dialogState[5] ended presentations\n");
+    EXPECT_EQ(sim.out.str(), "stepPixels=2.6\nscore=-15\ndialogState[5]=1\nended=0\npresentations=1\n");
+}
+
+}  // namespace
