@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test sim assets levels clean
+.PHONY: all setup configure build run test sanitize soak bench assets clean
 
 all: build
 
@@ -21,6 +21,22 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The game and the simulator built with AddressSanitizer (leaks too) and UBSan; runs the tests
+# and a long soak under them.
+sanitize: setup
+	@cmake -S . -B $(BUILD)-sanitize -DQUARVEX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build $(BUILD)-sanitize -j $(JOBS)
+	cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
+	./$(BUILD)-sanitize/quarvex-soak --frames 1000000 --seed 11 --dir $(BUILD)-sanitize/soak-files
+
+# One million frames of random play with the invariants checked after every frame.
+soak: build
+	./$(BUILD)/quarvex-soak --frames 1000000 --seed 1 --dir $(BUILD)/soak-files
+
+# Start-up, frame, load and memory figures.
+bench: build
+	./$(BUILD)/quarvex-bench
 
 # Regenerates the committed pictures and sounds from their generators.
 assets:

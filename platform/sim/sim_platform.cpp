@@ -55,11 +55,21 @@ struct SimPlatform {
     uint8_t presentedClear[3] = {0, 0, 0};
     std::vector<DrawOp> presentedOps;
     std::ostream* notices = &std::cout;
+    bool tracing = true;
+    long missingDraws = 0;
+    long badSounds = 0;
+    long decodes = 0;
 };
+
+// Decoded pictures by their source bytes. The sources are the program's own embedded data,
+// which never changes, so a picture is decoded once per process whatever the restarts.
+std::map<const uint8_t*, std::shared_ptr<const Picture>> decodedPictures;
 
 SimPlatform state;
 
-void record(std::string line) { state.trace.push_back(std::move(line)); }
+void record(std::string line) {
+    if (state.tracing) state.trace.push_back(std::move(line));
+}
 
 std::string answerFrom(std::deque<std::string>& queue, const char* kind, bool& answered) {
     answered = !queue.empty();
@@ -114,10 +124,17 @@ void blit(std::vector<uint8_t>& screen, const DrawOp& op) {
 
 void resetPlatform(uint64_t seed) {
     std::ostream* notices = state.notices;
+    const bool tracing = state.tracing;
     state = SimPlatform{};
     state.notices = notices;
+    state.tracing = tracing;
     state.seed = seed;
 }
+
+void setTracing(bool on) { state.tracing = on; }
+long missingSpriteDraws() { return state.missingDraws; }
+long badSoundPlays() { return state.badSounds; }
+long pictureDecodes() { return state.decodes; }
 
 void setKey(int code, bool down) {
     if (code >= 0 && code < 256) state.heldKeys[code] = down;
@@ -203,7 +220,8 @@ void clearSurface(uint8_t red, uint8_t green, uint8_t blue) {
     state.clear[1] = green;
     state.clear[2] = blue;
     state.frameOps.clear();
-    sim::record("clear " + std::to_string(red) + " " + std::to_string(green) + " " + std::to_string(blue));
+    if (state.tracing)
+        sim::record("clear " + std::to_string(red) + " " + std::to_string(green) + " " + std::to_string(blue));
 }
 
 void presentFrame() {
@@ -212,19 +230,23 @@ void presentFrame() {
 }
 
 void loadSpriteFromMemory(int id, const uint8_t* png, size_t size) {
-    auto picture = std::make_shared<Picture>();
     sim::Sprite& s = state.sprites[id];
-    if (!decodePng(png, size, *picture)) {
-        s = sim::Sprite{};
-        return;
+    s = sim::Sprite{};
+    auto cached = sim::decodedPictures.find(png);
+    if (cached == sim::decodedPictures.end()) {
+        auto picture = std::make_shared<Picture>();
+        state.decodes += 1;
+        if (!decodePng(png, size, *picture)) return;
+        cached = sim::decodedPictures.emplace(png, std::move(picture)).first;
     }
-    s.displayWidth = picture->width;
-    s.displayHeight = picture->height;
-    s.picture = std::move(picture);
+    s.picture = cached->second;
+    s.displayWidth = s.picture->width;
+    s.displayHeight = s.picture->height;
 }
 
 void setSpriteDisplaySize(int id, int width, int height) {
-    sim::record("size " + std::to_string(id) + " " + std::to_string(width) + " " + std::to_string(height));
+    if (state.tracing)
+        sim::record("size " + std::to_string(id) + " " + std::to_string(width) + " " + std::to_string(height));
     auto it = state.sprites.find(id);
     if (it == state.sprites.end() || !it->second.picture) return;
     it->second.displayWidth = width;
@@ -247,12 +269,14 @@ void recordDraw(const char* form, int id, int x, int y, int opacity, bool withOp
     auto it = state.sprites.find(id);
     const bool holds = it != state.sprites.end() && it->second.picture;
     const int w = holds ? it->second.displayWidth : 0, h = holds ? it->second.displayHeight : 0;
+    if (!holds) state.missingDraws += 1;
+    if (holds) state.frameOps.push_back({it->second.picture, x, y, w, h, std::clamp(opacity, 0, 255)});
+    if (!state.tracing) return;
     std::string line = std::string(form) + " " + std::to_string(id) + " " + std::to_string(x) + " " +
                        std::to_string(y);
     if (withOpacity) line += " " + std::to_string(opacity);
     line += " " + std::to_string(w) + " " + std::to_string(h);
     sim::record(std::move(line));
-    if (holds) state.frameOps.push_back({it->second.picture, x, y, w, h, std::clamp(opacity, 0, 255)});
 }
 }  // namespace
 
@@ -282,7 +306,10 @@ void loadSoundFromMemory(int id, const uint8_t* wav, size_t size) {
                               std::equal(wav + 8, wav + 12, "WAVE");
 }
 void setSoundVolume(int id, int volume) { state.sounds[id].volume = std::clamp(volume, 0, 100); }
-void playSound(int id) { sim::record("sound " + std::to_string(id)); }
+void playSound(int id) {
+    if (id < 1 || id > 18 || !sim::soundLoaded(id)) state.badSounds += 1;
+    if (state.tracing) sim::record("sound " + std::to_string(id));
+}
 
 std::string openFileDialog(const std::string& title, const std::string&, const std::string&, int) {
     sim::record("dialog open " + title);

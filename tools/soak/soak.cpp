@@ -1,0 +1,219 @@
+// soak.cpp -- plays the game headless for a long time with seeded random input (keys, pointer,
+// clicks on every control, dialogs answered, levels changed, the editor and its files used) and
+// checks the game's invariants after every frame.
+//
+//   quarvex-soak [--frames N] [--seed S] [--dir FOLDER]
+//
+// Prints the frames run and the invariant breaks found; exits 1 when there was any break.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "core/game.h"
+#include "core/game_state.h"
+#include "platform/sim/sim_platform.h"
+#include "platform/sim/sim_script.h"
+
+namespace {
+
+struct Point {
+    int x, y;
+};
+
+// Places worth clicking: the toolbar, the dialog buttons and arrows, the flags, the palette,
+// the editor's file buttons. The board is clicked at random cells besides these.
+const Point controls[] = {
+    {82, 50},   {213, 50},  {342, 50},  {422, 50},  {552, 50},  {682, 50},  {812, 50},  {942, 50},
+    {718, 36},  {424, 473}, {622, 473}, {523, 538}, {390, 176}, {661, 176}, {390, 307}, {661, 307},
+    {390, 437}, {661, 437}, {404, 309}, {640, 309}, {404, 423}, {640, 423}, {370, 612}, {432, 612},
+    {494, 612}, {556, 612}, {618, 612}, {680, 612}, {92, 635},  {171, 635}, {250, 635}, {331, 635},
+    {411, 635}, {491, 635}, {591, 635}, {671, 635}, {795, 635}, {913, 635},
+};
+
+struct Counts {
+    int boxes = 0;
+    int goals = 0;
+    int characters = 0;
+};
+
+// Boxes and goals on the play board, with the box that travels in a step counted too (it has left
+// its cell, and when it left a goal that goal is under it).
+Counts countBoard(const GameState& g) {
+    Counts c;
+    for (int row = 1; row <= 10; ++row) {
+        for (int column = 1; column <= 19; ++column) {
+            switch (g.playBoard.at(column, row)) {
+                case Box: c.boxes += 1; break;
+                case BoxOnGoal: c.boxes += 1; c.goals += 1; break;
+                case Goal: c.goals += 1; break;
+                case Player: c.characters += 1; break;
+                case PlayerOnGoal: c.characters += 1; c.goals += 1; break;
+                default: break;
+            }
+        }
+    }
+    if (g.pushedBox != 0) c.boxes += 1;
+    if (g.pushedBox == 2) c.goals += 1;
+    return c;
+}
+
+class Soak {
+public:
+    Soak(uint64_t seed, std::filesystem::path folder) : random_(seed), folder_(std::move(folder)) {}
+
+    long breaks() const { return breaks_; }
+
+    void run(long frames) {
+        sim::setTracing(false);
+        std::string start = "seed " + std::to_string(random_()) + "\nstart\n";
+        if (!session_.runText(start)) std::exit(2);
+        for (long frame = 0; frame < frames; ++frame) {
+            if (g().ended) restart();
+            driveInput();
+            sim::beginFrame();
+            runFrame(g());
+            check(frame);
+            if (frame % 10000 == 0) out_.str("");  // "unanswered ..." notices of the dialogs
+        }
+    }
+
+private:
+    GameState& g() { return session_.state(); }
+
+    int roll(int n) { return static_cast<int>(random_() % static_cast<uint64_t>(n)); }
+
+    void restart() {
+        ++runs_;
+        if (!session_.runText("seed " + std::to_string(random_()) + "\nstart\n")) std::exit(2);
+        referenceKey_ = -1;
+    }
+
+    void driveInput() {
+        // Keys: arrows held for a while, Escape and Enter now and then.
+        static constexpr int arrows[] = {KeyRight, KeyLeft, KeyUp, KeyDown};
+        if (roll(6) == 0)
+            for (int key : arrows) sim::setKey(key, false);
+        if (roll(4) == 0) sim::setKey(arrows[roll(4)], true);
+        sim::setKey(KeyEscape, roll(40) == 0);
+        sim::setKey(KeyEnter, roll(30) == 0);
+        // The pointer: a control, a random board cell, or anywhere.
+        if (roll(5) == 0) {
+            const int kind = roll(10);
+            if (kind < 6) {
+                const Point p = controls[roll(sizeof controls / sizeof controls[0])];
+                sim::setPointer(p.x + roll(7) - 3, p.y + roll(7) - 3);
+            } else if (kind < 9) {
+                sim::setPointer(36 + roll(957), 94 + roll(506));
+            } else {
+                sim::setPointer(roll(1037), roll(677));
+            }
+        }
+        if (roll(4) == 0) sim::setButton(roll(3) != 0);
+        // Keep answers queued for the file dialogs and questions the clicks may raise.
+        if (roll(50) == 0) {
+            const std::string file = (folder_ / ("level" + std::to_string(roll(3)))).string();
+            switch (roll(4)) {
+                case 0: sim::queueAnswer(sim::AnswerKind::Save, file); break;
+                case 1: sim::queueAnswer(sim::AnswerKind::Open, file + ".txt"); break;
+                case 2: sim::queueAnswer(sim::AnswerKind::Open, roll(2) ? "" : file + ".dat"); break;
+                default: sim::queueAnswer(sim::AnswerKind::Message, roll(2) ? "yes" : "no"); break;
+            }
+        }
+        // Now and then a close request or a quit; the soak then starts a new run.
+        if (roll(200000) == 0) sim::requestClose();
+    }
+
+    void fail(long frame, const std::string& what) {
+        ++breaks_;
+        if (breaks_ <= 20) std::cerr << "frame " << frame << ": " << what << "\n";
+    }
+
+    void check(long frame) {
+        const GameState& s = g();
+        if (s.ended) return;
+        const Counts c = countBoard(s);
+        if (s.levelSet != EditorSet) {
+            if (c.characters > 1) fail(frame, "more than one character on the board");
+            // Moves never create or lose a box or a goal; only another level changes the counts
+            // (undo, redo and restores bring back positions of the same level).
+            const int key = s.levelSet * 1000 + s.levelNumber;
+            if (key != referenceKey_) {
+                referenceKey_ = key;
+                reference_ = c;
+            } else if (c.boxes != reference_.boxes || c.goals != reference_.goals) {
+                fail(frame, "boxes or goals changed: " + std::to_string(c.boxes) + "/" + std::to_string(c.goals) +
+                                " instead of " + std::to_string(reference_.boxes) + "/" +
+                                std::to_string(reference_.goals));
+                reference_ = c;
+            }
+        } else {
+            referenceKey_ = -1;
+        }
+        if (s.levelSet < 1 || s.levelSet > 3) fail(frame, "levelSet out of range");
+        if (s.levelNumber < 1 || s.levelNumber > 100) fail(frame, "levelNumber out of range");
+        if (s.playerColumn < 1 || s.playerColumn > 19 || s.playerRow < 1 || s.playerRow > 10)
+            fail(frame, "character outside the play area");
+        if (s.moveDirection == 0 && (s.playerPixelX != cellPixelX(s.playerColumn) ||
+                                     s.playerPixelY != cellPixelY(s.playerRow)))
+            fail(frame, "character at rest away from its cell");
+        if (s.moveDirection < 0 || s.moveDirection > 4 || s.facing < 1 || s.facing > 4)
+            fail(frame, "direction out of range");
+        if (s.historyCursor > 500 || s.historyTop > 500 || s.historyCursor > s.historyTop)
+            fail(frame, "history cursor out of range");
+        for (int i = 1; i <= 5; ++i)
+            if (s.dialogState[i] < 0 || s.dialogState[i] > 4) fail(frame, "dialog phase out of range");
+        if (s.score > 999999) fail(frame, "score above its bound");
+        if (s.speed < 1 || s.speed > 5 || s.colourTheme < 1 || s.colourTheme > 6)
+            fail(frame, "setting out of range");
+        if (s.teleportFrame < 0 || s.teleportFrame > 36) fail(frame, "smoke frame out of range");
+        int languages = 0;
+        for (int l = 1; l <= 6; ++l) languages += s.languageFlags[l] == 1;
+        if (languages != 1) fail(frame, "not exactly one language");
+        if (sim::missingSpriteDraws() != missingDraws_) {
+            missingDraws_ = sim::missingSpriteDraws();
+            fail(frame, "a sprite id that holds no picture was drawn");
+        }
+        if (sim::badSoundPlays() != badSounds_) {
+            badSounds_ = sim::badSoundPlays();
+            fail(frame, "a sound id outside the catalogue was played");
+        }
+    }
+
+    std::mt19937_64 random_;
+    std::filesystem::path folder_;
+    std::ostringstream out_, err_;
+    SimSession session_{out_, err_};
+    long breaks_ = 0;
+    long runs_ = 1;
+    int referenceKey_ = -1;
+    Counts reference_;
+    long missingDraws_ = 0;
+    long badSounds_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long frames = 1000000;
+    uint64_t seed = 1;
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "quarvex-soak";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--frames") frames = std::atol(argv[i + 1]);
+        else if (flag == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
+        else if (flag == "--dir") folder = argv[i + 1];
+        else {
+            std::cerr << "usage: quarvex-soak [--frames N] [--seed S] [--dir FOLDER]\n";
+            return 2;
+        }
+    }
+    std::filesystem::create_directories(folder);
+    Soak soak(seed, folder);
+    soak.run(frames);
+    std::cout << "soak: " << frames << " frames, " << soak.breaks() << " invariant breaks\n";
+    return soak.breaks() == 0 ? 0 : 1;
+}
