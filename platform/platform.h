@@ -69,13 +69,16 @@ int messageBox(const std::string& title, const std::string& text, int flags);
 // --- Files (file numbers 0..3); shared by both platforms, see files.cpp ---
 int64_t queryFileSize(const std::string& path);  // size; -1 missing; -2 a directory
 bool createTextFile(int file, const std::string& path);  // creates or empties; false on failure
-bool openTextFileForReading(int file, const std::string& path);  // false when it cannot be read
+// Opens a plain file for reading; false when it cannot be read (also a directory, pipe or device).
+// At most readLimit bytes are taken from it; past them it reads as ended.
+bool openTextFileForReading(int file, const std::string& path, uint64_t readLimit = UINT64_MAX);
 // Writes the text and CR LF; false when the file is not open or the write failed.
 bool writeTextLine(int file, const std::string& text);
 // The next line without its line end, at most maxLength bytes of it (the rest of a longer line
 // is skipped); empty after the end, on a read error, or when the file is not open.
 std::string readTextLine(int file, size_t maxLength = 256);
 bool textFileFailed(int file);  // true once a read on the file has failed (not at a plain end)
+uint64_t textFileBytesRead(int file);  // bytes taken from the file since it was opened for reading
 bool closeTextFile(int file);   // false when writing the buffered rest failed
 
 // --- Random numbers: inclusive range, from the seeded source ---

@@ -1,4 +1,181 @@
-// editor.cpp -- the level editor (being written).
+// editor.cpp -- the level editor: the clear countdown, painting the board and the palette.
+//
+// The design lives in editorBoard and the position being tested in playBoard. Painting writes a
+// cell into both, so the player can change the level while testing it; walking changes only
+// playBoard, and loading the editor set copies the design over it again.
 #include "ui/editor.h"
 
-void runEditor(GameState&) {}
+#include <cmath>
+
+#include "platform/platform.h"
+#include "ui/level_files.h"
+
+namespace {
+
+constexpr int columns = 19;
+constexpr int rows = 10;
+
+constexpr int startColumn = 4;  // where a new design puts the character
+constexpr int startRow = 5;
+constexpr int clearDelayFrames = 10;
+
+constexpr int hoverFrameSprite = 226;
+
+// The code each paint tool (editorTool 1..7) puts into a cell.
+constexpr int8_t paintCode[8] = {0, Player, PlayerOnGoal, Wall, Box, Goal, BoxOnGoal, Empty};
+
+enum EditorTool : int { CharacterTool = 1, CharacterOnGoalTool = 2, ClearButton = 8, SaveButton = 9, LoadButton = 10 };
+
+// Hit rectangles of the palette; every bound is excluded.
+struct Span {
+    int left, right;
+};
+constexpr Span paletteItems[9] = {{0, 0},     {64, 121},  {142, 200}, {222, 279}, {302, 361},
+                                  {383, 439}, {462, 521}, {562, 620}, {642, 701}};
+constexpr Span saveButton{744, 847};
+constexpr Span loadButton{861, 965};
+constexpr int paletteTop = 609;
+constexpr int paletteBottom = 661;
+
+bool inside(Span span, int x) { return span.left < x && x < span.right; }
+
+bool inBoardArea(const GameState& g) { return 35 < g.mouseX && g.mouseX < 994 && 93 < g.mouseY && g.mouseY < 601; }
+
+// The editor answers the mouse only while none of the dialogs 2..5 is on screen.
+bool editorDialogsClosed(const GameState& g) {
+    for (int d = QuitConfirm; d <= LevelSelect; ++d)
+        if (g.dialogState[d] != Closed) return false;
+    return true;
+}
+
+bool isCharacter(int8_t code) { return code == Player || code == PlayerOnGoal; }
+
+void clearTools(GameState& g) {
+    for (int i = 1; i <= 10; ++i) g.editorTool[i] = 0;
+}
+
+// The mouse cell bands sit a few pixels left of and above the drawn tiles; the game has always
+// used them so.
+int columnUnderMouse(const GameState& g) { return static_cast<int>(std::lround(g.mouseX * 0.01983424 - 0.1974147)); }
+int rowUnderMouse(const GameState& g) { return static_cast<int>(std::lround(g.mouseY * 0.01955018 - 1.3086015)); }
+
+// The hover marks pulse between about 30 and 150, one step per frame in which one is drawn.
+void advanceHoverPulse(GameState& g) {
+    if (g.hoverPulseFalling == 0) {
+        g.hoverPulse += 4;
+        if (g.hoverPulse > 150) g.hoverPulseFalling = 1;
+    } else {
+        g.hoverPulse -= 3;
+        if (g.hoverPulse < 30) g.hoverPulseFalling = 0;
+    }
+}
+
+// Ten frames after a click on the clear button the design starts again from nothing but the
+// character. History, memory, score and dialogs are not touched.
+void countDownClear(GameState& g) {
+    if (g.newLevelPending != 1) return;
+    g.newLevelDelay += 1;
+    if (g.newLevelDelay < clearDelayFrames) return;
+    g.newLevelPending = 0;
+    g.newLevelDelay = 0;
+    for (int row = 1; row <= rows; ++row)
+        for (int column = 1; column <= columns; ++column) {
+            g.playBoard.at(column, row) = Empty;
+            g.editorBoard.at(column, row) = Empty;
+        }
+    g.editorBoard.at(startColumn, startRow) = Player;
+    g.playBoard.at(startColumn, startRow) = Player;
+    g.editorTool[ClearButton] = 0;
+    g.playerColumn = startColumn;
+    g.playerRow = startRow;
+    g.playerPixelX = cellPixelX(startColumn);
+    g.playerPixelY = cellPixelY(startRow);
+    g.facing = DirRight;
+}
+
+// Puts the character onto (column, row). The test board keeps exactly one character: the cell it
+// stood on becomes floor (a goal under it is gone from the test until the design is loaded again),
+// and so does any other character cell a loaded design left there. The design is written only at
+// the new cell, so it may hold the character more than once; loading takes the lowest one.
+void placeCharacter(GameState& g, int column, int row, int8_t code) {
+    if (g.playerColumn >= 1 && g.playerColumn <= columns && g.playerRow >= 1 && g.playerRow <= rows)
+        g.playBoard.at(g.playerColumn, g.playerRow) = Empty;
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c)
+            if (isCharacter(g.playBoard.at(c, r))) g.playBoard.at(c, r) = Empty;
+    g.playBoard.at(column, row) = code;
+    g.editorBoard.at(column, row) = code;
+    g.playerColumn = static_cast<int8_t>(column);
+    g.playerRow = static_cast<int8_t>(row);
+    g.playerPixelX = cellPixelX(column);
+    g.playerPixelY = cellPixelY(row);
+}
+
+void paintCell(GameState& g, int column, int row) {
+    if (g.editorTool[CharacterTool] != 0) {
+        placeCharacter(g, column, row, Player);
+    } else if (g.editorTool[CharacterOnGoalTool] != 0) {
+        placeCharacter(g, column, row, PlayerOnGoal);
+    } else {
+        for (int tool = 3; tool <= 7; ++tool) {
+            if (g.editorTool[tool] == 0) continue;
+            // The character's cell is never painted over; it is moved with its own tools.
+            if (isCharacter(g.playBoard.at(column, row)) || (column == g.playerColumn && row == g.playerRow))
+                return;
+            g.playBoard.at(column, row) = paintCode[tool];
+            g.editorBoard.at(column, row) = paintCode[tool];
+            return;
+        }
+    }
+}
+
+// The cell frame follows the pointer over the board; with the button held the cell under it is
+// painted, one cell per frame, so a drag paints a line.
+void hoverAndPaint(GameState& g) {
+    if (!inBoardArea(g) || !editorDialogsClosed(g)) return;
+    const int column = columnUnderMouse(g);
+    const int row = rowUnderMouse(g);
+    platform::drawSprite(hoverFrameSprite, column * 50 + 4, row * 50 + 56, g.hoverPulse);
+    advanceHoverPulse(g);
+    if (!platform::isMouseButtonDown(1)) return;
+    g.editorPlaytesting = 0;
+    paintCell(g, column, row);
+}
+
+// The palette: paint tools are one-hot; clear, save and load are momentary and lit while they
+// run. Any press in the editor shows the grid again.
+void runPalette(GameState& g) {
+    if (!platform::isMouseButtonDown(1) || !editorDialogsClosed(g)) return;
+    g.editorPlaytesting = 0;
+    if (!(paletteTop < g.mouseY && g.mouseY < paletteBottom)) return;
+    for (int item = 1; item <= 7; ++item) {
+        if (inside(paletteItems[item], g.mouseX)) {
+            clearTools(g);
+            g.editorTool[item] = 1;
+        }
+    }
+    if (inside(paletteItems[ClearButton], g.mouseX)) {
+        clearTools(g);
+        g.editorTool[ClearButton] = 1;
+        g.editorTool[CharacterTool] = 1;
+        g.newLevelPending = 1;
+    }
+    if (inside(saveButton, g.mouseX)) {
+        clearTools(g);
+        g.editorTool[SaveButton] = 1;
+        saveCustomLevel(g);
+    }
+    if (inside(loadButton, g.mouseX)) {
+        clearTools(g);
+        g.editorTool[LoadButton] = 1;
+        loadCustomLevel(g);  // the presentation restarts; nothing more of this frame runs
+    }
+}
+
+}  // namespace
+
+void runEditor(GameState& g) {
+    countDownClear(g);
+    hoverAndPaint(g);
+    runPalette(g);
+}

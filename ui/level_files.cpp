@@ -1,5 +1,173 @@
-// level_files.cpp -- custom level files (being written).
+// level_files.cpp -- saving and loading the editor level as a text file of 190 cell codes.
+//
+// Line k of the file holds the cell of row (k - 1) / 19 + 1, column (k - 1) % 19 + 1 of the design,
+// as a decimal number, each line ended by CR LF; a board of valid codes makes exactly 570 bytes.
+// Reading is lenient: each line is turned into a number and its lowest 8 bits become the cell.
 #include "ui/level_files.h"
 
-void saveCustomLevel(GameState&) {}
-void loadCustomLevel(GameState&) {}
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/game.h"
+#include "core/level.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int fileNumber = 0;
+constexpr int fileColumns = 19;
+constexpr int fileRows = 10;
+
+// Reading never takes more than the cells can use, whatever the file holds: a line is kept up to
+// keptLineLength bytes (the rest of a longer one is skipped), and at most readLimit bytes are taken
+// in all, room for 190 lines with a comment after each number. Past the limit the file reads as
+// ended, like a short file.
+constexpr size_t keptLineLength = 256;
+constexpr uint64_t readLimit = fileRows * fileColumns * 1024;
+
+// The dialog texts are Czech in every interface language.
+constexpr char saveTitle[] = "Uložit vlastní level";
+constexpr char saveFilter[] = ".TXT";
+constexpr char openTitle[] = "Nahrát vlastní level";
+constexpr char openFilter[] = "Všechny soubory (*.*)|*.*";
+constexpr char overwriteTitle[] = "Přepsat soubor?";
+constexpr char saveFailedTitle[] = "Uložení se nezdařilo";
+constexpr char loadFailedTitle[] = "Nahrání se nezdařilo";
+
+// The last component of a path, as the player typed it (a leading double quote dropped).
+std::string fileNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (!name.empty() && name.front() == '"') name.erase(0, 1);
+    return name;
+}
+
+// A directory does not count: only something that could be overwritten does.
+bool fileExists(const std::string& path) { return platform::queryFileSize(path) >= 0; }
+
+void rememberPath(GameState& g, const std::string& path) {
+    const size_t length = path.size() < sizeof g.customFilePath - 1 ? path.size() : sizeof g.customFilePath - 1;
+    path.copy(g.customFilePath, length);
+    g.customFilePath[length] = '\0';
+}
+
+int digitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return 99;
+}
+
+// A line as a cell code: blanks and tabs, an optional sign, then decimal digits, or hexadecimal
+// ones after "$", or binary ones after "%", up to the first character that is none of them.
+// Only the lowest 8 bits are kept; unsigned arithmetic wraps without changing them.
+int8_t cellCodeOfLine(std::string_view line) {
+    size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < line.size() && (line[i] == '-' || line[i] == '+')) negative = line[i++] == '-';
+    int base = 10;
+    if (i < line.size() && line[i] == '$') {
+        base = 16;
+        ++i;
+    } else if (i < line.size() && line[i] == '%') {
+        base = 2;
+        ++i;
+    }
+    uint32_t value = 0;
+    for (; i < line.size(); ++i) {
+        const int digit = digitValue(line[i]);
+        if (digit >= base) break;
+        value = value * static_cast<uint32_t>(base) + static_cast<uint32_t>(digit);
+    }
+    if (negative) value = 0u - value;
+    return static_cast<int8_t>(static_cast<uint8_t>(value & 0xFFu));
+}
+
+void tellPlayer(const char* title, const std::string& text) {
+    platform::messageBox(title, text, platform::messageNotice);
+}
+
+// Writes the design to target; false when the file could not be created or written in full.
+bool writeDesign(const GameState& g, const std::string& target) {
+    bool written = platform::createTextFile(fileNumber, target);
+    for (int row = 1; row <= fileRows && written; ++row)
+        for (int column = 1; column <= fileColumns && written; ++column)
+            written = platform::writeTextLine(fileNumber, std::to_string(g.editorBoard.at(column, row)));
+    // Closing flushes the buffered rest, which can fail too (a full disk).
+    const bool closed = platform::closeTextFile(fileNumber);
+    return written && closed;
+}
+
+// Where a save goes, after asking before an existing file is replaced. Empty: write nothing.
+std::string saveTarget(const std::string& path) {
+    // The forms are tried in this order, stopping at the first that exists.
+    if (!fileExists(path + ".TXT") && !fileExists(path + ".txt") && !fileExists(path)) return path + ".txt";
+    const std::string question = "Soubor " + fileNameOf(path) + " již existuje. Přepsat existující soubor?";
+    if (platform::messageBox(overwriteTitle, question, platform::messageYesNo) != platform::answerYes) return {};
+    return fileExists(path) ? path : path + ".txt";
+}
+
+// Reads the file into the design. A file that is there but cannot be read leaves the design as
+// it was and says so; a missing file reads as 190 empty lines, like a file with no lines.
+void readDesign(GameState& g, const std::string& path) {
+    const bool opened = platform::openTextFileForReading(fileNumber, path, readLimit);
+    if (!opened && platform::queryFileSize(path) != -1) {
+        tellPlayer(loadFailedTitle, "Soubor " + fileNameOf(path) + " nelze přečíst.");
+        return;
+    }
+    Board design = g.editorBoard;
+    for (int row = 1; row <= fileRows; ++row)
+        for (int column = 1; column <= fileColumns; ++column)
+            design.at(column, row) = cellCodeOfLine(platform::readTextLine(fileNumber, keptLineLength));
+    const bool failed = opened && platform::textFileFailed(fileNumber);
+    platform::closeTextFile(fileNumber);
+    if (failed) {
+        tellPlayer(loadFailedTitle, "Soubor " + fileNameOf(path) + " nelze přečíst.");
+        return;
+    }
+    g.editorBoard = design;
+}
+
+bool hasLevelExtension(const std::string& path) {
+    const std::string_view p = path;
+    return p.ends_with(".txt") || p.ends_with(".TXT");
+}
+
+}  // namespace
+
+void saveCustomLevel(GameState& g) {
+    platform::releasePointer();
+    const std::string path = platform::saveFileDialog(saveTitle, "", saveFilter, 1);
+    rememberPath(g, path);
+    if (!path.empty()) {
+        const std::string target = saveTarget(path);
+        if (!target.empty() && !writeDesign(g, target))
+            tellPlayer(saveFailedTitle, "Soubor " + fileNameOf(target) + " nelze uložit.");
+    }
+    platform::capturePointer();
+    g.editorTool[9] = 0;
+}
+
+void loadCustomLevel(GameState& g) {
+    platform::releasePointer();
+    const std::string path = platform::openFileDialog(openTitle, "", openFilter, 1);
+    rememberPath(g, path);
+    g.customFileAccepted = hasLevelExtension(path) ? 1 : 0;
+    if (g.customFileAccepted == 1) readDesign(g, path);
+
+    // Whatever was read, the test board starts again from the design.
+    for (int row = 1; row <= fileRows; ++row)
+        for (int column = 1; column <= fileColumns; ++column)
+            g.playBoard.at(column, row) = g.editorBoard.at(column, row);
+    findCharacter(g);  // a design without a character keeps the old position
+    g.playerPixelX = cellPixelX(g.playerColumn);
+    g.playerPixelY = cellPixelY(g.playerRow);
+
+    platform::capturePointer();
+    g.editorTool[10] = 0;
+    g.dialogState[LevelSelect] = SlidingIn;
+    // The presentation starts again before the next frame; the rest of this frame is not run.
+    requestRestart(g);
+}

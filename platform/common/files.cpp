@@ -1,5 +1,7 @@
 // files.cpp -- the text-file operations of the custom level files, shared by both platforms.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -10,12 +12,38 @@ namespace {
 
 struct TextFile {
     std::FILE* handle = nullptr;
-    bool failed = false;  // a read or write on it went wrong
+    bool failed = false;         // a read or write on it went wrong
+    uint64_t readLimit = 0;      // bytes that may be taken from it; past them it reads as ended
+    uint64_t bytesRead = 0;      // bytes taken since it was opened for reading
 };
 
 TextFile files[4];
 
 TextFile* fileSlot(int file) { return file >= 0 && file < 4 ? &files[file] : nullptr; }
+
+// Opens path with flags, without ever blocking on a pipe or a device, and keeps it only when it
+// is a plain file. The descriptor is closed again otherwise; -1 then.
+int openPlainFile(const std::string& path, int flags) {
+    if (path.empty()) return -1;
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status != -1) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    return fd;
+}
+
+// Puts a descriptor from openPlainFile into the slot as a stdio stream.
+bool attach(TextFile& slot, int fd, const char* mode) {
+    slot.handle = fd < 0 ? nullptr : ::fdopen(fd, mode);
+    if (fd >= 0 && slot.handle == nullptr) ::close(fd);
+    slot.failed = slot.handle == nullptr;
+    return slot.handle != nullptr;
+}
 
 }  // namespace
 
@@ -30,24 +58,20 @@ bool createTextFile(int file, const std::string& path) {
     TextFile* slot = fileSlot(file);
     if (slot == nullptr) return false;
     closeTextFile(file);
-    slot->handle = std::fopen(path.c_str(), "wb");
-    slot->failed = slot->handle == nullptr;
-    return slot->handle != nullptr;
+    slot->readLimit = 0;
+    slot->bytesRead = 0;
+    // A pipe or a device under the chosen name is refused rather than waited on.
+    return attach(*slot, openPlainFile(path, O_WRONLY | O_CREAT | O_TRUNC), "wb");
 }
 
-bool openTextFileForReading(int file, const std::string& path) {
+bool openTextFileForReading(int file, const std::string& path, uint64_t readLimit) {
     TextFile* slot = fileSlot(file);
     if (slot == nullptr) return false;
     closeTextFile(file);
-    struct stat info;
-    // Only plain files: a directory or a device is never read as a level.
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        slot->failed = true;
-        return false;
-    }
-    slot->handle = std::fopen(path.c_str(), "rb");
-    slot->failed = slot->handle == nullptr;
-    return slot->handle != nullptr;
+    slot->readLimit = readLimit;
+    slot->bytesRead = 0;
+    // Only plain files: a directory, a pipe or a device is never read as a level.
+    return attach(*slot, openPlainFile(path, O_RDONLY), "rb");
 }
 
 bool writeTextLine(int file, const std::string& text) {
@@ -65,18 +89,30 @@ std::string readTextLine(int file, size_t maxLength) {
     TextFile* slot = fileSlot(file);
     std::string line;
     if (slot == nullptr || slot->handle == nullptr) return line;
-    int c;
-    while ((c = std::fgetc(slot->handle)) != EOF && c != '\n') {
+    bool crLast = false;  // the last byte kept is a carriage return (of a CR LF line end)
+    while (slot->bytesRead < slot->readLimit) {
+        const int c = std::getc(slot->handle);
+        if (c == EOF) {
+            if (std::ferror(slot->handle)) slot->failed = true;
+            break;
+        }
+        ++slot->bytesRead;
+        if (c == '\n') break;
+        crLast = c == '\r' && line.size() < maxLength;
         if (line.size() < maxLength) line.push_back(static_cast<char>(c));
     }
-    if (c == EOF && std::ferror(slot->handle)) slot->failed = true;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (crLast) line.pop_back();
     return line;
 }
 
 bool textFileFailed(int file) {
     TextFile* slot = fileSlot(file);
     return slot == nullptr || slot->failed;
+}
+
+uint64_t textFileBytesRead(int file) {
+    TextFile* slot = fileSlot(file);
+    return slot == nullptr ? 0 : slot->bytesRead;
 }
 
 bool closeTextFile(int file) {
