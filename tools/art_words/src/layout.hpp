@@ -1,0 +1,67 @@
+// layout.hpp -- where the game draws its live elements over the dialogs, and where our slots sit.
+//
+// Positions are those the game uses: x is relative to the panel's left edge, y is a window row.
+// The panel itself is drawn at window row 9, so a panel pixel row is the window row minus 9.
+#pragma once
+
+#include "paint.hpp"
+#include "wording.hpp"
+
+#include <vector>
+
+namespace art_words {
+
+inline constexpr int panelWidth = 450;
+inline constexpr int panelHeight = 640;
+inline constexpr int panelTop = 9;
+
+enum class Dialog { Unsolvable = 1, QuitConfirm, LevelComplete, Settings, LevelSelect };
+inline constexpr Dialog allDialogs[] = {Dialog::Unsolvable, Dialog::QuitConfirm, Dialog::LevelComplete,
+                                        Dialog::Settings, Dialog::LevelSelect};
+const char* dialogName(Dialog d);
+
+// Converts a game position (panel-relative x, window y) into panel pixels.
+inline Rect onPanel(Rect game) { return game.moved(0, -panelTop); }
+
+// Something the game draws over a panel.
+struct LiveSpot {
+    const char* what;
+    Rect game;  // game position and size
+    bool ours;  // one of the pictures this generator makes (buttons, set names, banner)
+};
+
+std::vector<LiveSpot> liveSpots(Dialog dialog);
+
+// Recessed slots painted into the panels under the values the game draws (game positions).
+namespace slots {
+// The speed and colour slots are a little shorter than the 110 px digits (whose glow fades out
+// at the edges), which leaves the colour heading a usable gap between the two rows.
+inline constexpr Rect speed{106, 128, 210, 100};
+inline constexpr Rect theme{106, 255, 210, 100};
+inline constexpr Rect character{106, 404, 210, 56};
+inline constexpr Rect score{112, 344, 216, 84};
+inline constexpr Rect levelSet{119, 287, 178, 46};
+inline constexpr Rect levelNumber{119, 372, 178, 102};
+inline constexpr Rect flags{27, 587, 366, 52};
+}  // namespace slots
+
+// Where a word picture that the game places itself is drawn (window position of its top-left).
+struct Placement {
+    int x, y;
+};
+Placement randomLabelAt(Lang lang);
+Placement classicLabelAt(Lang lang);
+Placement quarvexLabelAt(Lang lang);
+Placement editorLabelAt(Lang lang);
+
+// Toolbar and palette hover labels: the x of each button's label, per language (y is fixed).
+inline constexpr int toolbarLabelY = 70;
+inline constexpr int paletteLabelY = 569;
+inline constexpr int windowWidth = 1037;
+int toolbarLabelX(Lang lang, int item);  // item 1..8
+int paletteLabelX(Lang lang, int item);  // item 1..8
+// The button whose hover shows label role r of a language's block.
+inline constexpr int toolbarItemOfRole[10] = {1, 2, 3, 4, 5, 6, 6, 7, 7, 8};
+inline constexpr int paletteItemOfRole[8] = {3, 4, 1, 2, 7, 8, 6, 5};
+
+}  // namespace art_words

@@ -1,0 +1,34 @@
+// main.cpp -- art_words: paints every word picture of the game into assets/sprites, plus review sheets in docs.
+#include "pictures.hpp"
+#include "sheets.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+int main(int argc, char** argv) {
+    using namespace art_words;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: art_words <repository root>\n");
+        return 2;
+    }
+    const std::filesystem::path root = argv[1];
+    const std::filesystem::path sprites = root / "assets" / "sprites";
+    const std::filesystem::path docs = root / "docs";
+    std::filesystem::create_directories(sprites);
+    std::filesystem::create_directories(docs);
+
+    PictureSet pictures;
+    for (const PictureSpec& spec : catalogue()) {
+        std::unique_ptr<Canvas> c = spec.make();
+        if (!c->writePng((sprites / spriteFileName(spec.id)).string())) {
+            std::fprintf(stderr, "art_words: cannot write picture %d\n", spec.id);
+            return 1;
+        }
+        pictures[spec.id] = std::move(c);
+    }
+    writeContactSheet(pictures, (docs / "art-words-sheet.png").string());
+    writeMockups(pictures, docs.string());
+    std::printf("art_words: %zu pictures written to %s\n", pictures.size(), sprites.string().c_str());
+    return 0;
+}

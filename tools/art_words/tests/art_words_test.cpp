@@ -1,0 +1,3 @@
+// art_words_test.cpp -- placeholder
+#include <gtest/gtest.h>
+TEST(ArtWords, Builds) {}
