@@ -2,6 +2,7 @@
 // (copies and display sizes) as soon as its source exists.
 #include "render/assets.h"
 
+#include <iterator>
 #include <span>
 
 #include "core/embedded.h"
@@ -80,6 +81,17 @@ void loadAssets(GameState&) {
         platform::loadSoundFromMemory(id, wav.data(), wav.size());
     }
     for (int id = 1; id <= 18; ++id) platform::setSoundVolume(id, soundVolumes[id]);
+
+    // Decode every picture ahead, on all cores; the sprites are then made in catalogue order.
+    platform::SpriteSource sources[400];
+    size_t count = 0;
+    for (const Step& step : pictureSteps)
+        if (step.op == Op::Load)
+            for (int id = step.first; id <= step.last && count < std::size(sources); ++id) {
+                const std::span<const uint8_t> png = embeddedSprite(id);
+                sources[count++] = {png.data(), png.size()};
+            }
+    platform::prepareSprites(sources, count);
 
     for (const Step& step : pictureSteps) {
         switch (step.op) {

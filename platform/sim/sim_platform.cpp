@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/common/picture_cache.h"
 #include "platform/common/png_decode.h"
 #include "platform/common/random.h"
 #include "platform/platform.h"
@@ -58,12 +59,8 @@ struct SimPlatform {
     bool tracing = true;
     long missingDraws = 0;
     long badSounds = 0;
-    long decodes = 0;
 };
 
-// Decoded pictures by their source bytes. The sources are the program's own embedded data,
-// which never changes, so a picture is decoded once per process whatever the restarts.
-std::map<const uint8_t*, std::shared_ptr<const Picture>> decodedPictures;
 
 SimPlatform state;
 
@@ -134,7 +131,7 @@ void resetPlatform(uint64_t seed) {
 void setTracing(bool on) { state.tracing = on; }
 long missingSpriteDraws() { return state.missingDraws; }
 long badSoundPlays() { return state.badSounds; }
-long pictureDecodes() { return state.decodes; }
+long pictureDecodes() { return platform::pictureDecodeCount(); }
 
 void setKey(int code, bool down) {
     if (code >= 0 && code < 256) state.heldKeys[code] = down;
@@ -232,14 +229,8 @@ void presentFrame() {
 void loadSpriteFromMemory(int id, const uint8_t* png, size_t size) {
     sim::Sprite& s = state.sprites[id];
     s = sim::Sprite{};
-    auto cached = sim::decodedPictures.find(png);
-    if (cached == sim::decodedPictures.end()) {
-        auto picture = std::make_shared<Picture>();
-        state.decodes += 1;
-        if (!decodePng(png, size, *picture)) return;
-        cached = sim::decodedPictures.emplace(png, std::move(picture)).first;
-    }
-    s.picture = cached->second;
+    s.picture = cachedPicture(png, size);
+    if (!s.picture) return;
     s.displayWidth = s.picture->width;
     s.displayHeight = s.picture->height;
 }

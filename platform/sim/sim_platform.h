@@ -45,8 +45,8 @@ void setTracing(bool on);
 // Draws of an id that holds no picture, and plays of a sound id outside 1..18 or not loaded.
 long missingSpriteDraws();
 long badSoundPlays();
-// PNG decodes made since the run started; decoded pictures are kept per source, so a restart
-// of the presentation does not decode again.
+// PNG decodes made in this process; decoded pictures are kept per source, so a restart of the
+// presentation does not decode again.
 long pictureDecodes();
 bool soundLoaded(int id);
 int soundVolume(int id);
