@@ -1,10 +1,421 @@
-// mouse.cpp -- the mouse phase (being written).
+// mouse.cpp -- the mouse phase: the hit regions of the toolbar and the dialogs in their fixed
+// order, the dialog keys, level navigation, the random level and quitting.
 #include "ui/mouse.h"
 
+#include <cmath>
+
+#include "core/game.h"
+#include "core/history.h"
+#include "core/level.h"
 #include "platform/platform.h"
+#include "ui/editor.h"
+#include "ui/settings.h"
+#include "ui/teleport.h"
+
+namespace {
+
+// Sounds of this phase.
+constexpr int silent = 0;
+constexpr int wideButtonSound = 3;    // a dialog left through its wide button or Enter
+constexpr int dialogClosedSound = 4;  // close button or Escape
+constexpr int playOnSound = 5;        // the answer that keeps the player in the game
+constexpr int giveUpSound = 6;        // the answer that gives up the level or the game
+constexpr int dialogOpensSound = 8;
+constexpr int randomLevelSound = 10;
+constexpr int arrowSound = 12;
+constexpr int levelStartSound = 14;
+constexpr int quitQuestionSound = 15;
+
+constexpr int requestDelayFrames = 10;  // a delayed toolbar request is carried out in its tenth frame
+constexpr int panelInPlaceX = 400;      // a dialog is answered by mouse only once it is this far in
+
+// Toolbar hit regions, ToolbarItem 1..8 from the left; all eight share the rows 21..79.
+constexpr HitRect toolbarButton[9] = {
+    {},
+    {49, 116, 21, 79},   // 1 settings
+    {180, 246, 21, 79},  // 2 menu (level selection)
+    {310, 375, 21, 79},  // 3 undo
+    {389, 456, 21, 79},  // 4 redo
+    {520, 585, 21, 79},  // 5 random level
+    {650, 715, 21, 79},  // 6 position memory
+    {779, 845, 21, 79},  // 7 sound
+    {909, 975, 21, 79},  // 8 quit
+};
+
+// The controls of the dialog panel at rest.
+constexpr HitRect closeButton{696, 740, 13, 60};  // the red round button at the panel's top right
+constexpr HitRect yesButton{344, 504, 438, 508};
+constexpr HitRect noButton{542, 702, 438, 508};
+constexpr HitRect wideButton{382, 664, 507, 570};  // continue, and the level selection's start
+
+// How a dialog control is worked. Enter counts only while Escape is not held with it.
+enum class Trigger { Click, EscapeKey, EnterKey };
+// When it is live besides its dialog being Open: AloneInPlace also wants the panel in place
+// and the other four dialogs Closed.
+enum class Guard { DialogOpen, AloneInPlace };
+
+struct DialogAnswer {
+    int8_t dialog;
+    Trigger trigger;
+    HitRect rect;                    // for clicks
+    Guard guard;
+    int8_t GameState::*answerField;  // where the answer is recorded; nullptr for none
+    int8_t answer;
+    int sound;
+};
+
+// Dialog answers, each dialog's controls in the order they are tested. Every row dismisses its
+// dialog, records its answer and makes its sound.
+constexpr DialogAnswer dialogAnswers[] = {
+    // dialog      control             rectangle    live when            recorded                    sound
+    {Unsolvable, Trigger::Click, closeButton, Guard::AloneInPlace, &GameState::unsolvableAnswer, 2, silent},
+    {Unsolvable, Trigger::EscapeKey, {}, Guard::DialogOpen, &GameState::unsolvableAnswer, 2, silent},
+    {Unsolvable, Trigger::Click, yesButton, Guard::DialogOpen, &GameState::unsolvableAnswer, 1, playOnSound},
+    {Unsolvable, Trigger::Click, noButton, Guard::DialogOpen, &GameState::unsolvableAnswer, 2, giveUpSound},
+
+    {QuitConfirm, Trigger::EscapeKey, {}, Guard::AloneInPlace, nullptr, 0, dialogClosedSound},
+    {QuitConfirm, Trigger::Click, closeButton, Guard::AloneInPlace, nullptr, 0, dialogClosedSound},
+    {QuitConfirm, Trigger::Click, yesButton, Guard::AloneInPlace, &GameState::quitAnswer, 1, giveUpSound},
+    {QuitConfirm, Trigger::Click, noButton, Guard::AloneInPlace, &GameState::quitAnswer, 0, playOnSound},
+
+    {LevelComplete, Trigger::Click, closeButton, Guard::AloneInPlace, nullptr, 0, dialogClosedSound},
+    {LevelComplete, Trigger::Click, wideButton, Guard::AloneInPlace, nullptr, 0, wideButtonSound},
+    {LevelComplete, Trigger::EscapeKey, {}, Guard::DialogOpen, nullptr, 0, dialogClosedSound},
+    {LevelComplete, Trigger::EnterKey, {}, Guard::DialogOpen, nullptr, 0, wideButtonSound},
+
+    {Settings, Trigger::EscapeKey, {}, Guard::AloneInPlace, nullptr, 0, dialogClosedSound},
+    {Settings, Trigger::EnterKey, {}, Guard::AloneInPlace, nullptr, 0, wideButtonSound},
+    {Settings, Trigger::Click, closeButton, Guard::AloneInPlace, nullptr, 0, dialogClosedSound},
+    {Settings, Trigger::Click, wideButton, Guard::AloneInPlace, nullptr, 0, wideButtonSound},
+};
+
+void browseSet(GameState& g, int step);
+void browseLevel(GameState& g, int step);
+
+// An arrow of the settings or level-selection dialog: held, it changes its value once every
+// threshold frames. The two arrows of a pair share one counter, and nothing resets a counter
+// but the change itself, so short clicks add up.
+struct ArrowControl {
+    HitRect rect;
+    int8_t GameState::*pressed;
+    int8_t GameState::*repeat;
+    int threshold;
+    void (*change)(GameState&, int step);
+    int step;
+    bool builtInSetsOnly;  // not tested while the editor set is chosen
+};
+
+// Settings arrows: live with the button held, the panel in place, Settings open and the
+// Unsolvable, QuitConfirm and LevelSelect dialogs Closed.
+constexpr ArrowControl settingsArrows[] = {
+    // rectangle            pressed field                       counter                   threshold change
+    {{365, 414, 156, 197}, &GameState::speedLeftPressed, &GameState::speedRepeat, 5, stepSpeed, -1, false},
+    {{637, 685, 156, 197}, &GameState::speedRightPressed, &GameState::speedRepeat, 5, stepSpeed, +1, false},
+    {{365, 414, 286, 328}, &GameState::themeLeftPressed, &GameState::themeRepeat, 5, stepColourTheme, -1, false},
+    {{637, 685, 286, 328}, &GameState::themeRightPressed, &GameState::themeRepeat, 5, stepColourTheme, +1, false},
+    {{365, 414, 416, 458}, &GameState::characterLeftPressed, &GameState::characterRepeat, 5, switchCharacter, -1, false},
+    {{637, 685, 416, 458}, &GameState::characterRightPressed, &GameState::characterRepeat, 5, switchCharacter, +1, false},
+};
+
+// Level-selection arrows: live with the button held, the panel in place, LevelSelect open and
+// the Unsolvable, QuitConfirm and Settings dialogs Closed.
+constexpr ArrowControl levelSelectArrows[] = {
+    // rectangle            pressed field                  counter                 threshold change
+    {{380, 429, 289, 330}, &GameState::setLeftPressed, &GameState::setRepeat, 7, browseSet, -1, false},
+    {{616, 664, 289, 330}, &GameState::setRightPressed, &GameState::setRepeat, 7, browseSet, +1, false},
+    {{380, 429, 402, 444}, &GameState::levelLeftPressed, &GameState::levelRepeat, 5, browseLevel, -1, true},
+    {{616, 664, 402, 444}, &GameState::levelRightPressed, &GameState::levelRepeat, 5, browseLevel, +1, true},
+};
+
+// This frame's button and dialog keys. The button is read after the editor, whose file dialogs
+// release the pointer and with it the held button.
+struct Input {
+    bool button;
+    bool escape;
+    bool enter;
+};
+
+bool panelInPlace(const GameState& g) { return g.panelX < panelInPlaceX; }
+
+bool isOpen(const GameState& g, int dialog) { return g.dialogState[dialog] == Open; }
+
+bool closedExcept(const GameState& g, int dialog) {
+    for (int i = 1; i <= 5; ++i)
+        if (i != dialog && g.dialogState[i] != Closed) return false;
+    return true;
+}
+
+void openDialog(GameState& g, int dialog) { g.dialogState[dialog] = SlidingIn; }
+void dismissDialog(GameState& g, int dialog) { g.dialogState[dialog] = Leaving; }
+
+void playUnlessSilent(const GameState& g, int sound) {
+    if (sound != silent) playSoundIfOn(g, sound);
+}
+
+bool toolbarClicked(const GameState& g, const Input& in, int item) {
+    return in.button && noDialogUp(g) && pointerIn(g, toolbarButton[item]);
+}
+
+// Counts a delayed request from the frame of its click; true in its tenth frame, when it is
+// set back to idle and the action is due.
+bool requestDue(int8_t& pending, int8_t& delay) {
+    if (pending == 0) return false;
+    delay += 1;
+    if (delay < requestDelayFrames) return false;
+    pending = 0;
+    delay = 0;
+    return true;
+}
+
+bool triggered(const GameState& g, const Input& in, const DialogAnswer& a) {
+    switch (a.trigger) {
+        case Trigger::Click: return in.button && pointerIn(g, a.rect);
+        case Trigger::EscapeKey: return in.escape;
+        case Trigger::EnterKey: return in.enter && !in.escape;
+    }
+    return false;
+}
+
+// Runs the answer rows of one dialog in their order.
+void answerDialog(GameState& g, const Input& in, int dialog) {
+    for (const DialogAnswer& a : dialogAnswers) {
+        if (a.dialog != dialog || !isOpen(g, dialog)) continue;
+        if (a.guard == Guard::AloneInPlace && !(panelInPlace(g) && closedExcept(g, dialog))) continue;
+        if (!triggered(g, in, a)) continue;
+        dismissDialog(g, dialog);
+        if (a.answerField != nullptr) g.*a.answerField = a.answer;
+        playUnlessSilent(g, a.sound);
+    }
+}
+
+void holdArrow(GameState& g, const ArrowControl& a) {
+    g.*a.pressed = 1;
+    g.*a.repeat = static_cast<int8_t>(g.*a.repeat + 1);
+    if (g.*a.repeat >= a.threshold) {
+        g.*a.repeat = 0;
+        a.change(g, a.step);
+    }
+}
+
+// A level chosen with the arrows goes onto the board behind the dialog at once; the start button
+// later loads it again from its beginning.
+void showBrowsedLevel(GameState& g) {
+    g.memoryState = 0;
+    g.memoryDelay = 0;
+    g.stepFramesLeft = 1;
+    g.boardFade = 2;
+    g.enteredFromLevelSelect = 0;
+    loadLevel(g);
+    playSoundIfOn(g, arrowSound);
+}
+
+// Both set arrows go the same way round: classic, Quarvex, editor, classic.
+void browseSet(GameState& g, int) {
+    g.levelSet = g.levelSet == ClassicSet ? QuarvexSet : g.levelSet == QuarvexSet ? EditorSet : ClassicSet;
+    showBrowsedLevel(g);
+}
+
+void browseLevel(GameState& g, int step) {
+    int level = g.levelNumber + step;
+    if (level < 1) level = g.levelCount;
+    if (level > g.levelCount) level = 1;
+    g.levelNumber = static_cast<uint16_t>(level);
+    showBrowsedLevel(g);
+}
+
+void startChosenLevel(GameState& g) {
+    dismissDialog(g, LevelSelect);
+    g.enteredFromLevelSelect = 1;
+    playSoundIfOn(g, levelStartSound);
+    loadLevel(g);
+}
+
+void closeLevelSelect(GameState& g) {
+    dismissDialog(g, LevelSelect);
+    g.enteredFromLevelSelect = 1;
+    g.levelSelectDismissed = 1;
+    playSoundIfOn(g, dialogClosedSound);
+}
+
+bool isSolved(const GameState& g, int set, int level) {
+    return (set == ClassicSet ? g.solvedClassic[level] : g.solvedQuarvex[level]) == 1;
+}
+
+bool anyUnsolvedLevel(const GameState& g) {
+    for (int level = 1; level <= 100; ++level)
+        if (!isSolved(g, ClassicSet, level) || !isSolved(g, QuarvexSet, level)) return true;
+    return false;
+}
+
+// Any built-in level not yet solved, the current one included; never the editor.
+void pickRandomLevel(GameState& g) {
+    if (!anyUnsolvedLevel(g)) return;  // the button is dead then; a request already under way ends here
+    do {
+        g.levelSet = static_cast<int8_t>(platform::randomRange(2, 1));
+        g.levelNumber = static_cast<uint16_t>(platform::randomRange(g.levelCount, 1));
+    } while (isSolved(g, g.levelSet, g.levelNumber));
+    g.unsolvedMarkerSlide = 1;
+    loadLevel(g);
+    g.boardFade = 2;
+    playSoundIfOn(g, randomLevelSound);
+}
+
+// --- The steps of the mouse phase ---
+
+void unsolvableHandOver(GameState& g) {
+    if (g.unsolvableAnswer == 2 && g.panelX == static_cast<int>(g.panelHomeX) &&
+        g.dialogState[Unsolvable] == Closed) {
+        g.unsolvableAnswer = 0;
+        openDialog(g, LevelSelect);
+    }
+}
+
+void escapeOpensLevelSelect(GameState& g, const Input& in) {
+    if (in.escape && noDialogUp(g)) {
+        openDialog(g, LevelSelect);
+        playSoundIfOn(g, dialogOpensSound);
+    }
+}
+
+// Toolbar items 1, 2 and 8 open their dialog; once it is up the test fails, so a held button
+// opens it once.
+void toolbarOpens(GameState& g, const Input& in, int item, int dialog, int sound) {
+    if (toolbarClicked(g, in, item)) {
+        openDialog(g, dialog);
+        playSoundIfOn(g, sound);
+    }
+}
+
+// Whatever dismissed it, the level selection follows the level-complete dialog as soon as that
+// has slid out of sight.
+void levelCompleteHandOver(GameState& g) {
+    if (g.dialogState[LevelComplete] == SlidingOut && g.panelX < -438) openDialog(g, LevelSelect);
+}
+
+void settingsArrowsPhase(GameState& g, const Input& in) {
+    const bool live = in.button && panelInPlace(g) && isOpen(g, Settings) &&
+                      g.dialogState[Unsolvable] == Closed && g.dialogState[QuitConfirm] == Closed &&
+                      g.dialogState[LevelSelect] == Closed;
+    if (live)
+        for (const ArrowControl& a : settingsArrows)
+            if (pointerIn(g, a.rect)) holdArrow(g, a);
+    if (!in.button)
+        for (const ArrowControl& a : settingsArrows) g.*a.pressed = 0;
+}
+
+bool levelSelectLive(const GameState& g, const Input& in) {
+    return in.button && panelInPlace(g) && isOpen(g, LevelSelect) &&
+           g.dialogState[Unsolvable] == Closed && g.dialogState[QuitConfirm] == Closed &&
+           g.dialogState[Settings] == Closed;
+}
+
+void levelSelectControls(GameState& g, const Input& in) {
+    if (levelSelectLive(g, in) && pointerIn(g, wideButton)) startChosenLevel(g);
+    if (levelSelectLive(g, in) && pointerIn(g, closeButton)) closeLevelSelect(g);
+    for (const ArrowControl& a : levelSelectArrows) {
+        if (!levelSelectLive(g, in) || !pointerIn(g, a.rect)) continue;
+        if (a.builtInSetsOnly && g.levelSet == EditorSet) continue;
+        holdArrow(g, a);
+    }
+    if (!in.button)
+        for (const ArrowControl& a : levelSelectArrows) g.*a.pressed = 0;
+}
+
+// Enter wins over Escape when both are held.
+void levelSelectKeys(GameState& g, const Input& in) {
+    if (!isOpen(g, LevelSelect)) return;
+    if (in.enter)
+        startChosenLevel(g);
+    else if (in.escape)
+        closeLevelSelect(g);
+}
+
+void soundButton(GameState& g, const Input& in) {
+    if (toolbarClicked(g, in, SoundItem)) g.soundButtonPressed = g.soundOn == 1 ? 1 : 2;
+    runSoundSwitch(g);
+}
+
+void randomLevelButton(GameState& g, const Input& in) {
+    if (toolbarClicked(g, in, RandomLevelItem) && g.levelSet != EditorSet && g.solvedCount < 200) {
+        g.randomLevelPressed = 1;
+        g.enteredFromLevelSelect = 0;
+    }
+    if (requestDue(g.randomLevelPressed, g.randomLevelDelay)) pickRandomLevel(g);
+}
+
+// A click asks to save into an empty memory or to restore a held position; while either is
+// waiting, clicks change nothing.
+void memoryButton(GameState& g, const Input& in) {
+    if (toolbarClicked(g, in, MemoryItem)) {
+        if (g.memoryState == 0)
+            g.memoryState = 1;
+        else if (g.memoryState == 2)
+            g.memoryState = 3;
+    }
+    runMemoryRequest(g);
+}
+
+void redoAndUndoButtons(GameState& g, const Input& in) {
+    if (toolbarClicked(g, in, RedoItem)) g.redoPressed = 1;
+    runRedoRequest(g);
+    if (toolbarClicked(g, in, UndoItem)) g.undoPressed = 1;
+    runUndoRequest(g);
+}
+
+}  // namespace
+
+int columnUnderMouse(const GameState& g) {
+    return static_cast<int>(std::lround(g.mouseX * 0.01983424 - 0.1974147));
+}
+
+int rowUnderMouse(const GameState& g) {
+    return static_cast<int>(std::lround(g.mouseY * 0.01955018 - 1.3086015));
+}
+
+void advanceHoverPulse(GameState& g) {
+    if (g.hoverPulseFalling == 0) {
+        g.hoverPulse += 4;
+        if (g.hoverPulse > 150) g.hoverPulseFalling = 1;
+    } else {
+        g.hoverPulse -= 3;
+        if (g.hoverPulse < 30) g.hoverPulseFalling = 0;
+    }
+}
 
 void handleMouse(GameState& g) {
     platform::snapshotMouse();
     g.mouseX = static_cast<uint16_t>(platform::pointerX());
     g.mouseY = static_cast<uint16_t>(platform::pointerY());
+
+    if (g.levelSet == EditorSet) {
+        runEditor(g);
+        // A custom level was loaded: the presentation starts again and this frame is over.
+        if (g.restartPending == 1) return;
+    }
+
+    const Input in{platform::isMouseButtonDown(1), platform::isKeyDown(KeyEscape),
+                   platform::isKeyDown(KeyEnter)};
+
+    answerDialog(g, in, Unsolvable);
+    unsolvableHandOver(g);
+    escapeOpensLevelSelect(g, in);
+    toolbarOpens(g, in, QuitItem, QuitConfirm, quitQuestionSound);
+    answerDialog(g, in, QuitConfirm);
+    if (g.quitAnswer == 1 && g.dialogState[QuitConfirm] == Closed) {
+        endProgram(g);  // the question has slid away; nothing more runs
+        return;
+    }
+    answerDialog(g, in, LevelComplete);
+    levelCompleteHandOver(g);
+    toolbarOpens(g, in, SettingsItem, Settings, dialogOpensSound);
+    answerDialog(g, in, Settings);
+    settingsArrowsPhase(g, in);
+    levelSelectControls(g, in);
+    levelSelectKeys(g, in);
+    toolbarOpens(g, in, MenuItem, LevelSelect, dialogOpensSound);
+    soundButton(g, in);
+    if (g.levelSet != EditorSet) randomLevelButton(g, in);
+    memoryButton(g, in);
+    if (g.levelSet != EditorSet) redoAndUndoButtons(g, in);
+    if (g.levelSet == QuarvexSet) runTeleport(g);
 }
