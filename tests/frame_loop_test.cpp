@@ -166,3 +166,36 @@ TEST(Simulator, GetPrintsFieldsInTheirForms) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Simulator, RunsTheExampleOfItsCommandReference) {
+    Sim sim;
+    const std::string shot = ::testing::TempDir() + "/after-step.png";
+    sim.run("seed 7\nstart\nframe 70\nget dialogState[5] panelX dimLevel\nkey escape down\nframe\n"
+            "key escape up\nframe 60\nget dialogState[5]\nkey right down\nframe 13\nkey right up\nframe\n"
+            "trace\nscreenshot " + shot + "\n");
+    EXPECT_EQ(sim.out.str().rfind("dialogState[5]=", 0), 0u);
+    FILE* f = fopen(shot.c_str(), "rb");
+    ASSERT_NE(f, nullptr) << "the screenshot was not written";
+    unsigned char header[24];
+    ASSERT_EQ(fread(header, 1, sizeof header, f), sizeof header);
+    fclose(f);
+    // PNG signature, then the IHDR with 1037 x 677.
+    EXPECT_EQ(header[1], 'P');
+    EXPECT_EQ((header[16] << 24 | header[17] << 16 | header[18] << 8 | header[19]), 1037);
+    EXPECT_EQ((header[20] << 24 | header[21] << 16 | header[22] << 8 | header[23]), 677);
+}
+
+TEST(Simulator, DialogsWithoutAQueuedAnswerAreCancelled) {
+    Sim sim;
+    sim.run("start\n");
+    EXPECT_EQ(platform::openFileDialog("t", "", "", 1), "");
+    EXPECT_EQ(platform::messageBox("q", "?", platform::messageYesNo), platform::answerNo);
+    sim.run("answer open some dir/level one.txt\nanswer message yes\n");
+    EXPECT_EQ(platform::openFileDialog("t", "", "", 1), "some dir/level one.txt");
+    EXPECT_EQ(platform::messageBox("q", "?", platform::messageYesNo), platform::answerYes);
+    EXPECT_EQ(sim.out.str(), "unanswered open\nunanswered message\n");
+}
+
+}  // namespace
