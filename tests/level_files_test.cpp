@@ -1,0 +1,454 @@
+// level_files_test.cpp -- custom level files: the exact bytes, save and load through real files,
+// the extension and overwrite rules, the lenient numbers, failures, bounded reading, repeated loads.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "platform/platform.h"
+#include "platform/sim/sim_platform.h"
+#include "platform/sim/sim_script.h"
+#include "tests/fuzz/level_file_driver.h"
+#include "ui/level_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        char pattern[] = "/tmp/quarvex-levels-XXXXXX";
+        path = ::mkdtemp(pattern);
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    std::string operator/(const std::string& name) const { return (path / name).string(); }
+};
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeAll(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+// The file of a design given as its 190 cells' texts, one CR LF line each.
+std::string fileOfLines(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& l : lines) bytes += l + "\r\n";
+    return bytes;
+}
+
+// The start-up design: only the character, at column 4 of row 5, that is line 80.
+std::string startDesignFile() {
+    std::vector<std::string> lines(190, "0");
+    lines[79] = "5";
+    return fileOfLines(lines);
+}
+
+// A started game in the editor set with no dialog up.
+struct Game {
+    std::ostringstream out, err;
+    SimSession session{out, err};
+    GameState& g = session.state();
+    Game() {
+        EXPECT_TRUE(session.runText("seed 4\nstart\nset levelSet 3\nload\nset dialogState[5] 0\n")) << err.str();
+        sim::beginFrame();
+    }
+    void save(const std::string& answer) {
+        sim::queueAnswer(sim::AnswerKind::Save, answer);
+        saveCustomLevel(g);
+    }
+    void load(const std::string& answer) {
+        sim::queueAnswer(sim::AnswerKind::Open, answer);
+        loadCustomLevel(g);
+    }
+    // Titles of the dialogs and messages shown since the last beginFrame.
+    std::vector<std::string> shown() const {
+        std::vector<std::string> titles;
+        for (const auto& line : sim::frameTrace())
+            if (line.rfind("dialog ", 0) == 0 || line.rfind("message ", 0) == 0) titles.push_back(line);
+        return titles;
+    }
+    void setDesign(int column, int row, int code) {
+        g.editorBoard.at(column, row) = static_cast<int8_t>(code);
+    }
+};
+
+bool sameDesign(const Board& a, const Board& b) {
+    for (int row = 1; row <= 10; ++row)
+        for (int column = 1; column <= 19; ++column)
+            if (a.at(column, row) != b.at(column, row)) return false;
+    return true;
+}
+
+std::set<std::string> filesIn(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST(LevelFileFormat, StartDesignIs190LinesWithTheCharacterOnLine80) {
+    TempDir dir;
+    Game game;
+    game.save(dir / "level");
+    const std::string bytes = readAll(dir / "level.txt");
+    EXPECT_EQ(bytes.size(), 570u);
+    EXPECT_EQ(bytes, startDesignFile());
+    EXPECT_EQ(game.shown(), std::vector<std::string>{"dialog save Uložit vlastní level"});
+    EXPECT_STREQ(game.g.customFilePath, (dir / "level").c_str());
+    EXPECT_EQ(game.g.editorTool[9], 0);
+}
+
+TEST(LevelFileFormat, SaveAndLoadRoundTripThroughARealFile) {
+    TempDir dir;
+    Game game;
+    // Every valid code, and foreign values that must come back unchanged, signs included.
+    const int codes[] = {0, 1, 2, 3, 4, 5, 6, -1, 127, -128, 42};
+    int k = 0;
+    for (int row = 1; row <= 10; ++row)
+        for (int column = 1; column <= 19; ++column) game.setDesign(column, row, codes[k++ % 11]);
+    const Board design = game.g.editorBoard;
+    // A name with blanks and letters beyond ASCII.
+    game.save(dir / "moje úroveň 1");
+    const std::string bytes = readAll(dir / "moje úroveň 1.txt");
+    EXPECT_EQ(bytes.substr(0, 30), "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n-1\r\n127\r\n");
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+
+    for (int row = 1; row <= 10; ++row)
+        for (int column = 1; column <= 19; ++column) game.setDesign(column, row, Wall);
+    game.load(dir / "moje úroveň 1.txt");
+    EXPECT_TRUE(sameDesign(game.g.editorBoard, design));
+    EXPECT_EQ(levelfile::brokenAfterLoad(game.g), "");
+    EXPECT_EQ(game.g.customFileAccepted, 1);
+    // The last row holding a character wins; within it the leftmost cell.
+    ASSERT_EQ(design.at(1, 10), PlayerOnGoal);
+    EXPECT_EQ(game.g.playerColumn, 1);
+    EXPECT_EQ(game.g.playerRow, 10);
+}
+
+// Which file a save writes, and whether it asks first. Files that exist beforehand hold "old".
+TEST(LevelFileFormat, SaveExtensionAndOverwriteRules) {
+    struct Case {
+        std::vector<std::string> existing;
+        std::string typed;
+        const char* answer;  // to the overwrite question, if one is queued
+        bool asked;
+        std::string written;  // the file that receives the design; empty for none
+    };
+    const Case cases[] = {
+        {{}, "level", nullptr, false, "level.txt"},
+        {{"level.txt"}, "level", "yes", true, "level.txt"},
+        {{"level.txt"}, "level", "no", true, ""},
+        {{}, "level.txt", nullptr, false, "level.txt.txt"},
+        {{"level.txt"}, "level.txt", "yes", true, "level.txt"},
+        {{"level.txt"}, "level.txt", "no", true, ""},
+        {{"level.TXT"}, "level", "yes", true, "level.txt"},
+        {{"level"}, "level", "yes", true, "level"},
+        {{"level.txt.txt"}, "level.txt", "yes", true, "level.txt.txt"},
+        {{"other.txt"}, "level", nullptr, false, "level.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("typed " + c.typed + (c.existing.empty() ? "" : ", existing " + c.existing[0]));
+        TempDir dir;
+        for (const auto& name : c.existing) writeAll(dir / name, "old\r\n");
+        Game game;
+        if (c.answer != nullptr) sim::queueAnswer(sim::AnswerKind::Message, c.answer);
+        game.save(dir / c.typed);
+
+        std::vector<std::string> expectedShown{"dialog save Uložit vlastní level"};
+        if (c.asked) expectedShown.push_back("message Přepsat soubor?");
+        EXPECT_EQ(game.shown(), expectedShown);
+
+        std::set<std::string> expectedFiles(c.existing.begin(), c.existing.end());
+        if (!c.written.empty()) expectedFiles.insert(c.written);
+        EXPECT_EQ(filesIn(dir.path), expectedFiles);
+        for (const auto& name : expectedFiles)
+            EXPECT_EQ(readAll(dir / name), name == c.written ? startDesignFile() : "old\r\n") << name;
+        EXPECT_EQ(game.g.editorTool[9], 0);
+    }
+}
+
+TEST(LevelFileFormat, CancelledSaveWritesNothing) {
+    Game game;
+    game.g.editorTool[9] = 1;
+    game.g.customFilePath[0] = 'x';
+    game.save("");
+    EXPECT_STREQ(game.g.customFilePath, "");
+    EXPECT_EQ(game.g.editorTool[9], 0);
+    EXPECT_EQ(game.shown(), std::vector<std::string>{"dialog save Uložit vlastní level"});
+}
+
+// Only ".txt" and ".TXT" are read; every load, read or not, restarts from the design.
+TEST(LevelFileFormat, LoadReadsOnlyTxtNamesAndAlwaysRestarts) {
+    struct Case {
+        std::string name;  // empty: the dialog is cancelled
+        bool read;
+    };
+    const Case cases[] = {{"LEVEL.TXT", true}, {"level.txt", true}, {"level.Txt", false},
+                          {"level.dat", false}, {"", false}};
+    std::vector<std::string> lines(190, "0");
+    lines[0] = "1";
+    lines[2 * 19 + 6] = "5";  // the character at column 7, row 3
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.empty() ? "cancelled" : c.name);
+        TempDir dir;
+        if (!c.name.empty()) writeAll(dir / c.name, fileOfLines(lines));
+        Game game;
+        game.g.playBoard.at(10, 10) = Box;  // a tested position that the load must replace
+        game.g.editorTool[10] = 1;
+        const Board before = game.g.editorBoard;
+        game.load(c.name.empty() ? "" : dir / c.name);
+
+        EXPECT_EQ(game.g.customFileAccepted, c.read ? 1 : 0);
+        EXPECT_EQ(game.g.editorBoard.at(1, 1), c.read ? Wall : Empty);
+        if (!c.read) {
+            EXPECT_TRUE(sameDesign(game.g.editorBoard, before));
+        }
+        EXPECT_EQ(game.g.playerColumn, c.read ? 7 : 4);
+        EXPECT_EQ(game.g.playerRow, c.read ? 3 : 5);
+        EXPECT_EQ(levelfile::brokenAfterLoad(game.g), "");
+        EXPECT_EQ(game.shown(), std::vector<std::string>{"dialog open Nahrát vlastní level"});
+    }
+}
+
+// Each line of the file is one case; cells after the file's last line become Empty.
+TEST(LevelFileFormat, LenientNumberConversion) {
+    struct Case {
+        const char* line;
+        int cell;
+    };
+    const Case cases[] = {
+        {"3", 3},        {"   3", 3},     {"\t \t3", 3},    {"+3", 3},       {"3 box in the corner", 3},
+        {"$3", 3},       {"", 0},         {"-1", -1},       {"$1F", 31},     {"$ff", -1},
+        {"%101", 5},     {"%1012", 5},    {"-$10", -16},    {"12abc", 12},   {"abc", 0},
+        {"256", 0},      {"257", 1},      {"300", 44},      {"-129", 127},   {"99999999999", -1},
+        {"- 3", 0},      {"$", 0},        {"%", 0},         {"$g", 0},       {"3.9", 3},
+        {"0x10", 0},     {"+-3", 0},      {"6\t; goal", 6}, {"$-3", 0},      {"007", 7},
+        {"-%11", -3},    {"4\r5", 4},
+    };
+    std::vector<std::string> lines;
+    for (const Case& c : cases) lines.push_back(c.line);
+    TempDir dir;
+    writeAll(dir / "numbers.txt", fileOfLines(lines));
+    Game game;
+    for (int row = 1; row <= 10; ++row)
+        for (int column = 1; column <= 19; ++column) game.setDesign(column, row, Wall);
+    game.load(dir / "numbers.txt");
+    int k = 0;
+    for (const Case& c : cases) {
+        EXPECT_EQ(game.g.editorBoard.at(k % 19 + 1, k / 19 + 1), c.cell) << "line \"" << c.line << "\"";
+        ++k;
+    }
+    for (; k < 190; ++k) EXPECT_EQ(game.g.editorBoard.at(k % 19 + 1, k / 19 + 1), Empty) << "cell " << k;
+}
+
+TEST(LevelFileFormat, LineFeedsAloneAndLinesAfterThe190thAreIgnored) {
+    std::string bytes;
+    for (int k = 0; k < 190; ++k) bytes += k == 0 ? "2\n" : "0\n";
+    for (int k = 0; k < 30; ++k) bytes += "1\n";
+    TempDir dir;
+    writeAll(dir / "long.txt", bytes);
+    Game game;
+    game.load(dir / "long.txt");
+    EXPECT_EQ(game.g.editorBoard.at(1, 1), Box);
+    EXPECT_EQ(game.g.editorBoard.at(4, 5), Empty);
+    EXPECT_EQ(platform::textFileBytesRead(0), 190u * 2);
+}
+
+TEST(LevelFileFormat, CharacterSearchTakesTheLowestRowThenTheLeftmostCell) {
+    std::vector<std::string> lines(190, "0");
+    lines[1 * 19 + 4] = "5";   // (5, 2)
+    lines[6 * 19 + 8] = "6";   // (9, 7)
+    lines[6 * 19 + 2] = "5";   // (3, 7): the left one of the lowest row
+    TempDir dir;
+    writeAll(dir / "two.txt", fileOfLines(lines));
+    writeAll(dir / "none.txt", fileOfLines(std::vector<std::string>(190, "1")));
+    Game game;
+    game.load(dir / "two.txt");
+    EXPECT_EQ(game.g.playerColumn, 3);
+    EXPECT_EQ(game.g.playerRow, 7);
+    EXPECT_EQ(game.g.playerPixelX, 144.0f);
+    EXPECT_EQ(game.g.playerPixelY, 399.0f);
+    EXPECT_EQ(game.g.playBoard.at(9, 7), PlayerOnGoal);  // the other cells keep their codes
+    EXPECT_EQ(game.g.playBoard.at(5, 2), Player);
+
+    game.load(dir / "none.txt");  // no character: the position stays
+    EXPECT_EQ(game.g.playerColumn, 3);
+    EXPECT_EQ(game.g.playerRow, 7);
+    EXPECT_EQ(levelfile::brokenAfterLoad(game.g), "");
+}
+
+// A save that cannot be made is reported and leaves the design alone.
+TEST(LevelFileFailures, UnwritableTargetsAreReported) {
+    struct Case {
+        const char* what;
+        std::string typed;
+        bool makeDirectory;  // level.txt is a directory
+    };
+    const Case cases[] = {{"a folder that does not exist", "missing/level", false},
+                          {"a directory under the name", "level", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        if (c.makeDirectory) fs::create_directory(dir / "level.txt");
+        Game game;
+        game.setDesign(8, 8, Box);
+        const Board design = game.g.editorBoard;
+        game.save(dir / c.typed);
+        EXPECT_EQ(game.shown(), (std::vector<std::string>{"dialog save Uložit vlastní level",
+                                                          "message Uložení se nezdařilo"}));
+        EXPECT_TRUE(sameDesign(game.g.editorBoard, design));
+        EXPECT_EQ(filesIn(dir.path), c.makeDirectory ? std::set<std::string>{"level.txt"} : std::set<std::string>{});
+        EXPECT_EQ(game.g.editorTool[9], 0);
+    }
+}
+
+TEST(LevelFileFailures, AnUnreadableFileKeepsTheDesign) {
+    TempDir dir;
+    fs::create_directory(dir / "folder.txt");
+    Game game;
+    game.setDesign(8, 8, Box);
+    game.g.playBoard.at(2, 2) = Wall;
+    const Board design = game.g.editorBoard;
+    game.load(dir / "folder.txt");
+    EXPECT_EQ(game.shown(), (std::vector<std::string>{"dialog open Nahrát vlastní level",
+                                                      "message Nahrání se nezdařilo"}));
+    EXPECT_TRUE(sameDesign(game.g.editorBoard, design));
+    EXPECT_EQ(levelfile::brokenAfterLoad(game.g), "");  // and the test board starts from it again
+    EXPECT_EQ(game.g.playBoard.at(2, 2), Empty);
+}
+
+TEST(LevelFileFailures, AMissingFileReadsAsNoLines) {
+    TempDir dir;
+    Game game;
+    game.setDesign(8, 8, Box);
+    game.load(dir / "gone.txt");
+    EXPECT_EQ(game.shown(), std::vector<std::string>{"dialog open Nahrát vlastní level"});
+    for (int row = 1; row <= 10; ++row)
+        for (int column = 1; column <= 19; ++column) EXPECT_EQ(game.g.editorBoard.at(column, row), Empty);
+    EXPECT_EQ(game.g.playerColumn, 4);  // nothing to find: the character stays where it was
+    EXPECT_EQ(levelfile::brokenAfterLoad(game.g), "");
+}
+
+// A 100 MB file is read only as far as the cells need.
+TEST(LevelFileBounds, AHugeFileIsReadOnlyAsFarAsNeeded) {
+    TempDir dir;
+    const std::string valid = startDesignFile();
+    writeAll(dir / "tail.txt", valid);
+    fs::resize_file(dir / "tail.txt", 100u << 20);  // sparse zeros after the 190 lines
+    writeAll(dir / "zeros.txt", "");
+    fs::resize_file(dir / "zeros.txt", 100u << 20);  // one line of 100 MB of zero bytes
+
+    Game game;
+    game.setDesign(8, 8, Box);
+    game.load(dir / "tail.txt");
+    EXPECT_EQ(platform::textFileBytesRead(0), 570u);
+    EXPECT_EQ(game.g.editorBoard.at(4, 5), Player);
+    EXPECT_EQ(game.g.editorBoard.at(8, 8), Empty);
+
+    game.setDesign(8, 8, Box);
+    game.load(dir / "zeros.txt");
+    EXPECT_GT(platform::textFileBytesRead(0), 0u);
+    EXPECT_LE(platform::textFileBytesRead(0), levelfile::maxBytesPerLoad);
+    EXPECT_EQ(game.g.editorBoard.at(8, 8), Empty);
+    EXPECT_EQ(levelfile::brokenAfterLoad(game.g), "");
+}
+
+// Seeded inputs through the same reader as the fuzz target: random bytes must leave a sane state,
+// and generated lines of known value must read back as exactly that value.
+TEST(LevelFileBounds, SeededRandomInputs) {
+    TempDir dir;
+    Game game;
+    std::mt19937 random(20240611);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes(static_cast<size_t>(pick(round % 10 == 0 ? 20000 : 1200)), '\0');
+        const char* alphabet = round % 2 == 0 ? "0123456789$%+- \t\r\nabcDEF" : nullptr;
+        for (char& b : bytes) b = alphabet != nullptr ? alphabet[pick(25)] : static_cast<char>(pick(256));
+        ASSERT_TRUE(levelfile::loadBytes(game.g, dir / "random.txt",
+                                         reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        ASSERT_EQ(levelfile::brokenAfterLoad(game.g), "") << "round " << round;
+        game.g.restartPending = 0;
+    }
+
+    const char* words[] = {"", " box", "\tcomment", " ; x", "  $%+-"};
+    const unsigned bases[] = {10, 16, 2};
+    for (int round = 0; round < 1000; ++round) {
+        std::string bytes;
+        int8_t expected[190];
+        for (int k = 0; k < 190; ++k) {
+            const int value = pick(200001) - 100000;
+            const unsigned base = bases[pick(3)];
+            std::string digits;
+            unsigned magnitude = static_cast<unsigned>(value < 0 ? -value : value);
+            do {
+                digits.insert(digits.begin(), "0123456789abcdef"[magnitude % base]);
+                magnitude /= base;
+            } while (magnitude != 0);
+            if (pick(2) == 0)
+                for (char& d : digits) d = static_cast<char>(std::toupper(static_cast<unsigned char>(d)));
+            std::string line(static_cast<size_t>(pick(4)), pick(2) == 0 ? ' ' : '\t');
+            line += value < 0 ? "-" : (pick(3) == 0 ? "+" : "");
+            line += base == 16 ? "$" : base == 2 ? "%" : "";
+            line += digits + words[pick(5)];
+            bytes += line + (pick(4) == 0 ? "\n" : "\r\n");
+            expected[k] = static_cast<int8_t>(static_cast<uint8_t>(static_cast<unsigned>(value) & 0xFFu));
+        }
+        ASSERT_TRUE(levelfile::loadBytes(game.g, dir / "lines.txt",
+                                         reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        for (int k = 0; k < 190; ++k)
+            ASSERT_EQ(game.g.editorBoard.at(k % 19 + 1, k / 19 + 1), expected[k]) << "round " << round << " line " << k + 1;
+        ASSERT_EQ(levelfile::brokenAfterLoad(game.g), "");
+        game.g.restartPending = 0;
+    }
+}
+
+int openDescriptors() {
+    int count = 0;
+    if (DIR* d = ::opendir("/proc/self/fd")) {
+        while (::readdir(d) != nullptr) ++count;
+        ::closedir(d);
+    }
+    return count;
+}
+
+// Each load restarts the presentation once; nothing else piles up.
+TEST(LevelFileRestart, FiftyLoadsInARow) {
+    TempDir dir;
+    writeAll(dir / "level.txt", startDesignFile());
+    Game game;
+    ASSERT_TRUE(game.session.runText("frame\n"));
+    const int sprites = sim::loadedSpriteCount();
+    EXPECT_GT(sprites, 0);  // every picture there is, and the derived copies
+    const int descriptors = openDescriptors();
+    const uint32_t presentations = game.g.presentations;
+    for (int k = 1; k <= 50; ++k) {
+        game.setDesign(k % 19 + 1, 9, Wall);
+        game.load(dir / "level.txt");
+        ASSERT_EQ(game.g.restartPending, 1);
+        ASSERT_TRUE(game.session.runText("frame\nset dialogState[5] 0\n"));
+        ASSERT_EQ(game.g.restartPending, 0);
+        ASSERT_EQ(game.g.presentations, presentations + k);
+        ASSERT_EQ(sim::loadedSpriteCount(), sprites);
+        ASSERT_EQ(openDescriptors(), descriptors);
+        ASSERT_EQ(game.g.editorBoard.at(k % 19 + 1, 9), Empty);
+    }
+}
+
+}  // namespace
