@@ -1,6 +1,97 @@
 // history.cpp -- undo and redo through the move snapshots, and the one-position memory.
 #include "core/history.h"
 
+#include <cstring>
+
+#include "core/game.h"
+#include "core/level.h"
+
+namespace {
+
+constexpr int lastSlot = historySlots - 1;  // 500 usable snapshots, 1..500
+constexpr int requestDelay = 10;            // a request is carried out in its tenth frame
+constexpr int undoRedoCost = 15;
+constexpr int memoryCost = 10;
+constexpr uint8_t undoRedoFade = 82;  // undo and redo fade the board in from half-way
+constexpr uint8_t restoreFade = 2;    // a restore fades it in from nothing, like a new level
+
+// Undo, redo and a restore replace the whole board, also while a step is under way. Letting
+// that step finish would walk the character (and drop its box) from a cell of the old position
+// onto whatever the new board holds there: into a wall, out of the area, or a box out of thin
+// air. The new position supersedes the step, so the step simply stops; the board it had half
+// changed is overwritten anyway, and the character stands still on its restored cell.
+void cancelRunningStep(GameState& g) {
+    g.moveDirection = 0;
+    g.walkFrameRight = 0;
+    g.walkFrameLeft = 0;
+    g.walkFrameUp = 0;
+    g.walkFrameDown = 0;
+    g.pushedBox = 0;
+    g.stepFramesLeft = 1;
+}
+
+void snapToCell(GameState& g) {
+    g.playerPixelX = cellPixelX(g.playerColumn);
+    g.playerPixelY = cellPixelY(g.playerRow);
+}
+
+// While a step runs, its box is off the board and the character's cell has been cleared. A save
+// taken then parks the position the step started from, so that no box or goal goes missing.
+void parkStepStart(GameState& g) {
+    if (g.moveDirection < DirRight || g.moveDirection > DirDown) return;
+    constexpr int dx[5] = {0, +1, -1, 0, 0};
+    constexpr int dy[5] = {0, 0, 0, -1, +1};
+    const int aheadColumn = g.memoryColumn + dx[g.moveDirection];
+    const int aheadRow = g.memoryRow + dy[g.moveDirection];
+    if (g.pushedBox != 0 && aheadColumn >= 1 && aheadColumn <= 19 && aheadRow >= 1 && aheadRow <= 10)
+        g.memoryBoard.at(aheadColumn, aheadRow) = g.pushedBox == 2 ? BoxOnGoal : Box;
+    if (g.memoryCellCode == Goal) g.memoryCellCode = PlayerOnGoal;
+    g.memoryBoard.at(g.memoryColumn, g.memoryRow) = g.memoryCellCode;
+}
+
+void savePosition(GameState& g) {
+    playSoundIfOn(g, 13);
+    for (int row = 1; row <= 10; ++row)
+        for (int column = 1; column <= 19; ++column)
+            g.memoryBoard.at(column, row) = g.playBoard.at(column, row);
+    g.memoryCellCode = g.playBoard.at(g.playerColumn, g.playerRow);
+    g.memoryFacing = g.facing;
+    g.memoryColumn = g.playerColumn;
+    g.memoryRow = g.playerRow;
+    parkStepStart(g);
+    g.memoryState = 2;
+    g.memoryDelay = 0;
+    g.score -= memoryCost;
+}
+
+// One save serves one restore: the memory is empty afterwards, and so is the history.
+void restorePosition(GameState& g) {
+    playSoundIfOn(g, 13);
+    cancelRunningStep(g);
+    for (int row = 1; row <= 10; ++row)
+        for (int column = 1; column <= 19; ++column)
+            g.playBoard.at(column, row) = g.memoryBoard.at(column, row);
+    g.playerColumn = g.memoryColumn;
+    g.playerRow = g.memoryRow;
+    g.playBoard.at(g.playerColumn, g.playerRow) = g.memoryCellCode;
+    g.memoryState = 0;
+    g.memoryDelay = 0;
+    g.facing = g.memoryFacing;
+    g.stepFramesLeft = 1;
+    g.boardFade = restoreFade;
+    snapToCell(g);
+    g.score -= memoryCost;
+    clearHistory(g);
+}
+
+void copyBoardToSnapshot(GameState& g, int snapshot) {
+    for (int row = 1; row <= 10; ++row)
+        for (int column = 1; column <= 19; ++column)
+            g.historyCell(snapshot, column, row) = g.playBoard.at(column, row);
+}
+
+}  // namespace
+
 void clearHistory(GameState& g) {
     for (int k = 1; k < historySlots; ++k)
         for (int column = 1; column <= 19; ++column)
@@ -10,9 +101,80 @@ void clearHistory(GameState& g) {
     g.historyRestartPending = 0;
 }
 
-// Being written: recording and the requests.
-void recordSnapshot(GameState&) {}
-void restoreSnapshot(GameState&, int) {}
-void runMemoryRequest(GameState&) {}
-void runRedoRequest(GameState&) {}
-void runUndoRequest(GameState&) {}
+void recordSnapshot(GameState& g) {
+    // After an undo the positions ahead of the cursor are a past that can no longer be redone.
+    if (g.historyRestartPending == 1) {
+        g.historyCursor = 0;
+        g.historyTop = 0;
+        g.historyRestartPending = 0;
+    }
+    if (g.historyCursor >= lastSlot) {
+        // The store is full: forget the oldest position and move the others down one slot, so
+        // that the newest always has slot 500 and undo still steps back exactly one step.
+        std::memmove(&g.history[1 * boardCells], &g.history[2 * boardCells],
+                     sizeof(g.history[0]) * boardCells * (lastSlot - 1));
+        g.historyCursor = lastSlot;
+        g.historyTop = lastSlot;
+    } else {
+        g.historyTop += 1;
+        g.historyCursor += 1;
+    }
+    copyBoardToSnapshot(g, g.historyCursor);
+    // Walking leaves the character's cell without its code, so the snapshot puts it back.
+    g.historyCell(g.historyCursor, g.playerColumn, g.playerRow) = g.playerCellCode;
+}
+
+void restoreSnapshot(GameState& g, int snapshot) {
+    if (snapshot < 1 || snapshot > lastSlot) return;
+    cancelRunningStep(g);
+    for (int row = 1; row <= 10; ++row)
+        for (int column = 1; column <= 19; ++column)
+            g.playBoard.at(column, row) = static_cast<int8_t>(g.historyCell(snapshot, column, row));
+    findCharacter(g);
+    snapToCell(g);
+}
+
+void runMemoryRequest(GameState& g) {
+    if (g.memoryState == 1) {
+        g.memoryDelay += 1;
+        if (g.memoryDelay >= requestDelay) savePosition(g);
+    }
+    if (g.memoryState == 3) {
+        g.memoryDelay += 1;
+        if (g.memoryDelay >= requestDelay) restorePosition(g);
+    }
+}
+
+void runRedoRequest(GameState& g) {
+    if (g.redoPressed != 1) return;
+    g.redoDelay += 1;
+    if (g.redoDelay < requestDelay) return;
+    g.redoPressed = 0;
+    g.redoDelay = 0;
+    g.stepsSincePenalty = 0;
+    if (g.historyCursor < g.historyTop) {
+        g.boardFade = undoRedoFade;
+        g.historyCursor = g.historyCursor >= lastSlot ? 1 : g.historyCursor + 1;
+        g.score -= undoRedoCost;
+        restoreSnapshot(g, g.historyCursor);
+    }
+    playSoundIfOn(g, 9);  // also when there was nothing to redo
+}
+
+void runUndoRequest(GameState& g) {
+    if (g.undoPressed != 1) return;
+    g.undoDelay += 1;
+    if (g.undoDelay < requestDelay) return;
+    g.undoPressed = 0;
+    g.undoDelay = 0;
+    g.stepsSincePenalty = 0;
+    // Snapshot 1 is the position after the first step: there is nothing before it to go back to.
+    if (g.historyCursor > 1) {
+        g.historyRestartPending = 1;
+        g.boardFade = undoRedoFade;
+        g.historyCursor -= 1;
+        g.score -= undoRedoCost;
+        restoreSnapshot(g, g.historyCursor);
+    }
+    playSoundIfOn(g, 9);  // also when there was nothing to undo
+}
