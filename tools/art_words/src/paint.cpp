@@ -249,7 +249,7 @@ std::vector<std::string> balancedLines(const ScaledFont& font, const std::vector
 TextLayout layoutAt(const TextJob& job, Face face, double size) {
     ScaledFont font(face, size);
     const TextStyle& st = job.style;
-    const double pad = st.outline;
+    const double pad = st.outline > 0 && size < st.thinOutlineBelow ? std::min(st.outline, thinOutlineWidth) : st.outline;
     const double advance = st.lineSpacing * size;
     const double cap = font.capHeight();
 
@@ -284,6 +284,7 @@ TextLayout layoutAt(const TextJob& job, Face face, double size) {
         TextLayout out;
         out.face = face;
         out.size = size;
+        out.outline = pad;
         double y = cap;
         for (std::size_t p = 0; p < paragraphs.size(); ++p) {
             if (p > 0) y += st.paragraphGap * size;
@@ -295,7 +296,8 @@ TextLayout layoutAt(const TextJob& job, Face face, double size) {
         // The block is centred on its capitals (top of the capitals to the last baseline), so that
         // accents and descenders do not pull words off the line their neighbours sit on.
         double blockHeight = y;
-        double top = st.vAlign == VAlign::Centre ? job.box.centreY() - blockHeight / 2 : job.box.y + pad + (cap * 0.25);
+        // Top-aligned text leaves room above the capitals for accents (about 0.3 em in DejaVu).
+        double top = st.vAlign == VAlign::Centre ? job.box.centreY() - blockHeight / 2 : job.box.y + pad + 0.3 * size;
         for (TextLine& line : out.lines) {
             cairo_text_extents_t e = font.extents(line.text);
             line.x = st.hAlign == HAlign::Centre ? job.box.centreX() - (e.x_bearing + e.width / 2)
@@ -423,8 +425,9 @@ void topLeftHighlight(cairo_t* cr, const Rect& r, double radius, double strength
     cairo_restore(cr);
 }
 
-void paintText(Canvas& canvas, const TextLayout& text, const Fill& fill, double outline, bool gloss) {
+void paintText(Canvas& canvas, const TextLayout& text, const Fill& fill, bool gloss) {
     cairo_t* cr = canvas.cr();
+    const double outline = text.outline;
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_set_font_face(cr, fontFace(text.face));
@@ -465,9 +468,9 @@ Rect buttonFace(const Rect& outer, bool pressed) {
 
 }  // namespace
 
-Rect buttonTextBox(int width, int height, bool pressed) {
+Rect buttonTextBox(int width, int height, bool pressed, double sidePad) {
     Rect face = buttonFace(Rect{0, 0, double(width), double(height)}.inflated(-outlineWidth / 2), pressed);
-    return {face.x + 6, face.y + 4, face.w - 12, face.h - 8};
+    return {face.x + sidePad, face.y + 4, face.w - 2 * sidePad, face.h - 8};
 }
 
 TextLayout shifted(TextLayout text, double dx, double dy) {
@@ -480,7 +483,7 @@ TextLayout shifted(TextLayout text, double dx, double dy) {
     return text;
 }
 
-Rect paintButton(Canvas& canvas, ButtonColours colours, bool pressed, double radius) {
+Rect paintButton(Canvas& canvas, ButtonColours colours, bool pressed, double radius, double sidePad) {
     cairo_t* cr = canvas.cr();
     const Rect outer = canvas.bounds().inflated(-outlineWidth / 2);
     const Rect face = buttonFace(outer, pressed);
@@ -510,7 +513,7 @@ Rect paintButton(Canvas& canvas, ButtonColours colours, bool pressed, double rad
 
     roundedRect(cr, outer, radius);
     strokeOutline(cr);
-    return buttonTextBox(canvas.width(), canvas.height(), pressed);
+    return buttonTextBox(canvas.width(), canvas.height(), pressed, sidePad);
 }
 
 void paintSlot(cairo_t* cr, const Rect& r, double radius) {

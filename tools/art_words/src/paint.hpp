@@ -41,7 +41,8 @@ inline constexpr Colour logoBottom = rgb(0xD93A30);
 inline constexpr Colour white = rgb(0xFFFFFF);
 }  // namespace ink
 
-constexpr double outlineWidth = 3.0;
+constexpr double outlineWidth = 3.0;       // every shape and every word of 16 px and more
+constexpr double thinOutlineWidth = 2.0;   // words set smaller than 16 px
 
 struct Rect {
     double x = 0, y = 0, w = 0, h = 0;
@@ -99,6 +100,9 @@ struct TextStyle {
     double minSize = 10;
     int maxLines = 1;             // per paragraph
     double outline = 0;           // plum outline drawn around the letters; 0 for plain text
+    // Letters smaller than this get the thinner outline of small pictures, which keeps their
+    // counters open.
+    double thinOutlineBelow = 16;
     double lineSpacing = 1.18;    // baseline to baseline, in em
     double paragraphGap = 0.5;    // extra space between paragraphs, in em
     bool allowCondensed = true;
@@ -115,6 +119,7 @@ struct TextLayout {
     bool fits = false;
     Face face = Face::Regular;
     double size = 0;
+    double outline = 0;         // plum outline around the letters, as the style asked
     std::vector<TextLine> lines;
     Rect ink;                   // everything the text covers, outline included
     std::vector<Rect> glyphInk; // per glyph, outline included
@@ -139,7 +144,7 @@ struct Fill {
 
 // Paints the text (outline first, then the fill, then a soft gloss on the upper half of the
 // letters when asked) and records its glyph ink on the canvas.
-void paintText(Canvas& canvas, const TextLayout& text, const Fill& fill, double outline, bool gloss = false);
+void paintText(Canvas& canvas, const TextLayout& text, const Fill& fill, bool gloss = false);
 
 // Shapes.
 void roundedRect(cairo_t* cr, const Rect& r, double radius);
@@ -155,9 +160,9 @@ inline constexpr ButtonColours greenButton{ink::greenTop, ink::greenBottom};
 inline constexpr ButtonColours purpleButton{ink::purpleTop, ink::purpleBottom};
 
 // The area of a button's face where its word belongs.
-Rect buttonTextBox(int width, int height, bool pressed);
+Rect buttonTextBox(int width, int height, bool pressed, double sidePad = 6);
 // A raised button filling the canvas; returns the face area where its word belongs.
-Rect paintButton(Canvas& canvas, ButtonColours colours, bool pressed, double radius);
+Rect paintButton(Canvas& canvas, ButtonColours colours, bool pressed, double radius, double sidePad = 6);
 // A recessed slot in which the game shows a value (digits, a set name).
 void paintSlot(cairo_t* cr, const Rect& r, double radius);
 // The plum pill of the hover labels, filling the canvas.

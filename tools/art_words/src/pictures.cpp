@@ -1,6 +1,8 @@
 // pictures.cpp -- paints every word picture of the game: buttons, value words, hover labels, panels.
 #include "pictures.hpp"
 
+#include "icons.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -65,19 +67,23 @@ TextStyle buttonStyle(double maxSize) {
 
 // Words on buttons of one family are laid out together, at one size, in the unpressed face;
 // the pressed picture shows the same layout sunk with its face.
+// Side margins of the words on each kind of button: wide buttons keep their long words well
+// inside the rounded ends, the small file buttons need every pixel.
+double sidePadFor(int w) { return w >= 300 ? 20 : w >= 170 ? 14 : 4; }
+
 std::vector<TextLayout> buttonWords(const std::vector<std::string>& texts, int w, int h, double maxSize) {
     std::vector<TextJob> jobs;
-    for (const std::string& t : texts) jobs.push_back({{t}, buttonTextBox(w, h, false), buttonStyle(maxSize), {}});
+    for (const std::string& t : texts)
+        jobs.push_back({{t}, buttonTextBox(w, h, false, sidePadFor(w)), buttonStyle(maxSize), {}});
     return fitTogether(jobs);
 }
 
 std::unique_ptr<Canvas> button(int w, int h, double radius, ButtonColours colours, bool pressed,
                                const TextLayout& word) {
     auto c = std::make_unique<Canvas>(w, h);
-    Rect box = paintButton(*c, colours, pressed, radius);
-    Rect rest = buttonTextBox(w, h, false);
-    paintText(*c, shifted(word, box.centreX() - rest.centreX(), box.centreY() - rest.centreY()), whiteFill,
-              outlineWidth);
+    Rect box = paintButton(*c, colours, pressed, radius, sidePadFor(w));
+    Rect rest = buttonTextBox(w, h, false, sidePadFor(w));
+    paintText(*c, shifted(word, box.centreX() - rest.centreX(), box.centreY() - rest.centreY()), whiteFill);
     return c;
 }
 
@@ -109,7 +115,7 @@ const TextLayout& wideWord(Lang lang, bool start) {
         const Words& w = words(lang);
         std::vector<std::string> t = {w.start};
         if (w.continueWord) t.push_back(w.continueWord);
-        v = buttonWords(t, wideW, wideH, 38);
+        v = buttonWords(t, wideW, wideH, 34);
     }
     return v[start ? 0 : 1];
 }
@@ -155,8 +161,8 @@ struct SetName {
     std::string text;
 };
 
-// The set names: one group in Latin letters (shared by five languages) and one in Cyrillic, each
-// laid out at one size so that stepping through the sets keeps the letters steady.
+// The set names. Each takes the largest letters its slot allows: the long Russian name of the
+// classic set would otherwise shrink every other name with it.
 const std::vector<SetName>& setNames() {
     static const std::vector<SetName> names = {
         {287, classicLabelAt(Lang::Czech), words(Lang::Czech).classicSet},
@@ -174,34 +180,22 @@ const std::vector<SetName>& setNames() {
     return names;
 }
 
-bool cyrillicSetName(int id) { return id == 289 || id == 292 || id == 296; }
-
 SlotWord setNameSlot(const SetName& n) {
     return slotWord(n.at, slots::levelSet, 184, 266, 54, 84, n.text, 30);
 }
 
 const TextLayout& setNameWord(int id) {
-    static std::map<int, TextLayout> laid = [] {
-        std::map<int, TextLayout> out;
-        for (bool cyrillic : {false, true}) {
-            std::vector<TextJob> jobs;
-            std::vector<int> ids;
-            for (const SetName& n : setNames())
-                if (cyrillicSetName(n.id) == cyrillic) {
-                    jobs.push_back(setNameSlot(n).job);
-                    ids.push_back(n.id);
-                }
-            std::vector<TextLayout> t = fitTogether(jobs);
-            for (std::size_t i = 0; i < ids.size(); ++i) out[ids[i]] = t[i];
-        }
-        return out;
-    }();
-    return laid.at(id);
+    static std::map<int, TextLayout> laid;
+    auto it = laid.find(id);
+    if (it == laid.end())
+        for (const SetName& n : setNames())
+            if (n.id == id) it = laid.emplace(id, fitText(setNameSlot(n).job)).first;
+    return it->second;
 }
 
 std::unique_ptr<Canvas> slotWordPicture(const SlotWord& s, const TextLayout& word) {
     auto c = std::make_unique<Canvas>(int(s.picture.w), int(s.picture.h));
-    paintText(*c, word, orangeFill, outlineWidth, true);
+    paintText(*c, word, orangeFill, true);
     return c;
 }
 
@@ -221,7 +215,7 @@ std::unique_ptr<Canvas> hoverLabel(const std::string& text, Lang lang, double mi
     int w = int(std::clamp(std::ceil(t.ink.w + 2 * labelPad), minW, maxW));
     auto c = std::make_unique<Canvas>(w, int(h));
     paintPill(*c);
-    paintText(*c, shifted(t, w / 2.0 - t.ink.centreX(), 0), whiteFill, 0);
+    paintText(*c, shifted(t, w / 2.0 - t.ink.centreX(), 0), whiteFill);
     return c;
 }
 
@@ -248,7 +242,7 @@ std::unique_ptr<Canvas> creditBanner() {
     s.maxSize = 17;
     s.minSize = 10;
     TextLayout t = fitText({{creditLine}, band.inflated(-12), s, {}});
-    paintText(*c, t, {rgb(0xFFF6E4), rgb(0xF6E2BE)}, 0);
+    paintText(*c, t, {rgb(0xFFF6E4), rgb(0xF6E2BE)});
     return c;
 }
 
@@ -305,7 +299,7 @@ void paintTitle(Canvas& c, Dialog d, const std::string& title) {
     // Centred on the game's axis, clear of the close button in the top-right corner.
     Rect box{axisX - 168, 6, 336, ribbonBottom - 12};
     TextLayout t = fitText({{title}, box, s, liveOnPanel(d, 4)});
-    paintText(c, t, whiteFill, outlineWidth);
+    paintText(c, t, whiteFill);
 }
 
 TextStyle bodyStyle(double maxSize, int maxLines) {
@@ -333,14 +327,33 @@ std::vector<Rect> joined(std::vector<Rect> a, const std::vector<Rect>& b) {
     return a;
 }
 
+// Lays the body out under a picture of height `iconH` and centres the two together between
+// the ribbon and the answer buttons; returns the text and the top of the picture.
+std::pair<TextLayout, double> underIcon(const TextJob& job, double iconH, double gap) {
+    const double top = ribbonBottom + 10, bottom = onPanel({25, 410, 0, 0}).y - 10;
+    TextJob j = job;
+    j.box = column(top + iconH + gap, bottom);
+    j.style.vAlign = VAlign::Top;
+    TextLayout text = fitText(j);
+    double groupH = iconH + gap + (text.ink.bottom() - j.box.y);
+    double iconY = top + std::round((bottom - top - groupH) / 2);
+    return {shifted(text, 0, iconY - top), iconY};
+}
+
 std::unique_ptr<Canvas> unsolvablePanel(Lang lang) {
     const Words& w = words(lang);
     auto c = std::make_unique<Canvas>(panelWidth, panelHeight);
     paintCard(*c, true);
     paintTitle(*c, Dialog::Unsolvable, w.unsolvableTitle);
-    TextJob body{{w.unsolvableBody1, w.unsolvableBody2}, column(ribbonBottom + 16, 392), bodyStyle(30, 3),
-                 liveOnPanel(Dialog::Unsolvable, 4)};
-    paintText(*c, fitText(body), bodyFill, 0);
+    // A crate pushed against a wall, with a red warning badge.
+    const double crate = 66;
+    TextJob body{{w.unsolvableBody1, w.unsolvableBody2}, {}, bodyStyle(30, 3), liveOnPanel(Dialog::Unsolvable, 4)};
+    auto [text, y] = underIcon(body, crate + 8, 18);
+    y += 8;  // room for the badge above the crate
+    paintWall(c->cr(), {axisX - crate / 2 - 34, y, 36, crate});
+    paintCrate(c->cr(), {axisX - crate / 2 + 2, y, crate, crate});
+    paintBadge(*c, axisX + crate / 2 + 6, y + 4, 19, ink::logoTop, ink::logoBottom, "!");
+    paintText(*c, text, bodyFill);
     return c;
 }
 
@@ -349,8 +362,12 @@ std::unique_ptr<Canvas> quitPanel(Lang lang) {
     auto c = std::make_unique<Canvas>(panelWidth, panelHeight);
     paintCard(*c, true);
     paintTitle(*c, Dialog::QuitConfirm, w.quitTitle);
-    TextJob body{{w.quitBody}, column(ribbonBottom + 16, 392), bodyStyle(32, 3), liveOnPanel(Dialog::QuitConfirm, 4)};
-    paintText(*c, fitText(body), bodyFill, 0);
+    // The door leaf reaches 8 % of the frame above and below it.
+    const double doorH = 84;
+    TextJob body{{w.quitBody}, {}, bodyStyle(32, 3), liveOnPanel(Dialog::QuitConfirm, 4)};
+    auto [text, y] = underIcon(body, doorH * 1.16, 22);
+    paintDoor(c->cr(), {axisX - 30, y + doorH * 0.08, 60, doorH});
+    paintText(*c, text, bodyFill);
     return c;
 }
 
@@ -360,12 +377,17 @@ std::unique_ptr<Canvas> completePanel(Lang lang) {
     paintCard(*c, true);
     paintTitle(*c, Dialog::LevelComplete, w.completeTitle);
     paintSlots(*c, {slots::score});
+    // Three stars, the middle one raised, over the words.
+    const double iconTop = ribbonBottom + 16;
+    paintStar(c->cr(), axisX - 62, iconTop + 34, 24, -0.22);
+    paintStar(c->cr(), axisX + 62, iconTop + 34, 24, 0.22);
+    paintStar(c->cr(), axisX, iconTop + 26, 32, 0);
     std::vector<Rect> avoid = joined(liveOnPanel(Dialog::LevelComplete, 4), slotsOnPanel({slots::score}, 4));
-    TextJob body{{w.completeBody}, column(ribbonBottom + 16, 262), bodyStyle(30, 3), avoid};
-    paintText(*c, fitText(body), bodyFill, 0);
+    TextJob body{{w.completeBody}, column(iconTop + 70, 266), bodyStyle(30, 3), avoid};
+    paintText(*c, fitText(body), bodyFill);
     TextStyle caption = bodyStyle(30, 1);
-    TextJob score{{w.scoreCaption}, column(272, onPanel(slots::score).y - 6), caption, avoid};
-    paintText(*c, fitText(score), headingFill, 0);
+    TextJob score{{w.scoreCaption}, column(274, onPanel(slots::score).y - 6), caption, avoid};
+    paintText(*c, fitText(score), headingFill);
     return c;
 }
 
@@ -389,7 +411,7 @@ std::unique_ptr<Canvas> settingsPanel(Lang lang) {
         {{w.settingsHeadings[1]}, column(gapMiddle - 32, gapMiddle + 32), s, avoid},
         {{w.settingsHeadings[2]}, column(theme.bottom() + 1, character.y - 1), s, avoid},
     };
-    for (const TextLayout& t : fitTogether(jobs)) paintText(*c, t, headingFill, 0);
+    for (const TextLayout& t : fitTogether(jobs)) paintText(*c, t, headingFill);
     return c;
 }
 
@@ -415,11 +437,11 @@ std::unique_ptr<Canvas> selectPanel(Lang lang) {
     double capTop = title.lines[0].y - (inkHeight - 2 * outlineWidth) - outlineWidth;
     double targetTop = letterX.centreY() - inkHeight / 2;
     title = shifted(title, letterX.x - 3 - title.ink.right(), targetTop - capTop);
-    paintText(*c, title, logoFill, outlineWidth, true);
+    paintText(*c, title, logoFill, true);
 
     const Rect set = onPanel(slots::levelSet);
     TextJob body{{w.selectBody}, column(title.ink.bottom() + 10, set.y - 8), bodyStyle(30, 2), avoid};
-    paintText(*c, fitText(body), bodyFill, 0);
+    paintText(*c, fitText(body), bodyFill);
     return c;
 }
 
