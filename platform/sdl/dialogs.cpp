@@ -1,0 +1,229 @@
+// dialogs.cpp -- file dialogs through zenity (or kdialog), started without a shell, and message boxes.
+#include <SDL_syswm.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_screen.h"
+
+extern char** environ;
+
+namespace sdlplatform {
+namespace {
+
+struct ChildResult {
+    int status = -1;  // exit status; -1 when it ended otherwise
+    std::string output;
+};
+
+// Runs a program from its argument vector with stdout captured, keeping the game window alive
+// meanwhile. Nothing when the program cannot be started (not installed).
+std::optional<ChildResult> runProgram(const std::vector<std::string>& args) {
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);  // toolkit chatter
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (started != 0) {
+        close(out[0]);
+        return std::nullopt;
+    }
+    ChildResult result;
+    bool reading = true;
+    int status = 0;
+    for (;;) {
+        if (reading) {
+            pollfd p{out[0], POLLIN, 0};
+            if (poll(&p, 1, 30) > 0) {
+                char buffer[4096];
+                const ssize_t n = read(out[0], buffer, sizeof buffer);
+                if (n > 0) result.output.append(buffer, static_cast<size_t>(n));
+                else if (n == 0 || errno != EINTR) reading = false;
+            }
+        } else {
+            SDL_Delay(30);
+        }
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid || (done < 0 && errno != EINTR)) break;
+        pumpWhileBlocked();
+    }
+    // Whatever the program wrote just before it ended.
+    pollfd rest{out[0], POLLIN, 0};
+    while (reading && poll(&rest, 1, 0) > 0) {
+        char buffer[4096];
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        result.output.append(buffer, static_cast<size_t>(n));
+    }
+    close(out[0]);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+struct FilterEntry {
+    std::string name;
+    std::vector<std::string> patterns;
+};
+
+// "Name|pattern;pattern|Name|pattern" with a 1-based default entry, which is put first. An entry
+// without a pattern is left out; "*.*" means every file, also those without a dot.
+std::vector<FilterEntry> parseFilter(const std::string& filter, int filterIndex) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t bar = filter.find('|', start);
+        parts.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    std::vector<FilterEntry> entries;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        FilterEntry e{parts[i], {}};
+        size_t from = 0;
+        while (from <= parts[i + 1].size()) {
+            size_t semi = parts[i + 1].find(';', from);
+            if (semi == std::string::npos) semi = parts[i + 1].size();
+            std::string pattern = parts[i + 1].substr(from, semi - from);
+            if (pattern == "*.*") pattern = "*";
+            if (!pattern.empty()) e.patterns.push_back(pattern);
+            from = semi + 1;
+        }
+        if (!e.patterns.empty()) entries.push_back(e);
+    }
+    const size_t chosen = filterIndex >= 1 ? static_cast<size_t>(filterIndex - 1) : 0;
+    if (chosen > 0 && chosen < entries.size()) std::rotate(entries.begin(), entries.begin() + chosen, entries.begin() + chosen + 1);
+    return entries;
+}
+
+std::string x11WindowId() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (screen().window == nullptr || !SDL_GetWindowWMInfo(screen().window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return {};
+    return std::to_string(static_cast<unsigned long>(info.info.x11.window));
+}
+
+std::vector<std::string> zenityCommand(bool save, const std::string& title, const std::string& defaultFile,
+                                       const std::vector<FilterEntry>& filters, const std::string& parent) {
+    std::vector<std::string> args{"zenity", "--file-selection", "--title=" + title, "--modal"};
+    if (save) args.push_back("--save");
+    if (!defaultFile.empty()) args.push_back("--filename=" + defaultFile);
+    for (const FilterEntry& f : filters) {
+        std::string text = f.name + " |";
+        for (const std::string& p : f.patterns) text += " " + p;
+        args.push_back("--file-filter=" + text);
+    }
+    if (!parent.empty()) args.push_back("--attach=" + parent);
+    return args;
+}
+
+std::vector<std::string> kdialogCommand(bool save, const std::string& title, const std::string& defaultFile,
+                                        const std::vector<FilterEntry>& filters, const std::string& parent) {
+    std::vector<std::string> args{"kdialog", save ? "--getsavefilename" : "--getopenfilename",
+                                  defaultFile.empty() ? "." : defaultFile};
+    std::string text;
+    for (const FilterEntry& f : filters) {
+        if (!text.empty()) text += "\n";
+        for (size_t i = 0; i < f.patterns.size(); ++i) text += (i ? " " : "") + f.patterns[i];
+        text += "|" + f.name;
+    }
+    if (!text.empty()) args.push_back(text);
+    args.insert(args.end(), {"--title", title});
+    if (!parent.empty()) args.insert(args.end(), {"--attach", parent});
+    return args;
+}
+
+// While another program's window is up, ours must not cover it.
+struct TopmostLowered {
+    TopmostLowered() {
+        if (screen().window != nullptr && screen().topmostWanted) SDL_SetWindowAlwaysOnTop(screen().window, SDL_FALSE);
+    }
+    ~TopmostLowered() {
+        if (screen().window != nullptr && screen().topmostWanted) SDL_SetWindowAlwaysOnTop(screen().window, SDL_TRUE);
+    }
+    TopmostLowered(const TopmostLowered&) = delete;
+    TopmostLowered& operator=(const TopmostLowered&) = delete;
+};
+
+std::string fileDialog(bool save, const std::string& title, const std::string& defaultFile, const std::string& filter,
+                       int filterIndex) {
+    const std::vector<FilterEntry> filters = parseFilter(filter, filterIndex);
+    const std::string parent = x11WindowId();
+    std::optional<ChildResult> result;
+    {
+        TopmostLowered lowered;
+        result = runProgram(zenityCommand(save, title, defaultFile, filters, parent));
+        if (!result) result = runProgram(kdialogCommand(save, title, defaultFile, filters, parent));
+    }
+    if (!result) {
+        platform::messageBox("Chybí zenity", "Pro výběr souboru nainstalujte balíček zenity.", platform::messageNotice);
+        return {};
+    }
+    if (result->status != 0) return {};  // cancelled
+    std::string path = result->output.substr(0, result->output.find('\n'));
+    if (!path.empty() && path.back() == '\r') path.pop_back();
+    return path;
+}
+
+}  // namespace
+}  // namespace sdlplatform
+
+namespace platform {
+
+std::string openFileDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
+                           int filterIndex) {
+    return sdlplatform::fileDialog(false, title, defaultFile, filter, filterIndex);
+}
+
+std::string saveFileDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
+                           int filterIndex) {
+    return sdlplatform::fileDialog(true, title, defaultFile, filter, filterIndex);
+}
+
+int messageBox(const std::string& title, const std::string& text, int flags) {
+    const bool question = flags == messageYesNo;
+    static const SDL_MessageBoxButtonData yesNo[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, answerYes, "Ano"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, answerNo, "Ne"},
+    };
+    static const SDL_MessageBoxButtonData ok[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, answerOk, "OK"},
+    };
+    const SDL_MessageBoxData box{question ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION,
+                                 sdlplatform::screen().window,
+                                 title.c_str(),
+                                 text.c_str(),
+                                 question ? 2 : 1,
+                                 question ? yesNo : ok,
+                                 nullptr};
+    // The box needs the system pointer; the game's hold on it comes back afterwards.
+    const bool held = sdlplatform::pointerCaptured();
+    if (held) releasePointer();
+    int answer = -1;
+    {
+        sdlplatform::TopmostLowered lowered;
+        if (SDL_ShowMessageBox(&box, &answer) != 0) answer = -1;
+    }
+    if (held) capturePointer();
+    if (answer == answerYes || answer == answerNo || answer == answerOk) return answer;
+    return question ? answerNo : answerOk;  // closed without a button
+}
+
+}  // namespace platform

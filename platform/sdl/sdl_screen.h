@@ -1,0 +1,44 @@
+// sdl_screen.h -- what the parts of the SDL platform share: the window, its renderer and canvas.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+namespace sdlplatform {
+
+constexpr int screenWidth = 1037;  // the game's screen; the canvas is drawn at this size
+constexpr int screenHeight = 677;
+
+struct Screen {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* canvas = nullptr;  // the frame is drawn here, then stretched onto the window
+    bool drawingToCanvas = false;
+    bool topmostWanted = false;     // what the game asked for; dialogs lower it for a while
+    bool closePending = false;      // a close request seen while a dialog held the loop
+};
+
+Screen& screen();
+
+// Prints why no window could be made and ends the program with status 1.
+[[noreturn]] void failWithoutWindow(const std::string& reason);
+
+// Shows the last finished canvas again (while a dialog holds the frame loop).
+void showCanvasAgain();
+// Takes every pending event while a dialog runs: remembers a close request, repaints on exposure.
+void pumpWhileBlocked();
+
+// Pictures (sprites.cpp): decodes whatever is queued and makes its textures.
+void finishPendingPictures();
+void freeAllPictures();
+
+// Sounds (sound.cpp).
+void openSound();
+void closeSound();
+
+// Pointer (input.cpp): free it for another program's window, and take it back.
+bool pointerCaptured();
+void setPointerCaptured(bool captured);
+
+}  // namespace sdlplatform

@@ -1,0 +1,262 @@
+// window.cpp -- life cycle, the main window, the canvas stretched onto it, events and frame pacing.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "platform/common/random.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_screen.h"
+
+namespace sdlplatform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+Screen theScreen;
+bool videoReady = false;
+std::string videoError;  // why the video subsystem did not start
+
+// Presenting waits for the vertical blank where the renderer can. Where it cannot (no vsync,
+// the software renderer, a virtual display), frames are paced here to the display's refresh.
+struct Pacing {
+    Clock::duration period = std::chrono::microseconds(16667);
+    bool selfPaced = false;
+    int quickPresents = 0;  // presents in a row that came back well before a refresh
+    Clock::time_point lastPresent{};
+    Clock::time_point nextFrame{};
+};
+Pacing pacing;
+
+// Start-up report (QUARVEX_STARTUP_REPORT=1): time from the start to the first frame shown.
+Clock::time_point startTime;
+bool firstFrameShown = false;
+bool windowShown = false;
+
+void readRefreshPeriod() {
+    SDL_DisplayMode mode;
+    int hz = 60;
+    const int display = SDL_GetWindowDisplayIndex(theScreen.window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        hz = mode.refresh_rate;
+    pacing.period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
+}
+
+void waitForFrameSlot() {
+    const Clock::time_point now = Clock::now();
+    // After a long frame (a dialog, the first decode) start the rhythm again instead of racing.
+    if (now > pacing.nextFrame + std::chrono::milliseconds(2)) pacing.nextFrame = now;
+    else std::this_thread::sleep_until(pacing.nextFrame);
+    pacing.nextFrame += pacing.period;
+}
+
+// A present that keeps coming back far sooner than a refresh did not wait for the vertical blank.
+void notePresentDuration() {
+    const Clock::time_point now = Clock::now();
+    if (!pacing.selfPaced && pacing.lastPresent != Clock::time_point{}) {
+        if (now - pacing.lastPresent < pacing.period / 2) {
+            if (++pacing.quickPresents >= 12) {
+                pacing.selfPaced = true;
+                pacing.nextFrame = now + pacing.period;
+            }
+        } else {
+            pacing.quickPresents = 0;
+        }
+    }
+    pacing.lastPresent = now;
+}
+
+void reportStartUp() {
+    firstFrameShown = true;
+    const char* wanted = std::getenv("QUARVEX_STARTUP_REPORT");
+    if (wanted == nullptr || std::string(wanted) != "1") return;
+    SDL_RendererInfo info;
+    const char* renderer = SDL_GetRendererInfo(theScreen.renderer, &info) == 0 ? info.name : "unknown";
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count();
+    std::printf("quarvex: first frame after %lld ms (renderer %s, %u cores)\n", static_cast<long long>(ms),
+                renderer, std::thread::hardware_concurrency());
+    std::fflush(stdout);
+}
+
+void destroyScreen() {
+    freeAllPictures();
+    if (theScreen.canvas != nullptr) SDL_DestroyTexture(theScreen.canvas);
+    if (theScreen.renderer != nullptr) SDL_DestroyRenderer(theScreen.renderer);
+    if (theScreen.window != nullptr) SDL_DestroyWindow(theScreen.window);
+    theScreen = Screen{};
+    windowShown = false;
+}
+
+}  // namespace
+
+Screen& screen() { return theScreen; }
+
+void failWithoutWindow(const std::string& reason) {
+    std::fprintf(stderr, "quarvex: cannot open a window: %s. Is a display available (DISPLAY / WAYLAND_DISPLAY)?\n",
+                 reason.c_str());
+    destroyScreen();
+    closeSound();
+    SDL_Quit();
+    std::exit(1);
+}
+
+void showCanvasAgain() {
+    Screen& s = theScreen;
+    if (s.renderer == nullptr || s.canvas == nullptr || !firstFrameShown) return;
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    s.drawingToCanvas = false;
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderCopy(s.renderer, s.canvas, nullptr, nullptr);
+    SDL_RenderPresent(s.renderer);
+}
+
+void pumpWhileBlocked() {
+    SDL_Event e;
+    bool repaint = false;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) theScreen.closePending = true;
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) theScreen.closePending = true;
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                repaint = true;
+        }
+    }
+    if (repaint) showCanvasAgain();
+}
+
+}  // namespace sdlplatform
+
+namespace platform {
+
+using sdlplatform::theScreen;
+
+void startServices() {
+    sdlplatform::startTime = sdlplatform::Clock::now();
+    std::random_device entropy;
+    const uint64_t seed = (static_cast<uint64_t>(entropy()) << 32) ^ entropy() ^
+                          static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    seedRandom(seed);
+}
+
+void startSubsystems() {
+    // The picture scaling must match the simulator's bilinear screenshots; set before any texture.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_EVENTS) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        sdlplatform::videoError = SDL_GetError();
+    } else {
+        sdlplatform::videoReady = true;
+        // The game reads keys and the mouse from snapshots; their events would only pile up in
+        // the queue, which the frame loop empties one event per frame.
+        for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_KEYDOWN,
+                            SDL_KEYUP, SDL_TEXTEDITING, SDL_TEXTINPUT, SDL_KEYMAPCHANGED, SDL_FINGERDOWN,
+                            SDL_FINGERUP, SDL_FINGERMOTION, SDL_MULTIGESTURE, SDL_DROPFILE, SDL_DROPTEXT,
+                            SDL_DROPBEGIN, SDL_DROPCOMPLETE})
+            SDL_EventState(type, SDL_IGNORE);
+        SDL_StopTextInput();
+    }
+    sdlplatform::openSound();  // plays nothing when there is no sound device
+}
+
+void shutDown() {
+    sdlplatform::destroyScreen();
+    sdlplatform::closeSound();
+    SDL_Quit();
+}
+
+void createMainWindow(int, int width, int height, const char* title) {
+    if (!sdlplatform::videoReady) sdlplatform::failWithoutWindow(sdlplatform::videoError);
+    if (theScreen.window != nullptr) {
+        // Opened again (after a custom level load): the same window, back to its first shape.
+        SDL_SetWindowTitle(theScreen.window, title);
+        SDL_RestoreWindow(theScreen.window);
+        SDL_SetWindowSize(theScreen.window, width, height);
+        SDL_SetWindowPosition(theScreen.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        SDL_RaiseWindow(theScreen.window);
+        return;
+    }
+    // Hidden until its first frame is ready, so no empty window shows while pictures decode.
+    theScreen.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    if (theScreen.window == nullptr) sdlplatform::failWithoutWindow(SDL_GetError());
+}
+
+void setWindowTopmost(int, bool on) {
+    theScreen.topmostWanted = on;
+    if (theScreen.window != nullptr) SDL_SetWindowAlwaysOnTop(theScreen.window, on ? SDL_TRUE : SDL_FALSE);
+}
+
+void createDrawingSurface(int width, int height) {
+    if (theScreen.window == nullptr) sdlplatform::failWithoutWindow("there is no window to draw in");
+    if (theScreen.renderer == nullptr) {
+        theScreen.renderer =
+            SDL_CreateRenderer(theScreen.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (theScreen.renderer == nullptr)
+            theScreen.renderer = SDL_CreateRenderer(theScreen.window, -1, SDL_RENDERER_SOFTWARE);
+        if (theScreen.renderer == nullptr) sdlplatform::failWithoutWindow(SDL_GetError());
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(theScreen.renderer, &info);
+        sdlplatform::pacing = {};
+        sdlplatform::pacing.selfPaced =
+            (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    if (theScreen.canvas == nullptr) {
+        theScreen.canvas = SDL_CreateTexture(theScreen.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, width, height);
+        if (theScreen.canvas == nullptr) sdlplatform::failWithoutWindow(SDL_GetError());
+        SDL_SetTextureBlendMode(theScreen.canvas, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(theScreen.canvas, SDL_ScaleModeLinear);
+    }
+    sdlplatform::readRefreshPeriod();
+}
+
+bool pollWindowEvent() {
+    if (theScreen.closePending) {
+        theScreen.closePending = false;
+        return true;
+    }
+    SDL_Event e;
+    if (!SDL_PollEvent(&e)) return false;
+    if (e.type == SDL_QUIT) return true;
+    if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) return true;
+        if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) sdlplatform::readRefreshPeriod();
+    }
+    // Resizing needs nothing here: the canvas is stretched onto whatever the window's size is,
+    // and the pointer is converted with the size of the moment.
+    return false;
+}
+
+void clearSurface(uint8_t red, uint8_t green, uint8_t blue) {
+    sdlplatform::Screen& s = theScreen;
+    if (s.renderer == nullptr) return;
+    SDL_SetRenderTarget(s.renderer, s.canvas);
+    s.drawingToCanvas = true;
+    SDL_SetRenderDrawColor(s.renderer, red, green, blue, 255);
+    SDL_RenderClear(s.renderer);
+}
+
+void presentFrame() {
+    sdlplatform::Screen& s = theScreen;
+    if (s.renderer == nullptr) return;
+    sdlplatform::finishPendingPictures();
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    s.drawingToCanvas = false;
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderCopy(s.renderer, s.canvas, nullptr, nullptr);
+    if (!sdlplatform::windowShown) {
+        SDL_ShowWindow(s.window);
+        sdlplatform::windowShown = true;
+        sdlplatform::setPointerCaptured(sdlplatform::pointerCaptured());
+    }
+    if (sdlplatform::pacing.selfPaced) sdlplatform::waitForFrameSlot();
+    SDL_RenderPresent(s.renderer);
+    sdlplatform::notePresentDuration();
+    if (!sdlplatform::firstFrameShown) sdlplatform::reportStartUp();
+}
+
+}  // namespace platform
