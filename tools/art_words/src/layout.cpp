@@ -52,46 +52,46 @@ int paletteLabelX(Lang lang, int item) {
 // The live elements sit in the same places in every language; only the word pictures the game
 // places itself (set names, the random word) have positions of their own per language.
 std::vector<LiveSpot> liveSpots(Dialog dialog) {
-    std::vector<LiveSpot> s = {{"close", {380, 15, 50, 51}, false}};
+    std::vector<LiveSpot> s = {{"close", {380, 15, 50, 51}}};
     switch (dialog) {
         case Dialog::Unsolvable:
-            s.push_back({"yes", yesButton, true});
-            s.push_back({"no", noButton, true});
+            s.push_back({"yes", yesButton});
+            s.push_back({"no", noButton});
             break;
         case Dialog::QuitConfirm:
-            s.push_back({"yes", yesButton, true});
-            s.push_back({"no", noButton, true});
-            s.push_back({"credit", {70, 577, 299, 60}, true});
+            s.push_back({"yes", yesButton});
+            s.push_back({"no", noButton});
+            s.push_back({"credit", {70, 577, 299, 60}});
             break;
         case Dialog::LevelComplete:
-            s.push_back({"continue", wideButton, true});
+            s.push_back({"continue", wideButton});
             // Up to six small digits; five- and six-digit scores start up to 22 px further left.
-            s.push_back({"score", {133, 350, 183, 71}, false});
-            s.push_back({"wavy", wavyLine, false});
+            s.push_back({"score", {133, 350, 183, 71}});
+            s.push_back({"wavy", wavyLine});
             break;
         case Dialog::Settings:
             for (double y : {156.0, 285.0, 414.0}) {
-                s.push_back({"arrow", arrowAt(50, y), false});
-                s.push_back({"arrow", arrowAt(322, y), false});
+                s.push_back({"arrow", arrowAt(50, y)});
+                s.push_back({"arrow", arrowAt(322, y)});
             }
-            s.push_back({"speed", {183, 123, 57, 110}, false});
-            s.push_back({"theme", {183, 250, 57, 110}, false});
-            s.push_back({"random", {slots::theme.x, slots::theme.y, slots::theme.w, slots::theme.h}, true});
-            s.push_back({"player", {180, 406, 48, 48}, false});
-            s.push_back({"continue", wideButton, true});
+            s.push_back({"speed", {183, 123, 57, 110}});
+            s.push_back({"theme", {183, 250, 57, 110}});
+            s.push_back({"random", {slots::theme.x, slots::theme.y, slots::theme.w, slots::theme.h}});
+            s.push_back({"player", {180, 406, 48, 48}});
+            s.push_back({"continue", wideButton});
             break;
         case Dialog::LevelSelect:
-            s.push_back({"title X", {249, 39, 48, 48}, false});
-            for (int j = 1; j <= 6; ++j) s.push_back({"flag", {62.0 * j - 27, 593, 40, 40}, false});
-            s.push_back({"arrow", arrowAt(65, 403), false});
-            s.push_back({"arrow", arrowAt(301, 403), false});
-            s.push_back({"arrow", arrowAt(65, 288), false});
-            s.push_back({"arrow", arrowAt(301, 288), false});
-            s.push_back({"start", wideButton, true});
-            s.push_back({"set name", slots::levelSet, true});
-            s.push_back({"level", {157, 370, 110, 110}, false});
-            s.push_back({"tick", {239, 408, 53, 32}, false});
-            s.push_back({"wavy", wavyLine, false});
+            s.push_back({"title X", {249, 39, 48, 48}});
+            for (int j = 1; j <= 6; ++j) s.push_back({"flag", {62.0 * j - 27, 593, 40, 40}});
+            s.push_back({"arrow", arrowAt(65, 403)});
+            s.push_back({"arrow", arrowAt(301, 403)});
+            s.push_back({"arrow", arrowAt(65, 288)});
+            s.push_back({"arrow", arrowAt(301, 288)});
+            s.push_back({"start", wideButton});
+            s.push_back({"set name", slots::levelSet});
+            s.push_back({"level", {157, 370, 110, 110}});
+            s.push_back({"tick", {239, 408, 53, 32}});
+            s.push_back({"wavy", wavyLine});
             break;
     }
     return s;

@@ -27,7 +27,6 @@ inline Rect onPanel(Rect game) { return game.moved(0, -panelTop); }
 struct LiveSpot {
     const char* what;
     Rect game;  // game position and size
-    bool ours;  // one of the pictures this generator makes (buttons, set names, banner)
 };
 
 std::vector<LiveSpot> liveSpots(Dialog dialog);

@@ -548,7 +548,7 @@ void paintPill(Canvas& canvas) {
     cairo_push_group(cr);
     roundedRect(cr, outer, radius);
     fillVertical(cr, outer, shade(ink::pill, 1.12), shade(ink::pill, 0.85));
-    topLeftHighlight(cr, outer.inflated(-3), radius - 2, 0.35);
+    topLeftHighlight(cr, outer.inflated(-3), radius - 2, 0.2);
     roundedRect(cr, outer, radius);
     strokeOutline(cr);
     cairo_pop_group_to_source(cr);

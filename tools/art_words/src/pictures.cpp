@@ -143,7 +143,8 @@ SlotWord slotWord(Placement p, const Rect& slot, double minW, double maxW, doubl
     double w = clamp(std::round(2 * (slot.centreX() - p.x)), minW, maxW);
     double h = clamp(std::round(2 * (slot.centreY() - p.y)), minH, maxH);
     Rect picture{double(p.x), double(p.y), w, h};
-    Rect box = picture.inflated(-2).intersection(slot.inflated(-5)).moved(-p.x, -p.y);
+    const Rect inner{slot.x + 11, slot.y + 5, slot.w - 22, slot.h - 10};  // clear of the slot's rim
+    Rect box = picture.inflated(-2).intersection(inner).moved(-p.x, -p.y);
     TextStyle s;
     s.maxSize = maxSize;
     s.minSize = 10;

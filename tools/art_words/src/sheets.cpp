@@ -174,7 +174,7 @@ void composePanel(cairo_t* cr, const PictureSet& pics, Lang lang, Dialog d, doub
 void writeMockups(const PictureSet& pictures, const std::string& docsDir) {
     const double gap = 30, top = 50;
     const int width = int(gap + 5 * (panelWidth + gap));
-    const int height = int(top + panelHeight + 60 + 2 * (panelHeight / 2) + 40);
+    const int height = int(top + panelHeight + 50 + panelHeight / 2 + 40);
     for (Lang lang : allLanguages) {
         Canvas sheet(width, height);
         cairo_t* cr = sheet.cr();
@@ -252,10 +252,7 @@ void writeContactSheet(const PictureSet& pictures, const std::string& path) {
         Rect r{c.x, c.y, p.width() * c.scale, p.height() * c.scale};
         checker(cr, r);
         blit(cr, p, c.x, c.y, c.scale);
-        const PictureSpec* spec = findPicture(c.id);
         std::string text = std::to_string(c.id) + " " + std::to_string(p.width()) + "x" + std::to_string(p.height());
-        if (spec && spec->kind != Kind::Panel && spec->kind != Kind::Answer && spec->kind != Kind::WideButton)
-            text = std::to_string(c.id) + " " + std::to_string(p.width()) + "x" + std::to_string(p.height());
         label(cr, text, c.x, r.bottom() + 15, 13, rgb(0xFFF6E4));
     }
     sheet.writePng(path);
