@@ -19,13 +19,13 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(docs);
 
     PictureSet pictures;
-    for (const PictureSpec& spec : catalogue()) {
-        std::unique_ptr<Canvas> c = spec.make();
-        if (!c->writePng((sprites / spriteFileName(spec.id)).string())) {
-            std::fprintf(stderr, "art_words: cannot write picture %d\n", spec.id);
+    for (const PictureEntry& entry : catalogue()) {
+        std::unique_ptr<Canvas> c = entry.make();
+        if (!c->writePng((sprites / spriteFileName(entry.id)).string())) {
+            std::fprintf(stderr, "art_words: cannot write picture %d\n", entry.id);
             return 1;
         }
-        pictures[spec.id] = std::move(c);
+        pictures[entry.id] = std::move(c);
     }
     writeContactSheet(pictures, (docs / "art-words-sheet.png").string());
     writeMockups(pictures, docs.string());

@@ -460,9 +460,9 @@ std::unique_ptr<Canvas> panel(Lang lang, Dialog d) {
 // ---------------------------------------------------------------------------------------------
 // The catalogue.
 
-std::vector<PictureSpec> buildCatalogue() {
-    std::vector<PictureSpec> out;
-    auto add = [&](PictureSpec p) { out.push_back(std::move(p)); };
+std::vector<PictureEntry> buildCatalogue() {
+    std::vector<PictureEntry> out;
+    auto add = [&](PictureEntry p) { out.push_back(std::move(p)); };
 
     for (Lang l : allLanguages) {
         const Words& w = words(l);
@@ -534,19 +534,19 @@ std::vector<PictureSpec> buildCatalogue() {
     }
     add({creditId, Kind::Credit, "credit banner", {allLanguages.begin(), allLanguages.end()}, {}, {}, -1,
          [] { return creditBanner(); }});
-    std::sort(out.begin(), out.end(), [](const PictureSpec& a, const PictureSpec& b) { return a.id < b.id; });
+    std::sort(out.begin(), out.end(), [](const PictureEntry& a, const PictureEntry& b) { return a.id < b.id; });
     return out;
 }
 
 }  // namespace
 
-const std::vector<PictureSpec>& catalogue() {
-    static const std::vector<PictureSpec> all = buildCatalogue();
+const std::vector<PictureEntry>& catalogue() {
+    static const std::vector<PictureEntry> all = buildCatalogue();
     return all;
 }
 
-const PictureSpec* findPicture(int id) {
-    for (const PictureSpec& p : catalogue())
+const PictureEntry* findPicture(int id) {
+    for (const PictureEntry& p : catalogue())
         if (p.id == id) return &p;
     return nullptr;
 }

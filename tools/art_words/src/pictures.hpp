@@ -15,7 +15,7 @@ namespace art_words {
 
 enum class Kind { Answer, WideButton, RandomWord, SetName, Credit, FileButton, ToolbarLabel, PaletteLabel, Panel };
 
-struct PictureSpec {
+struct PictureEntry {
     int id = 0;
     Kind kind = Kind::Panel;
     std::string what;                   // a few words for the contact sheet
@@ -27,8 +27,8 @@ struct PictureSpec {
 };
 
 // Every picture this generator makes, in id order.
-const std::vector<PictureSpec>& catalogue();
-const PictureSpec* findPicture(int id);
+const std::vector<PictureEntry>& catalogue();
+const PictureEntry* findPicture(int id);
 
 // Sprite file name inside assets/sprites: the id padded to four digits.
 std::string spriteFileName(int id);

@@ -225,8 +225,8 @@ void writeContactSheet(const PictureSet& pictures, const std::string& path) {
     double x = gap, y = gap + 30, rowH = 0;
     int lastGroup = -1;
     for (const auto& [id, canvas] : pictures) {
-        const PictureSpec* spec = findPicture(id);
-        int group = spec ? int(spec->kind) : 0;
+        const PictureEntry* entry = findPicture(id);
+        int group = entry ? int(entry->kind) : 0;
         double scale = canvas->height() > 300 ? 0.5 : 1.0;
         double w = canvas->width() * scale, h = canvas->height() * scale;
         bool newRow = x + w > width - gap || (group != lastGroup && lastGroup >= 0 && (group == int(Kind::Panel) ||

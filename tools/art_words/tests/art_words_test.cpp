@@ -42,7 +42,7 @@ TEST(Catalogue, HoldsExactlyTheWordPicturesOfTheGame) {
             if (id < 2000 || (id % 10 >= 1 && id % 10 <= 5)) expected.insert(id);
     expected.erase(copiedMenuLabelId);
     std::set<int> made;
-    for (const PictureSpec& p : catalogue()) made.insert(p.id);
+    for (const PictureEntry& p : catalogue()) made.insert(p.id);
     EXPECT_EQ(made, expected);
 }
 
@@ -96,7 +96,7 @@ TEST(Panels, WordsStayClearOfEveryLiveElement) {
 // The random word and the set names are placed by the game; drawn there, their letters must sit
 // in the slot between the two arrows, and inside their own picture.
 TEST(SlotWords, SitInTheirSlotBetweenTheArrows) {
-    for (const PictureSpec& p : catalogue()) {
+    for (const PictureEntry& p : catalogue()) {
         if (p.kind != Kind::RandomWord && p.kind != Kind::SetName) continue;
         ASSERT_TRUE(p.placedAt.has_value());
         const Canvas& c = rendered(p.id);
@@ -123,7 +123,7 @@ TEST(HoverLabels, StayInsideTheWindowWhereverTheGameShowsThem) {
 }
 
 TEST(Labels, WordsKeepAMarginInsideTheirPicture) {
-    for (const PictureSpec& p : catalogue()) {
+    for (const PictureEntry& p : catalogue()) {
         if (p.kind == Kind::Panel || p.kind == Kind::RandomWord || p.kind == Kind::SetName) continue;
         const Canvas& c = rendered(p.id);
         ASSERT_FALSE(c.wordInk.empty()) << p.id;
