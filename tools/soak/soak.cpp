@@ -66,6 +66,8 @@ public:
     Soak(uint64_t seed, std::filesystem::path folder) : random_(seed), folder_(std::move(folder)) {}
 
     long breaks() const { return breaks_; }
+    long framesInSet(int set) const { return framesInSet_[set]; }
+    long runs() const { return runs_; }
 
     void run(long frames) {
         sim::setTracing(false);
@@ -92,7 +94,44 @@ private:
         referenceKey_ = -1;
     }
 
+    // Now and then a scripted visit to the level selection that moves to the next set, so that
+    // the random play spends time in all three sets (the editor's file loads tend to keep it there).
+    void steer() {
+        const GameState& s = g();
+        const long step = steerStep_++;
+        sim::setKey(KeyEnter, false);
+        if (step > 400) {  // something else holds the screen; give up this visit
+            steerStep_ = -1;
+            return;
+        }
+        if (s.dialogState[LevelSelect] != Open || s.panelX != 321) {
+            sim::setButton(false);
+            sim::setKey(KeyEscape, noDialogUp(s) && step % 2 == 0);
+            steerPressed_ = 0;
+            return;
+        }
+        sim::setKey(KeyEscape, false);
+        sim::setPointer(640, 309);
+        if (steerPressed_ < 7) {
+            sim::setButton(true);
+            ++steerPressed_;
+        } else {
+            sim::setButton(false);
+            sim::setKey(KeyEnter, true);
+            steerStep_ = -1;
+        }
+    }
+
     void driveInput() {
+        if (steerStep_ >= 0) {
+            steer();
+            return;
+        }
+        if (roll(3000) == 0 && (g().levelSet == EditorSet || roll(3) == 0)) {
+            steerStep_ = 0;
+            steer();
+            return;
+        }
         // Keys: arrows held for a while, Escape and Enter now and then.
         static constexpr int arrows[] = {KeyRight, KeyLeft, KeyUp, KeyDown};
         if (roll(6) == 0)
@@ -135,6 +174,7 @@ private:
     void check(long frame) {
         const GameState& s = g();
         if (s.ended) return;
+        if (s.levelSet >= 1 && s.levelSet <= 3) framesInSet_[s.levelSet] += 1;
         const Counts c = countBoard(s);
         if (s.levelSet != EditorSet) {
             if (c.characters > 1) fail(frame, "more than one character on the board");
@@ -193,6 +233,9 @@ private:
     Counts reference_;
     long missingDraws_ = 0;
     long badSounds_ = 0;
+    long framesInSet_[4] = {};
+    long steerStep_ = -1;  // step of a scripted visit to the level selection, -1 none
+    int steerPressed_ = 0;  // frames the set arrow has been held in that visit
 };
 
 }  // namespace
@@ -214,6 +257,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     Soak soak(seed, folder);
     soak.run(frames);
-    std::cout << "soak: " << frames << " frames, " << soak.breaks() << " invariant breaks\n";
+    std::cout << "soak: " << frames << " frames (classic " << soak.framesInSet(1) << ", Quarvex "
+              << soak.framesInSet(2) << ", editor " << soak.framesInSet(3) << "; " << soak.runs()
+              << " runs), " << soak.breaks() << " invariant breaks\n";
     return soak.breaks() == 0 ? 0 : 1;
 }
