@@ -296,4 +296,67 @@ TEST(EditorPalette, SaveAndLoadButtonsRunTheirDialogs) {
     EXPECT_EQ(e.g.dialogState[LevelSelect], SlidingIn);
 }
 
+// The same through whole frames: the mouse phase runs the editor after the walking phase.
+struct Frames {
+    std::ostringstream out, err;
+    SimSession session{out, err};
+    GameState& g = session.state();
+    Frames() { run("seed 2\nstart\nset levelSet 3\nload\nset dialogState[5] 0\n"); }
+    void run(const std::string& script) { ASSERT_TRUE(session.runText(script)) << err.str(); }
+    static std::string over(int column, int row) {
+        return "mouse " + std::to_string(column * 50 + 10) + " " + std::to_string(row * 50 + 70) + "\n";
+    }
+};
+
+TEST(EditorFrames, DragAcrossTheBoardPaintsALine) {
+    Frames f;
+    f.run("mouse 250 635\nbutton down\nframe\n");  // the wall tool
+    for (int column = 3; column <= 8; ++column) f.run(Frames::over(column, 9) + "frame\n");
+    f.run("button up\nframe\n");
+    for (int column = 1; column <= 19; ++column)
+        EXPECT_EQ(f.g.editorBoard.at(column, 9), column >= 3 && column <= 8 ? Wall : Empty) << column;
+}
+
+// A placement or a paint during a running step: the character ends where the player put it, the
+// pushed box is not lost, and no wall is painted under the walking character.
+TEST(EditorFrames, PaintingDuringAStep) {
+    {
+        SCOPED_TRACE("the character placed elsewhere while it pushes a box");
+        Frames f;
+        f.run("cell editorBoard 5 5 2\nload\nkey right down\nframe 3\nkey right up\n");
+        ASSERT_NE(f.g.moveDirection, 0);
+        f.run(Frames::over(10, 7) + "button down\nframe\nbutton up\nframe 40\n");
+        EXPECT_EQ(f.g.playerColumn, 10);
+        EXPECT_EQ(f.g.playerRow, 7);
+        EXPECT_EQ(f.g.moveDirection, 0);
+        EXPECT_EQ(f.g.playerPixelX, 494.0f);
+        EXPECT_EQ(f.g.playBoard.at(5, 5), Box);
+        EXPECT_EQ(f.g.playBoard.at(6, 5), Empty);
+        EXPECT_EQ(f.g.playBoard.at(10, 7), Player);
+        EXPECT_EQ(f.g.playBoard.at(4, 5), Empty);
+    }
+    {
+        SCOPED_TRACE("a wall painted where the character is walking to");
+        Frames f;
+        f.run("mouse 250 635\nbutton down\nframe\nbutton up\nkey right down\nframe 3\nkey right up\n");
+        ASSERT_NE(f.g.moveDirection, 0);
+        f.run(Frames::over(5, 5) + "button down\nframe\nbutton up\nframe 40\n");
+        EXPECT_EQ(f.g.playerColumn, 5);
+        EXPECT_NE(f.g.playBoard.at(5, 5), Wall);
+        EXPECT_NE(f.g.editorBoard.at(5, 5), Wall);
+    }
+}
+
+TEST(EditorFrames, LoadButtonRestartsThePresentation) {
+    Frames f;
+    const uint32_t presentations = f.g.presentations;
+    f.run("answer open cancel\nmouse 913 635\nbutton down\nframe\nbutton up\n");
+    EXPECT_EQ(f.g.restartPending, 1);
+    EXPECT_EQ(f.g.presentations, presentations);
+    f.run("frame\n");
+    EXPECT_EQ(f.g.presentations, presentations + 1);
+    EXPECT_EQ(f.g.restartPending, 0);
+    EXPECT_NE(f.g.dialogState[LevelSelect], Closed);
+}
+
 }  // namespace

@@ -93,11 +93,45 @@ void countDownClear(GameState& g) {
     g.facing = DirRight;
 }
 
+constexpr int stepColumn[5] = {0, +1, -1, 0, 0};  // by Direction
+constexpr int stepRow[5] = {0, 0, 0, -1, +1};
+
+bool stepRunning(const GameState& g) { return g.moveDirection >= DirRight && g.moveDirection <= DirDown; }
+
+// While a step runs, the cell the character walks into and the cell a pushed box lands on are
+// spoken for; painting them would leave the character in a wall or lose the box.
+bool takenByStep(const GameState& g, int column, int row) {
+    if (!stepRunning(g)) return false;
+    const int aheadColumn = g.playerColumn + stepColumn[g.moveDirection];
+    const int aheadRow = g.playerRow + stepRow[g.moveDirection];
+    if (column == aheadColumn && row == aheadRow) return true;
+    return g.pushedBox != 0 && column == aheadColumn + stepColumn[g.moveDirection] &&
+           row == aheadRow + stepRow[g.moveDirection];
+}
+
+// A step still running when the character is put elsewhere is dropped, and a box it was pushing
+// goes back onto its cell, so the character stays where the player put it.
+void dropRunningStep(GameState& g) {
+    if (!stepRunning(g)) return;
+    const int boxColumn = g.playerColumn + stepColumn[g.moveDirection];
+    const int boxRow = g.playerRow + stepRow[g.moveDirection];
+    if (g.pushedBox != 0 && boxColumn >= 1 && boxColumn <= columns && boxRow >= 1 && boxRow <= rows)
+        g.playBoard.at(boxColumn, boxRow) = g.pushedBox == 2 ? BoxOnGoal : Box;
+    g.moveDirection = 0;
+    g.walkFrameRight = 0;
+    g.walkFrameLeft = 0;
+    g.walkFrameUp = 0;
+    g.walkFrameDown = 0;
+    g.pushedBox = 0;
+    g.stepFramesLeft = 1;
+}
+
 // Puts the character onto (column, row). The test board keeps exactly one character: the cell it
 // stood on becomes floor (a goal under it is gone from the test until the design is loaded again),
 // and so does any other character cell a loaded design left there. The design is written only at
 // the new cell, so it may hold the character more than once; loading takes the lowest one.
 void placeCharacter(GameState& g, int column, int row, int8_t code) {
+    dropRunningStep(g);
     if (g.playerColumn >= 1 && g.playerColumn <= columns && g.playerRow >= 1 && g.playerRow <= rows)
         g.playBoard.at(g.playerColumn, g.playerRow) = Empty;
     for (int r = 1; r <= rows; ++r)
@@ -120,7 +154,8 @@ void paintCell(GameState& g, int column, int row) {
         for (int tool = 3; tool <= 7; ++tool) {
             if (g.editorTool[tool] == 0) continue;
             // The character's cell is never painted over; it is moved with its own tools.
-            if (isCharacter(g.playBoard.at(column, row)) || (column == g.playerColumn && row == g.playerRow))
+            if (isCharacter(g.playBoard.at(column, row)) || (column == g.playerColumn && row == g.playerRow) ||
+                takenByStep(g, column, row))
                 return;
             g.playBoard.at(column, row) = paintCode[tool];
             g.editorBoard.at(column, row) = paintCode[tool];
