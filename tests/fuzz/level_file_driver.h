@@ -1,5 +1,5 @@
-// level_file_driver.h -- feeds arbitrary bytes to the custom level reader as a real file, and the
-// checks that must hold whatever the file held; shared by the fuzz target and the normal tests.
+// level_file_driver.h -- any bytes through the custom level loader, and what must hold afterwards.
+// Shared by the fuzz target and the normal tests; the bytes go through a real file.
 #pragma once
 
 #include <cstdint>
