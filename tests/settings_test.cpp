@@ -63,6 +63,7 @@ TEST(ThemeArrows, RandomThemeDrawsANewColourAndFrameEachTimeAndFiveKeepsTheLastF
     sim.run(std::string(settingsOpen) + "set colourTheme 5\nset backgroundVariant 2\n" + at(rightArrowX, themeY) +
             "button down\n");
     std::set<std::tuple<int, int, int, int>> drawn;
+    std::set<int> variants;
     for (int repetition = 0; repetition < 8; ++repetition) {
         sim.run("frame 5\n");
         const GameState& g = sim.g();
@@ -70,8 +71,10 @@ TEST(ThemeArrows, RandomThemeDrawsANewColourAndFrameEachTimeAndFiveKeepsTheLastF
         ASSERT_GE(g.backgroundVariant, 1);
         ASSERT_LE(g.backgroundVariant, 5);
         drawn.insert({g.clearRed, g.clearGreen, g.clearBlue, g.backgroundVariant});
+        variants.insert(g.backgroundVariant);
     }
     EXPECT_GE(drawn.size(), 7u) << "every repetition draws again";
+    EXPECT_GE(variants.size(), 2u) << "the frame colour is drawn too";
 
     const int variant = sim.g().backgroundVariant;
     sim.run("button up\nframe\nset themeRepeat 4\n" + at(leftArrowX, themeY) + "button down\nframe\n");
