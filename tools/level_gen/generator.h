@@ -1,0 +1,57 @@
+// generator.h -- makes new levels: a room shape, goals, and a start found by pulling boxes off the goals.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "puzzle.h"
+
+namespace lg {
+
+enum class Style { Rooms, Blocks, TwoRooms, Tunnels, Tiles, Count };
+const char* styleName(Style s);
+
+struct GenParams {
+    int set = 1;           // 1 classic: compact rooms; 2 Quarvex: larger, more open rooms
+    int boxes = 4;
+    Style style = Style::Rooms;
+    int width = 10;        // the room's outer size before tidying, walls included
+    int height = 7;
+    bool clusterGoals = false;
+    double depthShare = 1.0;  // 1 takes the deepest start found; less gives easier levels
+    size_t pullNodes = 300'000;
+    uint64_t seed = 1;
+};
+
+struct Candidate {
+    Rows rows;
+    std::string solution;
+    int pushes = 0;
+    int boxChanges = 0;
+    int boxes = 0;
+    size_t solverNodes = 0;
+    bool serial = false;   // solvable by finishing one box after the other
+    Style style = Style::Rooms;
+    uint64_t seed = 0;
+};
+
+// One attempt; nothing when the attempt gave nothing worth keeping.
+std::optional<Candidate> generateLevel(const GenParams& params);
+
+// Finishing steps shared with hand-given boards: floor the solution never uses becomes wall,
+// walls are kept only next to floor, and the room is centred.
+Rows tidyRows(const Rows& rows, const std::string& solution);
+// True when some 4 x 3 or 3 x 4 block of the room holds no wall.
+bool hasOpenArea(const Rows& rows);
+// True when the level can be solved by bringing the boxes home one after the other, each in
+// one go; `limit` bounds the work (false when reached).
+bool solvableOneByOne(const Puzzle& p, size_t limit = 20000);
+// A key that is the same for a room and its rotations and mirror images (walls and floor only).
+std::string shapeKey(const Rows& rows);
+// The share of the room's floor the two rooms have in common at their best overlay, 0..1.
+double shapeLikeness(const Rows& a, const Rows& b);
+
+}  // namespace lg

@@ -1,0 +1,41 @@
+// level_file.cpp -- the level sources, read through the packer's parser so both agree on the format.
+#include "level_file.h"
+
+#include <fstream>
+
+#include "tools/level_pack/level_source.h"
+
+namespace lg {
+
+std::vector<LevelText> readLevelFile(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path;
+        return {};
+    }
+    std::vector<LevelText> out;
+    for (const LevelSource& s : parseLevelSources(in, error)) {
+        LevelText t;
+        t.number = s.number;
+        t.value = s.value;
+        t.solution = s.solution;
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kCols; ++c) t.rows[r].push_back(cellCharacter(s.cells[r][c]));
+        out.push_back(t);
+    }
+    return out;
+}
+
+bool writeLevelFile(const std::string& path, const std::string& heading, const std::vector<LevelText>& levels) {
+    std::ofstream out(path);
+    out << heading;
+    for (const LevelText& t : levels) {
+        out << "\n";
+        for (const std::string& note : t.notes) out << "; " << note << "\n";
+        out << "level " << t.number << "\nvalue " << t.value << "\nsolution " << t.solution << "\n";
+        for (const std::string& row : t.rows) out << row << "\n";
+    }
+    return static_cast<bool>(out);
+}
+
+}  // namespace lg

@@ -1,0 +1,283 @@
+// level_gen_main.cpp -- makes the built-in levels: generates candidates, measures them, picks, orders, writes.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <unordered_set>
+
+#include "generator.h"
+#include "level_file.h"
+#include "measure.h"
+#include "solver.h"
+
+using namespace lg;
+
+namespace {
+
+// The first level of the classic set is fixed: it is the one the game's documentation walks through.
+const Rows kClassicFirst = {
+    "-------------------", "-------------------", "---#############---", "---#+*..-..--$-#---",
+    "---#$#####$$---#---", "---#-##--$-$$--#---", "---#.##-.------#---", "---#############---",
+    "-------------------", "-------------------",
+};
+constexpr int32_t kClassicFirstValue = 59033;
+constexpr int kEasyLevels = 5;  // the first levels of a set may be simple one-box-after-the-other ones
+
+struct Scored {
+    Candidate c;
+    Measure m;
+    std::string key;
+};
+
+struct Settings {
+    std::string root = ".";
+    int attempts = 6000;  // per set
+    int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    uint64_t seed = 2026;
+};
+
+template <class T>
+T pickWeighted(std::mt19937_64& rng, const std::vector<std::pair<T, int>>& table) {
+    int total = 0;
+    for (auto& [v, w] : table) total += w;
+    int x = std::uniform_int_distribution<int>(0, total - 1)(rng);
+    for (auto& [v, w] : table) {
+        if (x < w) return v;
+        x -= w;
+    }
+    return table.back().first;
+}
+
+GenParams paramsFor(int set, uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    GenParams g;
+    g.set = set;
+    g.seed = rng();
+    auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    if (set == 1) {
+        g.style = pickWeighted<Style>(rng, {{Style::Rooms, 3}, {Style::Blocks, 3}, {Style::TwoRooms, 3},
+                                            {Style::Tunnels, 2}, {Style::Tiles, 3}});
+        g.boxes = pickWeighted<int>(rng, {{2, 3}, {3, 5}, {4, 6}, {5, 5}, {6, 4}, {7, 2}, {8, 1}});
+        g.width = in(7, 15);
+        g.height = in(6, 10);
+        g.pullNodes = 300'000;
+    } else {
+        g.style = pickWeighted<Style>(rng, {{Style::Rooms, 3}, {Style::Blocks, 4}, {Style::TwoRooms, 3},
+                                            {Style::Tunnels, 1}, {Style::Tiles, 2}});
+        g.boxes = pickWeighted<int>(rng, {{2, 1}, {3, 3}, {4, 5}, {5, 5}, {6, 4}, {7, 3}, {8, 2}, {9, 1}, {10, 1}});
+        g.width = in(11, 19);
+        g.height = in(7, 10);
+        g.pullNodes = 500'000;
+    }
+    g.clusterGoals = rng() & 1;
+    g.depthShare = in(0, 99) < 15 ? in(30, 80) / 100.0 : 1.0;
+    return g;
+}
+
+bool acceptable(const Candidate& c) {
+    if (c.boxes < 2 || c.boxes > 10 || c.pushes < 3 || hasOpenArea(c.rows)) return false;
+    Puzzle p;
+    return p.read(c.rows);
+}
+
+std::vector<Scored> makePool(int set, const Settings& s) {
+    std::vector<Scored> pool;
+    std::mutex mu;
+    std::atomic<int> next{0}, done{0};
+    auto work = [&] {
+        for (;;) {
+            const int i = next++;
+            if (i >= s.attempts) return;
+            const GenParams g = paramsFor(set, s.seed * 1'000'003 + static_cast<uint64_t>(set) * 7'777'777 + i);
+            std::optional<Candidate> c = generateLevel(g);
+            if (c && acceptable(*c)) {
+                Scored sc{*c, measureLevel(c->rows, c->solution), shapeKey(c->rows)};
+                std::lock_guard lock(mu);
+                pool.push_back(sc);
+            }
+            if (++done % 500 == 0) std::fprintf(stderr, "  set %d: %d attempts, %zu kept\n", set, done.load(), pool.size());
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < s.threads; ++t) threads.emplace_back(work);
+    for (auto& t : threads) t.join();
+    // Attempts finish in any order; sort so that the choice does not depend on the threads.
+    std::sort(pool.begin(), pool.end(), [](const Scored& a, const Scored& b) { return a.c.seed < b.c.seed; });
+    return pool;
+}
+
+// Picks `count` levels spread evenly over the measure, alike rooms only once.
+std::vector<Scored> pick(std::vector<Scored> pool, int count) {
+    std::sort(pool.begin(), pool.end(), [](const Scored& a, const Scored& b) { return a.m.score < b.m.score; });
+    std::vector<Scored> chosen;
+    if (pool.empty()) return chosen;
+    std::unordered_set<std::string> keys;
+    std::vector<bool> used(pool.size(), false);
+    const double lo = pool.front().m.score;
+    const double hi = pool[pool.size() - 1 - pool.size() / 200].m.score;
+    for (int i = 0; i < count; ++i) {
+        const double target = lo + (hi - lo) * i / std::max(1, count - 1);
+        std::vector<std::pair<double, size_t>> order;
+        for (size_t j = 0; j < pool.size(); ++j) {
+            const Scored& s = pool[j];
+            if (used[j] || keys.count(s.key)) continue;
+            if (i >= kEasyLevels && (s.c.serial || s.m.pushes < 8 || s.m.boxChanges < 2)) continue;
+            double gap = std::abs(s.m.score - target);
+            // Variety: the same style as one of the last two picks counts as further away.
+            for (size_t back = 1; back <= 2 && back <= chosen.size(); ++back)
+                if (chosen[chosen.size() - back].c.style == s.c.style) gap += 1.0;
+            order.push_back({gap, j});
+        }
+        std::sort(order.begin(), order.end());
+        int best = -1;
+        for (auto [gap, j] : order) {
+            bool alike = false;
+            for (const Scored& o : chosen)
+                if (shapeLikeness(o.c.rows, pool[j].c.rows) > 0.8) {
+                    alike = true;
+                    break;
+                }
+            used[j] = true;  // an alike room stays alike later
+            if (!alike) {
+                best = static_cast<int>(j);
+                break;
+            }
+        }
+        if (best < 0) break;
+        keys.insert(pool[best].key);
+        chosen.push_back(pool[best]);
+    }
+    std::stable_sort(chosen.begin(), chosen.end(), [](const Scored& a, const Scored& b) { return a.m.score < b.m.score; });
+    return chosen;
+}
+
+// The classic set's third level carries one box more than it has goals.
+std::optional<Scored> withSpareBox(const Scored& base, uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    Puzzle p;
+    p.read(base.c.rows);
+    std::vector<int> cells;
+    for (int c = 0; c < kN; ++c)
+        if (!p.wall[c] && !p.goal[c] && !p.boxes.has(c) && c != p.player) cells.push_back(c);
+    std::shuffle(cells.begin(), cells.end(), rng);
+    std::optional<Scored> best;
+    for (int c : cells) {
+        Scored s = base;
+        s.c.rows[rowOf(c) - 1][columnOf(c) - 1] = '$';
+        Puzzle q;
+        q.read(s.c.rows);
+        const Solution sol = solve(q);
+        if (sol.outcome != Outcome::Solved) continue;
+        s.c.solution = sol.moves;
+        s.c.boxes = q.boxCount;
+        s.m = measureLevel(s.c.rows, s.c.solution);
+        // Best when the spare box stands in the way and has to be moved.
+        if (!best || s.m.pushes > best->m.pushes) best = s;
+    }
+    return best;
+}
+
+std::vector<LevelText> toTexts(int set, const std::vector<Scored>& levels, int firstNumber, double dLow, double dHigh) {
+    std::vector<LevelText> out;
+    const double lo = levels.front().m.score, hi = levels.back().m.score;
+    const int n = static_cast<int>(levels.size());
+    double previous = 0;
+    for (int i = 0; i < n; ++i) {
+        const Scored& s = levels[i];
+        // Half the rank, half the measure itself: an even spread that still shows big steps.
+        const double rank = n > 1 ? static_cast<double>(i) / (n - 1) : 0;
+        const double linear = hi > lo ? (s.m.score - lo) / (hi - lo) : rank;
+        double d = dLow + (dHigh - dLow) * (0.5 * rank + 0.5 * std::clamp(linear, 0.0, 1.0));
+        d = std::max(d, previous);
+        previous = d;
+        LevelText t;
+        t.number = firstNumber + i;
+        t.value = valueFor(set, d);
+        t.solution = s.c.solution;
+        t.rows = s.c.rows;
+        char note[200];
+        std::snprintf(note, sizeof note, "pushes %d, box changes %d, boxes %d, traps %.0f%%, measure %.1f, %s",
+                      s.m.pushes, s.m.boxChanges, s.m.boxes, 100 * s.m.trapRate, s.m.score, styleName(s.c.style));
+        t.notes.push_back(note);
+        out.push_back(t);
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Settings s;
+    for (int i = 1; i < argc; ++i) {
+        auto next = [&] { return i + 1 < argc ? argv[++i] : ""; };
+        if (!std::strcmp(argv[i], "--root")) s.root = next();
+        else if (!std::strcmp(argv[i], "--attempts")) s.attempts = std::atoi(next());
+        else if (!std::strcmp(argv[i], "--threads")) s.threads = std::max(1, std::atoi(next()));
+        else if (!std::strcmp(argv[i], "--seed")) s.seed = std::strtoull(next(), nullptr, 10);
+        else {
+            std::fprintf(stderr, "usage: level_gen [--root DIR] [--attempts N] [--threads N] [--seed N]\n");
+            return 2;
+        }
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int set = 1; set <= 2; ++set) {
+        std::vector<Scored> pool = makePool(set, s);
+        std::fprintf(stderr, "set %d: %zu candidates\n", set, pool.size());
+        const int wanted = set == 1 ? 100 : 100;  // the classic set drops one for the spare-box level
+        std::vector<Scored> chosen = pick(pool, wanted);
+        if (static_cast<int>(chosen.size()) < wanted) {
+            std::fprintf(stderr, "set %d: only %zu distinct levels; try more attempts\n", set, chosen.size());
+            return 1;
+        }
+        std::vector<LevelText> texts;
+        if (set == 1) {
+            // The spare-box level takes the place of the easiest level that has room for one.
+            bool placed = false;
+            for (size_t base = 1; base < 12 && !placed; ++base) {
+                if (auto spare = withSpareBox(chosen[base], s.seed)) {
+                    chosen.erase(chosen.begin() + static_cast<long>(base));
+                    chosen.insert(chosen.begin() + 1, *spare);
+                    placed = true;
+                }
+            }
+            if (!placed) {
+                std::fprintf(stderr, "no spare-box level found\n");
+                return 1;
+            }
+            chosen.erase(chosen.begin() + 2);  // easy levels are plenty; keep the hard end
+            Puzzle first;
+            first.read(kClassicFirst);
+            const Solution sol = solve(first);
+            const Measure m = measureLevel(kClassicFirst, sol.moves);
+            LevelText t;
+            t.number = 1;
+            t.value = kClassicFirstValue;
+            t.solution = sol.moves;
+            t.rows = kClassicFirst;
+            char note[160];
+            std::snprintf(note, sizeof note, "pushes %d, box changes %d, boxes %d, traps %.0f%%, measure %.1f",
+                          m.pushes, m.boxChanges, m.boxes, 100 * m.trapRate, m.score);
+            t.notes.push_back(note);
+            texts.push_back(t);
+            for (const LevelText& x : toTexts(1, chosen, 2, 1.0, 200.0)) texts.push_back(x);
+            texts[2].notes.push_back("one box more than goals: one box stays where it likes");
+            writeLevelFile(s.root + "/levels/classic.txt",
+                           "; The classic set: level 1 first, then rising in difficulty.\n"
+                           "; Made by tools/level_gen (level_gen); the notes come from its measure.\n",
+                           texts);
+        } else {
+            texts = toTexts(2, chosen, 1, 0.5, 193.0);
+            writeLevelFile(s.root + "/levels/quarvex.txt",
+                           "; The Quarvex set: larger rooms, rising in difficulty.\n"
+                           "; Made by tools/level_gen (level_gen); the notes come from its measure.\n",
+                           texts);
+        }
+    }
+    std::fprintf(stderr, "done in %.0f s\n",
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return 0;
+}

@@ -1,0 +1,98 @@
+// measure.cpp -- the difficulty measure of a level and the inverse of the game's difficulty curves.
+#include "measure.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "solver.h"
+
+namespace lg {
+
+double combinedScore(const Measure& m) {
+    // Box changes say most about how much planning a level takes; the length of the solution
+    // counts with diminishing weight; traps make a level hard for a player who tries things out.
+    return 1.5 * m.boxChanges + 5.0 * std::log2(std::max(1, m.pushes)) + 1.5 * m.boxes + 30.0 * m.trapRate;
+}
+
+Measure measureLevel(const Rows& rows, const std::string& solution) {
+    Measure m;
+    Puzzle p;
+    if (!p.read(rows)) return m;
+    const Analysis a(p);
+    m.boxes = p.boxCount;
+    SolveOptions exact;
+    exact.fewerBoxChanges = true;
+    exact.maxNodes = 1'500'000;
+    Solution s = solveFrom(a, p.boxes, p.player, exact);
+    if (s.outcome != Outcome::Solved) {
+        // Too big for the exact search: count the stored solution as it is.
+        SolveOptions quick;
+        s = solveFrom(a, p.boxes, p.player, quick);
+        if (s.outcome != Outcome::Solved) {
+            std::vector<Push> pushes;
+            Cells b = p.boxes;
+            int man = p.player;
+            for (char key : solution) {
+                int k = 0;
+                while (kDirKey[k] != std::tolower(static_cast<unsigned char>(key))) ++k;
+                if (b.has(man + kDir[k])) pushes.push_back({static_cast<uint8_t>(man + kDir[k]), static_cast<uint8_t>(k)});
+                play(p, std::string(1, key), b, man);
+            }
+            s.pushes = pushes;
+            s.boxChanges = countBoxChanges(pushes);
+        }
+    }
+    m.pushes = static_cast<int>(s.pushes.size());
+    m.boxChanges = s.boxChanges;
+
+    // Traps: along the solution, try every push the character could make instead.
+    Cells boxes = p.boxes;
+    int player = p.player;
+    int tried = 0, lost = 0;
+    const size_t step = std::max<size_t>(1, s.pushes.size() / 24);
+    SolveOptions probe;
+    probe.maxNodes = 4000;
+    for (size_t i = 0; i < s.pushes.size(); ++i) {
+        if (i % step == 0) {
+            for (const Push& alt : legalPushes(p, boxes, player)) {
+                Cells after = boxes;
+                after.remove(alt.box);
+                after.add(alt.box + kDir[alt.dir]);
+                ++tried;
+                if (a.obviouslyDead(after) || solveFrom(a, after, alt.box, probe).outcome == Outcome::Unsolvable) ++lost;
+            }
+        }
+        const Push& push = s.pushes[i];
+        boxes.remove(push.box);
+        boxes.add(push.box + kDir[push.dir]);
+        player = push.box;
+    }
+    m.trapRate = tried ? static_cast<double>(lost) / tried : 0;
+    m.score = combinedScore(m);
+    return m;
+}
+
+double difficultyOf(int set, int32_t value) {
+    // As the game does it: 32-bit constants, the square of v as a float, the sum in double.
+    const float v = static_cast<float>(value);
+    const double square = static_cast<double>(v * v);
+    if (set == 1)
+        return static_cast<float>(static_cast<double>(-2.303e-8f) * square + static_cast<double>(0.0061463f) * v +
+                                  static_cast<double>(-209.00056f));
+    return static_cast<float>(static_cast<double>(-1.058e-8f) * square + static_cast<double>(0.0034599f) * v +
+                              static_cast<double>(-85.82797f));
+}
+
+int32_t valueFor(int set, double difficulty) {
+    int32_t lo = set == 1 ? kClassicLow : kQuarvexLow, hi = set == 1 ? kClassicHigh : kQuarvexHigh;
+    // The curves rise over the whole range, so a bisection finds the first value that reaches it.
+    while (lo < hi) {
+        const int32_t mid = lo + (hi - lo) / 2;
+        if (difficultyOf(set, mid) >= difficulty) hi = mid;
+        else lo = mid + 1;
+    }
+    return lo;
+}
+
+}  // namespace lg

@@ -1,0 +1,30 @@
+// measure.h -- how hard a level is, and the stored levelValue that shows that difficulty in each set.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "puzzle.h"
+
+namespace lg {
+
+struct Measure {
+    int pushes = 0;
+    int boxChanges = 0;
+    int boxes = 0;
+    double trapRate = 0;  // share of the pushes open along the solution that leave a lost position
+    double score = 0;     // the combined measure; higher is harder
+};
+
+// Solves the level (fewest pushes, then fewest box changes) and looks for traps along the way.
+Measure measureLevel(const Rows& rows, const std::string& solution);
+double combinedScore(const Measure& m);
+
+// The game's difficulty curve of a set (1 classic, 2 Quarvex), as the game computes it.
+double difficultyOf(int set, int32_t value);
+// The smallest value in the set's range whose difficulty reaches `difficulty`.
+int32_t valueFor(int set, double difficulty);
+constexpr int32_t kClassicLow = 40000, kClassicHigh = 133400;
+constexpr int32_t kQuarvexLow = 27043, kQuarvexHigh = 144084;
+
+}  // namespace lg

@@ -1,0 +1,73 @@
+// solver.h -- the push-based level solver: optimal in pushes, and optionally, among those, in box changes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "puzzle.h"
+
+namespace lg {
+
+constexpr int kNoWay = 1000;  // lower bound of a position no sequence of pushes can solve
+
+// Tables of one level that every search over it shares.
+class Analysis {
+public:
+    explicit Analysis(const Puzzle& p);
+    const Puzzle& puzzle() const { return p_; }
+    // Pushes that bring a box from `cell` onto goal number `g`, other boxes lifted away.
+    int distance(int g, int cell) const { return dist_[g][cell]; }
+    // A box on this cell can still reach some goal.
+    bool live(int cell) const { return live_[cell]; }
+    // Minimum-cost matching of goals to boxes; kNoWay or more when some goal can get no box.
+    int lowerBound(const Cells& boxes) const;
+    // The box just pushed onto `moved` can never move again and blocks a solution.
+    bool frozenDeadlock(const Cells& boxes, int moved) const;
+    // Quick tests only (dead squares, frozen boxes, the matching): no search.
+    bool obviouslyDead(const Cells& boxes) const;
+
+private:
+    bool frozen(const Cells& boxes, int cell, Cells walls, bool& offGoal) const;
+    const Puzzle& p_;
+    std::vector<std::array<uint16_t, kN>> dist_;
+    std::array<uint8_t, kN> live_{};
+};
+
+struct Push {
+    uint8_t box;  // the box's cell before the push
+    uint8_t dir;  // index into kDir
+};
+
+struct SolveOptions {
+    size_t maxNodes = 3'000'000;
+    // Among push-optimal solutions find one with the fewest box changes (slower: the last pushed
+    // box becomes part of the position). Without it box changes only break ties.
+    bool fewerBoxChanges = false;
+};
+
+enum class Outcome { Solved, Unsolvable, GaveUp };
+
+struct Solution {
+    Outcome outcome = Outcome::GaveUp;
+    std::vector<Push> pushes;
+    std::string moves;   // walk keys lower case, push keys upper case
+    int boxChanges = 0;  // how often the pushed box differs from the one pushed before
+    size_t nodes = 0;    // positions stored by the search
+};
+
+Solution solve(const Puzzle& p, const SolveOptions& options = {});
+// The same from another position of the same level.
+Solution solveFrom(const Analysis& a, const Cells& boxes, int player, const SolveOptions& options);
+
+// The pushes the character can make from a position.
+std::vector<Push> legalPushes(const Puzzle& p, const Cells& boxes, int player);
+
+// Plays key presses by the movement rules; returns false on a refused key. `boxes` and `player`
+// are updated as far as the keys went.
+bool play(const Puzzle& p, const std::string& keys, Cells& boxes, int& player);
+
+int countBoxChanges(const std::vector<Push>& pushes);
+
+}  // namespace lg
