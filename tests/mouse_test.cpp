@@ -424,6 +424,22 @@ TEST(HandOver, GivingUpOnAnUnsolvableLevelOpensTheLevelSelectionOnceItHasGone) {
     EXPECT_EQ(openedIn, 52) << "the panel is home in the 51st frame of the slide, whose mouse phase opens the selection";
 }
 
+// --- The editor's file load ---
+
+TEST(EditorLoad, ACustomLevelLoadEndsTheMousePhaseAtOnce) {
+    Sim sim;
+    // A sound switch due in this very frame shows whether the rest of the phase ran.
+    sim.run(std::string(noDialog) + "set levelSet 3\nload\nset soundButtonPressed 1\nset soundButtonDelay 9\n" +
+            "answer open cancel\n" + at(910, 635) + "button down\nframe\n");
+    const GameState& g = sim.g();
+    EXPECT_EQ(g.restartPending, 1);
+    EXPECT_EQ(g.soundButtonDelay, 9);
+    EXPECT_EQ(g.soundOn, 1);
+    sim.run("button up\nframe\n");
+    EXPECT_EQ(g.presentations, 2u);
+    EXPECT_EQ(g.soundOn, 0) << "the next frame goes on where the load left off";
+}
+
 // --- Random level ---
 
 TEST(RandomLevel, NeverASolvedLevelNorTheEditor) {
