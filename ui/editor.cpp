@@ -5,10 +5,10 @@
 // playBoard, and loading the editor set copies the design over it again.
 #include "ui/editor.h"
 
-#include <cmath>
 
 #include "platform/platform.h"
 #include "ui/level_files.h"
+#include "ui/mouse.h"
 
 namespace {
 
@@ -39,8 +39,6 @@ constexpr int paletteBottom = 661;
 
 bool inside(Span span, int x) { return span.left < x && x < span.right; }
 
-bool inBoardArea(const GameState& g) { return 35 < g.mouseX && g.mouseX < 994 && 93 < g.mouseY && g.mouseY < 601; }
-
 // The editor answers the mouse only while none of the dialogs 2..5 is on screen.
 bool editorDialogsClosed(const GameState& g) {
     for (int d = QuitConfirm; d <= LevelSelect; ++d)
@@ -52,22 +50,6 @@ bool isCharacter(int8_t code) { return code == Player || code == PlayerOnGoal; }
 
 void clearTools(GameState& g) {
     for (int i = 1; i <= 10; ++i) g.editorTool[i] = 0;
-}
-
-// The mouse cell bands sit a few pixels left of and above the drawn tiles; the game has always
-// used them so.
-int columnUnderMouse(const GameState& g) { return static_cast<int>(std::lround(g.mouseX * 0.01983424 - 0.1974147)); }
-int rowUnderMouse(const GameState& g) { return static_cast<int>(std::lround(g.mouseY * 0.01955018 - 1.3086015)); }
-
-// The hover marks pulse between about 30 and 150, one step per frame in which one is drawn.
-void advanceHoverPulse(GameState& g) {
-    if (g.hoverPulseFalling == 0) {
-        g.hoverPulse += 4;
-        if (g.hoverPulse > 150) g.hoverPulseFalling = 1;
-    } else {
-        g.hoverPulse -= 3;
-        if (g.hoverPulse < 30) g.hoverPulseFalling = 0;
-    }
 }
 
 // Ten frames after a click on the clear button the design starts again from nothing but the
@@ -167,7 +149,7 @@ void paintCell(GameState& g, int column, int row) {
 // The cell frame follows the pointer over the board; with the button held the cell under it is
 // painted, one cell per frame, so a drag paints a line.
 void hoverAndPaint(GameState& g) {
-    if (!inBoardArea(g) || !editorDialogsClosed(g)) return;
+    if (!pointerIn(g, boardArea) || !editorDialogsClosed(g)) return;
     const int column = columnUnderMouse(g);
     const int row = rowUnderMouse(g);
     platform::drawSprite(hoverFrameSprite, column * 50 + 4, row * 50 + 56, g.hoverPulse);
