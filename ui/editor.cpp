@@ -5,7 +5,6 @@
 // playBoard, and loading the editor set copies the design over it again.
 #include "ui/editor.h"
 
-
 #include "platform/platform.h"
 #include "ui/level_files.h"
 #include "ui/mouse.h"
