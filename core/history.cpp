@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/level.h"
+#include "core/movement.h"
 
 namespace {
 
@@ -14,21 +15,6 @@ constexpr int undoRedoCost = 15;
 constexpr int memoryCost = 10;
 constexpr uint8_t undoRedoFade = 82;  // undo and redo fade the board in from half-way
 constexpr uint8_t restoreFade = 2;    // a restore fades it in from nothing, like a new level
-
-// Undo, redo and a restore replace the whole board, also while a step is under way. Letting
-// that step finish would walk the character (and drop its box) from a cell of the old position
-// onto whatever the new board holds there: into a wall, out of the area, or a box out of thin
-// air. The new position supersedes the step, so the step simply stops; the board it had half
-// changed is overwritten anyway, and the character stands still on its restored cell.
-void cancelRunningStep(GameState& g) {
-    g.moveDirection = 0;
-    g.walkFrameRight = 0;
-    g.walkFrameLeft = 0;
-    g.walkFrameUp = 0;
-    g.walkFrameDown = 0;
-    g.pushedBox = 0;
-    g.stepFramesLeft = 1;
-}
 
 void snapToCell(GameState& g) {
     g.playerPixelX = cellPixelX(g.playerColumn);
@@ -67,7 +53,7 @@ void savePosition(GameState& g) {
 // One save serves one restore: the memory is empty afterwards, and so is the history.
 void restorePosition(GameState& g) {
     playSoundIfOn(g, 13);
-    cancelRunningStep(g);
+    stopStep(g);
     for (int row = 1; row <= 10; ++row)
         for (int column = 1; column <= 19; ++column)
             g.playBoard.at(column, row) = g.memoryBoard.at(column, row);
@@ -126,7 +112,7 @@ void recordSnapshot(GameState& g) {
 
 void restoreSnapshot(GameState& g, int snapshot) {
     if (snapshot < 1 || snapshot > lastSlot) return;
-    cancelRunningStep(g);
+    stopStep(g);
     for (int row = 1; row <= 10; ++row)
         for (int column = 1; column <= 19; ++column)
             g.playBoard.at(column, row) = static_cast<int8_t>(g.historyCell(snapshot, column, row));

@@ -3,6 +3,7 @@
 
 #include "core/embedded.h"
 #include "core/history.h"
+#include "core/movement.h"
 
 std::span<const uint8_t> builtinLevelStore() { return embeddedLevelStore(); }
 
@@ -71,7 +72,10 @@ void loadLevelFrom(GameState& g, std::span<const uint8_t> store) {
     if (g.enteredFromLevelSelect != 0) g.stepsSincePenalty = 0;  // browsing keeps the count
     g.difficultyBarWidth = 0;
 
-    // A smoke effect of a move by click must never outlive its level: it blocks the arrow keys.
+    // A step still running (the random level comes due ten frames after its click, a slow step
+    // lasts 31) must not finish on the new board, and a smoke effect of a move by click must
+    // never outlive its level: it blocks the arrow keys.
+    stopStep(g);
     g.teleportEffectActive = 0;
     g.teleportFrame = 0;
 

@@ -286,3 +286,13 @@ void moveCharacter(GameState& g) {
     applyStepPenalty(g);
     if (g.score > scoreLimit) g.score = scoreLimit;
 }
+
+void stopStep(GameState& g) {
+    g.moveDirection = 0;
+    g.walkFrameRight = 0;
+    g.walkFrameLeft = 0;
+    g.walkFrameUp = 0;
+    g.walkFrameDown = 0;
+    g.pushedBox = 0;
+    g.stepFramesLeft = 1;
+}

@@ -249,6 +249,12 @@ void stepDialogSlide(GameState& g) {
                 phase = Closed;
                 g.panelX = static_cast<int16_t>(g.panelHomeX);
                 g.levelSelectDismissed = 0;
+                // Two dialogs can be up at once (a level solved by a step that was still running
+                // when the quit question opened). One that is Open when the shared panel goes
+                // home would stay open off screen for good, taking every key and click with it;
+                // it slides in again instead.
+                for (int j = 1; j <= 5; ++j)
+                    if (g.dialogState[j] == Open) g.dialogState[j] = SlidingIn;
             }
         }
     }

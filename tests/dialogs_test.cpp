@@ -108,6 +108,26 @@ TEST(DialogSlide, HandOverStepsTheSharedPanelInIdOrder) {
     EXPECT_EQ(g.dialogState[LevelSelect], SlidingIn);
 }
 
+TEST(DialogSlide, AnOpenDialogLeftBehindWhenThePanelGoesHomeSlidesInAgain) {
+    // The quit question is open while the level-complete dialog (raised by a step that finished
+    // meanwhile) slides out; without a new slide-in it would stay open at x 1033, off screen,
+    // holding every key and click.
+    auto state = std::make_unique<GameState>();
+    GameState& g = *state;
+    g.panelHomeX = 1033;
+    g.panelFastStep = 20;
+    g.panelSlowStep = 4;
+    g.panelX = -439;
+    g.dialogState[QuitConfirm] = Open;
+    g.dialogState[LevelComplete] = SlidingOut;
+    stepDialogSlide(g);
+    EXPECT_EQ(g.dialogState[LevelComplete], Closed);
+    EXPECT_EQ(g.dialogState[QuitConfirm], SlidingIn);
+    for (int frame = 0; frame < 51; ++frame) stepDialogSlide(g);
+    EXPECT_EQ(g.dialogState[QuitConfirm], Open);
+    EXPECT_EQ(g.panelX, 321);
+}
+
 // --- Contents, drawn directly from the state ---
 
 class Layer : public ::testing::Test {

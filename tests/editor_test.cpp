@@ -347,6 +347,33 @@ TEST(EditorFrames, PaintingDuringAStep) {
     }
 }
 
+// The clear and a custom level load replace the board; a step still running must not walk on
+// from the old position (it would leave the play area or drop its box onto the new board).
+TEST(EditorFrames, ClearAndLoadStopARunningStep) {
+    const std::string file = ::testing::TempDir() + "/corner.txt";
+    {
+        std::string lines;
+        for (int k = 1; k <= 190; ++k) lines += k == 20 ? "5\r\n" : "0\r\n";  // character at (1, 2)
+        FILE* out = fopen(file.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        fputs(lines.c_str(), out);
+        fclose(out);
+    }
+    const struct { const char* name; std::string clicks; int column, row; } cases[] = {
+        {"clear", "mouse 671 635\nbutton down\nframe\nbutton up\nkey left down\nframe 9\nkey left up\n", 4, 5},
+        {"load", "answer open " + file + "\nkey left down\nframe\nkey left up\nmouse 913 635\nbutton down\nframe\nbutton up\n", 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frames f;
+        f.run("set speed 1\nset stepPixels 1.6\nset stepFrames 10\n" + c.clicks + "frame 40\n");
+        EXPECT_EQ(f.g.moveDirection, 0);
+        EXPECT_EQ(f.g.playerColumn, c.column);
+        EXPECT_EQ(f.g.playerRow, c.row);
+        EXPECT_EQ(f.g.playerPixelX, cellPixelX(c.column));
+    }
+}
+
 TEST(EditorFrames, LoadButtonRestartsThePresentation) {
     Frames f;
     const uint32_t presentations = f.g.presentations;

@@ -119,6 +119,9 @@ TEST_F(LoaderTest, LoadClearsHistoryMemoryAndPerLevelState) {
     g.difficultyBarWidth = 80;
     g.teleportEffectActive = 1;
     g.teleportFrame = 12;
+    g.moveDirection = DirLeft;  // a step still running, pushing a box off a goal
+    g.walkFrameLeft = 2;
+    g.pushedBox = 2;
     load(ClassicSet, 1);
     EXPECT_EQ(g.historyCell(500, 19, 10), 0);
     EXPECT_EQ(g.historyCell(1, 1, 1), 0);
@@ -131,6 +134,9 @@ TEST_F(LoaderTest, LoadClearsHistoryMemoryAndPerLevelState) {
     EXPECT_EQ(g.difficultyBarWidth, 0);
     EXPECT_EQ(g.teleportEffectActive, 0);  // the arrow keys can never stay blocked
     EXPECT_EQ(g.teleportFrame, 0);
+    EXPECT_EQ(g.moveDirection, 0);  // the step does not finish on the new board
+    EXPECT_EQ(g.walkFrameLeft, 0);
+    EXPECT_EQ(g.pushedBox, 0);
 }
 
 TEST_F(LoaderTest, StepCounterResetsOnlyWhenEnteredFromTheLevelSelect) {

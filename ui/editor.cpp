@@ -5,6 +5,7 @@
 // playBoard, and loading the editor set copies the design over it again.
 #include "ui/editor.h"
 
+#include "core/movement.h"
 #include "platform/platform.h"
 #include "ui/level_files.h"
 #include "ui/mouse.h"
@@ -59,6 +60,7 @@ void countDownClear(GameState& g) {
     if (g.newLevelDelay < clearDelayFrames) return;
     g.newLevelPending = 0;
     g.newLevelDelay = 0;
+    stopStep(g);  // the new, empty board replaces whatever a running step was walking on
     for (int row = 1; row <= rows; ++row)
         for (int column = 1; column <= columns; ++column) {
             g.playBoard.at(column, row) = Empty;
@@ -98,13 +100,7 @@ void dropRunningStep(GameState& g) {
     const int boxRow = g.playerRow + stepRow[g.moveDirection];
     if (g.pushedBox != 0 && boxColumn >= 1 && boxColumn <= columns && boxRow >= 1 && boxRow <= rows)
         g.playBoard.at(boxColumn, boxRow) = g.pushedBox == 2 ? BoxOnGoal : Box;
-    g.moveDirection = 0;
-    g.walkFrameRight = 0;
-    g.walkFrameLeft = 0;
-    g.walkFrameUp = 0;
-    g.walkFrameDown = 0;
-    g.pushedBox = 0;
-    g.stepFramesLeft = 1;
+    stopStep(g);
 }
 
 // Puts the character onto (column, row). The test board keeps exactly one character: the cell it

@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "core/level.h"
+#include "core/movement.h"
 #include "platform/platform.h"
 
 namespace {
@@ -161,6 +162,7 @@ void loadCustomLevel(GameState& g) {
     for (int row = 1; row <= fileRows; ++row)
         for (int column = 1; column <= fileColumns; ++column)
             g.playBoard.at(column, row) = g.editorBoard.at(column, row);
+    stopStep(g);       // a step still running must not finish on the loaded board
     findCharacter(g);  // a design without a character keeps the old position
     g.playerPixelX = cellPixelX(g.playerColumn);
     g.playerPixelY = cellPixelY(g.playerRow);

@@ -169,6 +169,25 @@ private:
     void fail(long frame, const std::string& what) {
         ++breaks_;
         if (breaks_ <= 20) std::cerr << "frame " << frame << ": " << what << "\n";
+        if (breaks_ == 1) describe();
+    }
+
+    // The state around the first break, to start a bug report from.
+    void describe() {
+        const GameState& s = g();
+        std::cerr << "  set " << int(s.levelSet) << " level " << s.levelNumber << " character "
+                  << int(s.playerColumn) << "," << int(s.playerRow) << " at " << s.playerPixelX << ","
+                  << s.playerPixelY << " step " << int(s.moveDirection) << " box " << int(s.pushedBox)
+                  << " smoke " << int(s.teleportEffectActive) << " dialogs";
+        for (int i = 1; i <= 5; ++i) std::cerr << " " << int(s.dialogState[i]);
+        std::cerr << " tools";
+        for (int i = 1; i <= 10; ++i) std::cerr << " " << int(s.editorTool[i]);
+        std::cerr << "\n";
+        for (int row = 1; row <= 10; ++row) {
+            std::cerr << "  ";
+            for (int column = 1; column <= 19; ++column) std::cerr << int(s.playBoard.at(column, row));
+            std::cerr << "\n";
+        }
     }
 
     void check(long frame) {
@@ -254,6 +273,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // A fresh folder, so that a run with the same seed plays exactly the same game again.
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     Soak soak(seed, folder);
     soak.run(frames);
