@@ -55,7 +55,7 @@ std::vector<int> catalogueIds() {
 
 TEST(Catalogue, EveryPictureIsBuiltInWithItsSizeAndForm) {
     const std::vector<int> ids = catalogueIds();
-    ASSERT_EQ(ids.size(), 386u);  // with the icon, the 387 pictures of the program
+    ASSERT_EQ(ids.size(), 387u);  // the icon comes on top
     int interlaced = 0;
     for (int id : ids) {
         const auto png = embeddedSprite(id);
@@ -134,9 +134,9 @@ TEST(Catalogue, LoadingMakesEveryDerivedSpriteWithItsSizes) {
         EXPECT_EQ(s.displayWidth, smallDigitWidths[d]);
         EXPECT_EQ(s.displayHeight, 70);
     }
-    // 386 loaded pictures plus the copies 148, 150..152, 154, 156, 158, 238, 301, 306, 336, 392,
+    // 387 loaded pictures plus the copies 148, 150..152, 154, 156, 158, 238, 301, 306, 336, 392,
     // 1020, 1021 and the ten small digits.
-    EXPECT_EQ(sim::loadedSpriteCount(), 386 + 14 + 10);
+    EXPECT_EQ(sim::loadedSpriteCount(), 387 + 14 + 10);
     for (int id = 1; id <= 18; ++id) EXPECT_TRUE(sim::soundLoaded(id)) << "sound " << id;
     EXPECT_EQ(sim::soundVolume(15), 20);
     EXPECT_EQ(sim::soundVolume(14), 16);
