@@ -1,0 +1,20 @@
+// catalogue.hpp -- the world pictures this generator owns: their ids, pixel sizes and how each is written.
+#pragma once
+
+#include <vector>
+
+#include "picture.hpp"
+
+namespace art_world {
+
+struct SpriteSpec {
+    int id;
+    int width, height;
+    bool interlaced;  // the walking characters, smoke, digits, flags and palette buttons are Adam7
+};
+
+std::vector<SpriteSpec> worldSprites();
+// Paints the picture of one id of worldSprites().
+Picture paintSprite(int id);
+
+}  // namespace art_world

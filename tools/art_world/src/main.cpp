@@ -1,0 +1,51 @@
+// main.cpp -- art_world: paints every world picture of Quarvex into assets/sprites/, the icon, and the review sheets.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "catalogue.hpp"
+#include "sheets.hpp"
+#include "sprites.hpp"
+
+namespace fs = std::filesystem;
+using namespace art_world;
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: art_world REPO_ROOT\n");
+        return 2;
+    }
+    const fs::path root = argv[1];
+    const fs::path spriteDir = root / "assets" / "sprites";
+    const fs::path docsDir = root / "docs";
+    fs::create_directories(spriteDir);
+    fs::create_directories(docsDir);
+
+    SpriteSet painted;
+    for (const SpriteSpec& spec : worldSprites()) {
+        Picture pic = paintSprite(spec.id);
+        if (pic.width() != spec.width || pic.height() != spec.height) {
+            std::fprintf(stderr, "art_world: sprite %d came out %d x %d, not %d x %d\n", spec.id, pic.width(),
+                         pic.height(), spec.width, spec.height);
+            return 1;
+        }
+        char name[16];
+        std::snprintf(name, sizeof name, "%04d.png", spec.id);
+        if (!writePng((spriteDir / name).string(), pic, spec.interlaced)) {
+            std::fprintf(stderr, "art_world: cannot write %s\n", (spriteDir / name).c_str());
+            return 1;
+        }
+        painted.emplace(spec.id, std::move(pic));
+    }
+    bool ok = writePng((root / "assets" / "icon.png").string(), paintIcon(), false);
+    ok = ok && writePng((docsDir / "art-world-sheet.png").string(), contactSheet(painted), false);
+    ok = ok && writePng((docsDir / "art-world-mockup.png").string(), mockupScreen(painted, 1, 1, 3, 1), false);
+    ok = ok && writePng((docsDir / "art-world-mockup-more.png").string(), mockupSheet(painted), false);
+    if (!ok) {
+        std::fprintf(stderr, "art_world: cannot write the icon or the review sheets\n");
+        return 1;
+    }
+    std::printf("art_world: %zu pictures, the icon and three review sheets written\n", painted.size());
+    return 0;
+}
