@@ -299,8 +299,14 @@ Picture paintPaletteButton(PaletteIcon icon, bool highlighted) {
             break;
         case PaletteIcon::CharacterOnGoal:
             // The goal shows round the character's feet.
-            drawScaled(cr, cx, cy + 9, 20, 1.7, [&] { drawGoalMarker(cr); });
-            drawScaled(cr, cx, cy - 2, 48, 0.66, [&] { drawCharacter(cr, 1, 4, 0); });
+            // The goal lies flat on the floor under the character's feet.
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy + 13.5);
+            cairo_scale(cr, 1.75, 0.8);
+            cairo_translate(cr, -10, -10);
+            drawGoalMarker(cr);
+            cairo_restore(cr);
+            drawScaled(cr, cx, cy - 2.5, 48, 0.68, [&] { drawCharacter(cr, 1, 4, 0); });
             break;
         case PaletteIcon::Wall:
             cairo_save(cr);

@@ -385,7 +385,6 @@ void bodySide(cairo_t* cr, const Look& look, const Pose& pose) {
     drawGroup(cr, farGroup);
     legPieces(pose.swing, false);
     torsoPieces(g, look, dy, 5.8);
-    armPieces(pose.reach != 0 ? pose.reach : -pose.swing * 0.8, false);
     drawGroup(cr, g);
     if (!look.girl) {
         cairo_rectangle(cr, 18.8, 33.2 + dy, 10.4, 1.3);
@@ -394,6 +393,25 @@ void bodySide(cairo_t* cr, const Look& look, const Pose& pose) {
     }
     cairo_arc(cr, 21, 27 + dy, 1.6, 0, 2 * M_PI);
     setColour(cr, withAlpha(ink::white, 0.45));
+    cairo_fill(cr);
+    // The near arm lies over the body: drawn on its own, with a thin darker edge where it crosses the clothes.
+    g.clear();
+    armPieces(pose.reach != 0 ? pose.reach : -pose.swing * 0.8, false);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    g[0].path(cr);
+    setColour(cr, look.clothLine);
+    cairo_set_line_width(cr, g[0].line + 2.4);
+    cairo_stroke(cr);
+    g[0].path(cr);
+    setVertical(cr, g[0].y0, g[0].y1, g[0].top, g[0].bottom);
+    cairo_set_line_width(cr, g[0].line);
+    cairo_stroke(cr);
+    g[1].path(cr);
+    setColour(cr, skinLine);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke_preserve(cr);
+    setVertical(cr, g[1].y0, g[1].y1, g[1].top, g[1].bottom);
     cairo_fill(cr);
 }
 

@@ -219,16 +219,15 @@ void drawCrate(cairo_t* cr, bool onGoal) {
 
 void drawGoalMarker(cairo_t* cr) {
     cairo_save(cr);
-    roundedRect(cr, 3, 3, 14, 14, 3);
+    roundedRect(cr, 3, 3, 14, 14, 3.5);
     fillVertical(cr, 3, 17, rgb(0xFF7B6B), rgb(0xD62F3C));
     strokeOutline(cr, smallOutlineWidth);
     cairo_new_path(cr);
-    // An inner ring and a glint, so it reads as a marker painted on the floor.
-    roundedRect(cr, 6.5, 6.5, 7, 7, 1.5);
-    setColour(cr, withAlpha(rgb(0xFFD1C4), 0.9));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    cairo_arc(cr, 6.3, 6.3, 1.2, 0, 2 * M_PI);
+    // A lit centre, so it reads as a marker set into the floor, and a glint on the upper left.
+    roundedRect(cr, 7, 7, 6, 6, 1.5);
+    fillVertical(cr, 7, 13, rgb(0xFFD3C8), rgb(0xFF8A78));
+    cairo_new_path(cr);
+    cairo_arc(cr, 5.6, 5.6, 1.1, 0, 2 * M_PI);
     setColour(cr, withAlpha(ink::white, 0.9));
     cairo_fill(cr);
     cairo_restore(cr);
