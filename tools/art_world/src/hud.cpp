@@ -79,7 +79,7 @@ Picture paintDifficultyFill() {
     const struct {
         double at;
         unsigned hex;
-    } stops[] = {{0.0, 0x3CCB55}, {0.28, 0x9BE04A}, {0.5, 0xFFE04A}, {0.72, 0xFFA23A}, {1.0, 0xEE3B36}};
+    } stops[] = {{0.0, 0x45E062}, {0.28, 0xB4F24C}, {0.5, 0xFFEA4A}, {0.72, 0xFFA02E}, {1.0, 0xFF3B30}};
     for (const auto& s : stops) {
         const Colour c = rgb(s.hex);
         cairo_pattern_add_color_stop_rgb(h, s.at, c.r, c.g, c.b);
@@ -88,14 +88,14 @@ Picture paintDifficultyFill() {
     cairo_paint(cr);
     cairo_pattern_destroy(h);
     // Gloss: a bright band across the top, a deeper shade along the bottom.
-    setVertical(cr, 0, 58, rgb(0xFFFFFF, 0.55), rgb(0xFFFFFF, 0.08));
+    setVertical(cr, 0, 58, rgb(0xFFFFFF, 0.4), rgb(0xFFFFFF, 0.04));
     cairo_rectangle(cr, 0, 0, 1031, 58);
     cairo_fill(cr);
-    setVertical(cr, 70, 114, rgb(0x000000, 0), rgb(0x2B2140, 0.35));
+    setVertical(cr, 70, 114, rgb(0x000000, 0), rgb(0x2B2140, 0.25));
     cairo_rectangle(cr, 0, 70, 1031, 44);
     cairo_fill(cr);
     cairo_rectangle(cr, 0, 14, 1031, 10);
-    setColour(cr, withAlpha(ink::white, 0.35));
+    setColour(cr, withAlpha(ink::white, 0.25));
     cairo_fill(cr);
     return p;
 }
