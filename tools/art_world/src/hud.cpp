@@ -238,47 +238,48 @@ Picture paintSolvedTick() {
 Picture paintTitleX() {
     Picture p(48, 48);
     cairo_t* cr = p.cr();
-    // The title's last letter, set like the rest of the title: DejaVu Sans Bold 44 px, baseline at y 41.
-    cairo_set_font_face(cr, fontFace(Font::Bold));
-    cairo_set_font_size(cr, 44);
+    // The last letter of the level-select title, set like the letters before it on the panel: DejaVu
+    // Sans Condensed Bold, capitals 38 px high (44 px with the outline) centred on the picture's middle
+    // row, starting at its left edge, so it follows the title's "E" at the usual letter spacing.
+    cairo_set_font_face(cr, fontFace(Font::CondensedBold));
+    const double capHeight = 38, top = 24 - capHeight / 2, baseline = top + capHeight;
+    cairo_set_font_size(cr, 100);
     cairo_text_extents_t e;
     cairo_text_extents(cr, "X", &e);
-    const double x = 24 - e.x_bearing - e.width / 2, baseline = 41;
-    cairo_move_to(cr, x + 1.5, baseline + 2.5);
-    cairo_text_path(cr, "X");
-    setColour(cr, withAlpha(ink::plum, 0.35));
-    cairo_set_line_width(cr, 2 * outlineWidth);
-    cairo_fill_preserve(cr);
-    cairo_stroke(cr);
+    cairo_set_font_size(cr, 100 * capHeight / e.height);
+    cairo_text_extents(cr, "X", &e);
+    const double x = outlineWidth - e.x_bearing;
     cairo_move_to(cr, x, baseline);
     cairo_text_path(cr, "X");
     setColour(cr, ink::plum);
+    cairo_set_line_width(cr, 2 * outlineWidth);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    fillVertical(cr, baseline - 32, baseline, ink::redTop, ink::redBottom);
-    // Gloss on the upper half of the letter.
+    fillVertical(cr, top, baseline, ink::redTop, ink::redBottom);
+    // Gloss on the upper half of the letter, as on the title.
     cairo_save(cr);
     cairo_clip(cr);
-    setVertical(cr, baseline - 32, baseline - 16, rgb(0xFFFFFF, 0.45), rgb(0xFFFFFF, 0.05));
-    cairo_rectangle(cr, 0, 0, 48, baseline - 16);
+    setVertical(cr, top, top + capHeight * 0.48, rgb(0xFFFFFF, 0.55), rgb(0xFFFFFF, 0.12));
+    cairo_rectangle(cr, 0, top, 48, capHeight * 0.48);
     cairo_fill(cr);
     cairo_restore(cr);
+    const double mid = x + e.x_bearing + e.width / 2;
     // Two cartoon eyes where the strokes cross, glancing up and to the right.
-    for (double ex : {19.2, 28.8}) {
-        const double ey = 24;
+    for (double ex : {mid - 5.4, mid + 5.4}) {
+        const double ey = 23;
         cairo_save(cr);
         cairo_translate(cr, ex, ey);
-        cairo_scale(cr, 4.4, 5.6);
+        cairo_scale(cr, 5.0, 6.3);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);
         setColour(cr, ink::white);
         cairo_fill_preserve(cr);
         strokeOutline(cr, 2);
         cairo_new_path(cr);
-        cairo_arc(cr, ex + 1.3, ey - 0.8, 2.5, 0, 2 * M_PI);
+        cairo_arc(cr, ex + 1.4, ey - 0.9, 2.8, 0, 2 * M_PI);
         setColour(cr, ink::plum);
         cairo_fill(cr);
-        cairo_arc(cr, ex + 0.6, ey - 1.9, 0.9, 0, 2 * M_PI);
+        cairo_arc(cr, ex + 0.6, ey - 2.1, 1.0, 0, 2 * M_PI);
         setColour(cr, ink::white);
         cairo_fill(cr);
     }
