@@ -1,7 +1,11 @@
 // sound.cpp -- the clips through SDL_mixer, one mixer channel per sound id; silent without a device.
+// The device opens in the background while the window is made; clips loaded before it is ready
+// are kept as wishes and loaded at the next frame once it is.
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_screen.h"
@@ -12,40 +16,105 @@ namespace {
 constexpr int soundCount = 19;  // ids 1..18; channel n plays sound n, so a new play restarts it
 
 struct Clip {
-    Mix_Chunk* chunk = nullptr;
-    const uint8_t* data = nullptr;  // what it was loaded from: loading the same again keeps it
+    const uint8_t* data = nullptr;  // what the game loaded
     size_t size = 0;
+    int volume = 100;
+    Mix_Chunk* chunk = nullptr;
+    const uint8_t* chunkData = nullptr;  // what the chunk was made from
+    size_t chunkSize = 0;
 };
 
 Clip clips[soundCount];
 bool audioOpen = false;
+std::thread opener;
+std::atomic<bool> openerDone{false};
 
-void freeClip(int id) {
+void openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+            Mix_AllocateChannels(soundCount);
+            audioOpen = true;
+        } else {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+    openerDone = true;
+}
+
+void freeChunk(int id) {
     Clip& c = clips[id];
     if (c.chunk != nullptr) {
         Mix_HaltChannel(id);
         Mix_FreeChunk(c.chunk);
     }
-    c = Clip{};
+    c.chunk = nullptr;
+    c.chunkData = nullptr;
+    c.chunkSize = 0;
 }
+
+// Makes the mixer's chunk match what the game asked for. Loading the same data again (a restart)
+// keeps the chunk.
+void apply(int id) {
+    Clip& c = clips[id];
+    if (!audioOpen) return;
+    if (c.chunk == nullptr || c.chunkData != c.data || c.chunkSize != c.size) {
+        freeChunk(id);
+        if (c.data == nullptr || c.size == 0) return;
+        // SDL reads PCM WAV of 8, 16, 24 and 32 bits and skips the chunks it does not know (JUNK,
+        // iXML); the mixer converts each clip to the device's rate and format once, here.
+        SDL_RWops* in = SDL_RWFromConstMem(c.data, static_cast<int>(c.size));
+        c.chunk = in != nullptr ? Mix_LoadWAV_RW(in, 1) : nullptr;
+        if (c.chunk == nullptr) return;
+        c.chunkData = c.data;
+        c.chunkSize = c.size;
+    }
+    Mix_VolumeChunk(c.chunk, MIX_MAX_VOLUME * std::clamp(c.volume, 0, 100) / 100);
+}
+
+void applyAll() {
+    for (int id = 1; id < soundCount; ++id) apply(id);
+}
+
+// True once the device's fate is known; never waits.
+bool deviceSettled() {
+    if (!opener.joinable()) return true;
+    if (!openerDone) return false;
+    opener.join();
+    applyAll();
+    return true;
+}
+
+void awaitDevice() {
+    if (!opener.joinable()) return;
+    opener.join();
+    applyAll();
+}
+
+bool validSound(int id) { return id >= 1 && id < soundCount; }
 
 }  // namespace
 
 void openSound() {
+    awaitDevice();
     if (audioOpen) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    Mix_AllocateChannels(soundCount);
-    audioOpen = true;
+    openerDone = false;
+    opener = std::thread(openDevice);
+}
+
+void settleSound() { deviceSettled(); }
+
+const char* soundDriver() {
+    awaitDevice();
+    return audioOpen ? SDL_GetCurrentAudioDriver() : nullptr;
 }
 
 void closeSound() {
+    awaitDevice();
+    for (int id = 0; id < soundCount; ++id) {
+        if (audioOpen) freeChunk(id);
+        clips[id] = Clip{};
+    }
     if (!audioOpen) return;
-    Mix_HaltChannel(-1);
-    for (int id = 0; id < soundCount; ++id) freeClip(id);
     Mix_CloseAudio();
     Mix_Quit();
     audioOpen = false;
@@ -58,29 +127,22 @@ namespace platform {
 using sdlplatform::clips;
 
 void loadSoundFromMemory(int id, const uint8_t* wav, size_t size) {
-    if (id < 1 || id >= sdlplatform::soundCount || !sdlplatform::audioOpen) return;
-    sdlplatform::Clip& c = clips[id];
-    if (c.chunk != nullptr && c.data == wav && c.size == size) return;  // the program's own clip again
-    sdlplatform::freeClip(id);
-    if (wav == nullptr || size == 0) return;
-    // SDL reads PCM WAV of 8, 16, 24 and 32 bits and skips chunks it does not know (JUNK, iXML);
-    // the mixer converts every clip to the device's rate and format once, here.
-    SDL_RWops* in = SDL_RWFromConstMem(wav, static_cast<int>(size));
-    c.chunk = in != nullptr ? Mix_LoadWAV_RW(in, 1) : nullptr;
-    if (c.chunk != nullptr) {
-        c.data = wav;
-        c.size = size;
-    }
+    if (!sdlplatform::validSound(id)) return;
+    clips[id].data = wav;
+    clips[id].size = size;
+    if (sdlplatform::deviceSettled()) sdlplatform::apply(id);
 }
 
 void setSoundVolume(int id, int volume) {
-    if (id < 1 || id >= sdlplatform::soundCount || clips[id].chunk == nullptr) return;
-    Mix_VolumeChunk(clips[id].chunk, MIX_MAX_VOLUME * std::clamp(volume, 0, 100) / 100);
+    if (!sdlplatform::validSound(id)) return;
+    clips[id].volume = volume;
+    if (sdlplatform::deviceSettled()) sdlplatform::apply(id);
 }
 
 void playSound(int id) {
-    if (id < 1 || id >= sdlplatform::soundCount || clips[id].chunk == nullptr) return;
-    Mix_PlayChannel(id, clips[id].chunk, 0);  // on its own channel: halts a play still running
+    if (!sdlplatform::validSound(id)) return;
+    sdlplatform::awaitDevice();
+    if (clips[id].chunk != nullptr) Mix_PlayChannel(id, clips[id].chunk, 0);  // halts a play still running
 }
 
 }  // namespace platform

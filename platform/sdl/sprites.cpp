@@ -1,9 +1,17 @@
-// sprites.cpp -- sprites as textures: loads are queued, decoded on every core at once, then
-// uploaded in load order; a picture loaded again from the same data keeps its texture.
+// sprites.cpp -- sprites as textures. Loaded pictures are decoded in the background on every core;
+// a draw that needs one sooner decodes it at once, and the rest become textures, in load order, a
+// few per frame. A picture loaded again from the same data (a restart) keeps its texture; the
+// game's pictures are part of the program, so their bytes outlive every sprite.
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -18,14 +26,21 @@ namespace {
 
 constexpr int largestId = 7006;
 constexpr int iconSide = 256;  // the window icon; the program's own picture is far larger
+// Time per frame for turning pictures decoded in the background into textures.
+constexpr auto uploadBudget = std::chrono::milliseconds(3);
+
+enum Stage : int { Queued, Decoding, Decoded };
 
 // One picture, shared by every id that shows it (copies share their source's).
 struct Image {
     const uint8_t* data = nullptr;
     size_t size = 0;
     int width = 0, height = 0;  // from the PNG header, known before decoding
-    Picture pixels;             // decoded, waiting for its texture
-    bool decoded = false;
+    int shrinkTo = 0;           // the icon is made smaller once decoded
+    std::atomic<int> stage{Queued};
+    bool usable = false;  // decoded as its header said; written before stage becomes Decoded
+    Picture pixels;       // decoded, waiting for its texture
+    bool done = false;    // the texture is made (or the picture proved broken)
     SDL_Texture* texture = nullptr;
 
     Image() = default;
@@ -42,16 +57,95 @@ struct Sprite {
 };
 
 Sprite sprites[largestId + 1];
-std::vector<std::shared_ptr<Image>> pending;  // loaded, not yet decoded, in load order
+std::deque<std::shared_ptr<Image>> waitingForTexture;  // in load order
 std::map<std::pair<const uint8_t*, size_t>, std::weak_ptr<Image>> imagesByData;
+std::shared_ptr<Image> icon;
+bool iconShown = false;
 
-struct Icon {
-    const uint8_t* data = nullptr;
-    size_t size = 0;
-    bool wanted = false;  // set, not yet decoded
-    Picture pixels;
+// Decodes a picture unless someone else has already started on it.
+void decode(Image& image);
+
+// Background decoding: one thread per core but the one the game runs on; the threads end when
+// the queue runs dry and are joined at the next frame.
+class Decoder {
+public:
+    void add(std::shared_ptr<Image> image, bool urgent = false) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (urgent) queue_.push_front(std::move(image));
+        else queue_.push_back(std::move(image));
+        if (running_ < helperCount()) {
+            ++running_;
+            threads_.emplace_back([this] { work(); });
+        }
+    }
+    // Waits until the picture is decoded, decoding it here if no helper has started on it.
+    void await(Image& image) {
+        decode(image);
+        std::unique_lock<std::mutex> lock(mutex_);
+        decoded_.wait(lock, [&] { return image.stage.load(std::memory_order_acquire) == Decoded; });
+    }
+    void announceDecoded() {
+        { std::lock_guard<std::mutex> lock(mutex_); }
+        decoded_.notify_all();
+    }
+    void joinIdleThreads() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (running_ != 0 || threads_.empty()) return;
+        }
+        for (std::thread& t : threads_) t.join();
+        threads_.clear();
+    }
+    void stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            queue_.clear();
+        }
+        for (std::thread& t : threads_) t.join();
+        threads_.clear();
+    }
+    ~Decoder() { stop(); }
+
+private:
+    static unsigned helperCount() {
+        cpu_set_t cores;  // the cores this process may use, not all the machine has
+        const int count = sched_getaffinity(0, sizeof cores, &cores) == 0
+                              ? CPU_COUNT(&cores)
+                              : static_cast<int>(std::thread::hardware_concurrency());
+        return static_cast<unsigned>(std::max(1, count - 1));
+    }
+    void work() {
+        for (;;) {
+            std::shared_ptr<Image> image;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (queue_.empty()) {
+                    --running_;
+                    return;
+                }
+                image = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            decode(*image);
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable decoded_;
+    std::deque<std::shared_ptr<Image>> queue_;
+    std::vector<std::thread> threads_;
+    unsigned running_ = 0;
 };
-Icon icon;
+Decoder decoder;
+
+void decode(Image& image) {
+    int expected = Queued;
+    if (!image.stage.compare_exchange_strong(expected, Decoding)) return;
+    image.usable = decodePng(image.data, image.size, image.pixels);
+    if (image.shrinkTo > 0 && image.usable) image.pixels = shrinkToFit(image.pixels, image.shrinkTo);
+    else image.usable = image.usable && image.pixels.width == image.width && image.pixels.height == image.height;
+    image.stage.store(Decoded, std::memory_order_release);
+    decoder.announceDecoded();
+}
 
 uint32_t bigEndian(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 | p[3];
@@ -72,36 +166,19 @@ bool readPngSize(const uint8_t* data, size_t size, int& width, int& height) {
 
 bool validId(int id) { return id >= 0 && id <= largestId; }
 
-// Decodes the queued pictures (and the icon) on all cores, biggest first so the work evens out.
-void decodeAll(std::vector<std::shared_ptr<Image>>& images) {
-    std::vector<Image*> order;
-    for (auto& image : images) order.push_back(image.get());
-    std::sort(order.begin(), order.end(),
-              [](const Image* a, const Image* b) { return a->width * a->height > b->width * b->height; });
-    const size_t jobs = order.size() + (icon.wanted ? 1 : 0);
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < jobs; i = next++) {
-            if (i == order.size()) {
-                Picture full;
-                if (decodePng(icon.data, icon.size, full)) icon.pixels = shrinkToFit(full, iconSide);
-                continue;
-            }
-            Image& image = *order[i];
-            image.decoded = decodePng(image.data, image.size, image.pixels) && image.pixels.width == image.width &&
-                            image.pixels.height == image.height;
-        }
-    };
-    const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), jobs);
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-    work();
-    for (auto& h : helpers) h.join();
+std::shared_ptr<Image> newImage(const uint8_t* data, size_t size, int width, int height) {
+    auto image = std::make_shared<Image>();
+    image->data = data;
+    image->size = size;
+    image->width = width;
+    image->height = height;
+    return image;
 }
 
 void makeTexture(Image& image) {
     SDL_Renderer* r = screen().renderer;
-    if (!image.decoded || r == nullptr) return;
+    image.done = true;
+    if (!image.usable || r == nullptr) return;
     image.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (image.texture != nullptr) {
         SDL_UpdateTexture(image.texture, nullptr, image.pixels.rgba.data(), image.width * 4);
@@ -111,9 +188,9 @@ void makeTexture(Image& image) {
     image.pixels = Picture{};
 }
 
-void applyIcon() {
-    const Picture& p = icon.pixels;
-    if (p.width > 0 && screen().window != nullptr) {
+void showIcon() {
+    const Picture& p = icon->pixels;
+    if (icon->usable && p.width > 0 && screen().window != nullptr) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p.rgba.data()), p.width,
                                                                   p.height, 32, p.width * 4, SDL_PIXELFORMAT_RGBA32);
         if (surface != nullptr) {
@@ -121,47 +198,54 @@ void applyIcon() {
             SDL_FreeSurface(surface);
         }
     }
-    icon.wanted = false;
-    icon.pixels = Picture{};
-}
-
-const Sprite* drawable(int id) {
-    if (!validId(id)) return nullptr;
-    finishPendingPictures();
-    const Sprite& s = sprites[id];
-    if (!s.image || s.image->texture == nullptr || s.displayWidth <= 0 || s.displayHeight <= 0) return nullptr;
-    return &s;
+    icon->pixels = Picture{};
+    iconShown = true;
 }
 
 void draw(int id, int x, int y, int opacity) {
-    const Sprite* s = drawable(id);
-    if (s == nullptr || opacity <= 0) return;
+    if (!validId(id) || opacity <= 0) return;
+    const Sprite& s = sprites[id];
+    if (!s.image || s.displayWidth <= 0 || s.displayHeight <= 0 || !surfaceReady()) return;
+    Image& image = *s.image;
+    if (!image.done) {
+        decoder.await(image);
+        makeTexture(image);
+    }
+    if (image.texture == nullptr) return;
     Screen& sc = screen();
     if (!sc.drawingToCanvas) {
         SDL_SetRenderTarget(sc.renderer, sc.canvas);
         sc.drawingToCanvas = true;
     }
-    SDL_SetTextureAlphaMod(s->image->texture, static_cast<Uint8>(std::min(opacity, 255)));
-    const SDL_Rect to{x, y, s->displayWidth, s->displayHeight};
-    SDL_RenderCopy(sc.renderer, s->image->texture, nullptr, &to);
+    SDL_SetTextureAlphaMod(image.texture, static_cast<Uint8>(std::min(opacity, 255)));
+    const SDL_Rect to{x, y, s.displayWidth, s.displayHeight};
+    SDL_RenderCopy(sc.renderer, image.texture, nullptr, &to);
 }
 
 }  // namespace
 
-void finishPendingPictures() {
-    if (pending.empty() && !icon.wanted) return;
-    std::vector<std::shared_ptr<Image>> batch;
-    batch.swap(pending);
-    decodeAll(batch);
-    for (auto& image : batch) makeTexture(*image);
-    if (icon.wanted) applyIcon();
+void uploadDecodedPictures() {
+    const auto start = std::chrono::steady_clock::now();
+    while (!waitingForTexture.empty()) {
+        Image& image = *waitingForTexture.front();
+        if (!image.done) {
+            if (image.stage.load(std::memory_order_acquire) != Decoded) break;  // keeps the load order
+            if (std::chrono::steady_clock::now() - start > uploadBudget) break;
+            makeTexture(image);
+        }
+        waitingForTexture.pop_front();
+    }
+    if (icon && !iconShown && icon->stage.load(std::memory_order_acquire) == Decoded) showIcon();
+    decoder.joinIdleThreads();
 }
 
 void freeAllPictures() {
+    decoder.stop();
     for (Sprite& s : sprites) s = Sprite{};
-    pending.clear();
+    waitingForTexture.clear();
     imagesByData.clear();
-    icon = Icon{};
+    icon.reset();
+    iconShown = false;
 }
 
 }  // namespace sdlplatform
@@ -171,31 +255,30 @@ namespace platform {
 using sdlplatform::sprites;
 
 void setWindowIcon(const uint8_t* png, size_t size) {
-    sdlplatform::Icon& icon = sdlplatform::icon;
-    if (png == icon.data && size == icon.size) return;  // the same icon again (a restart)
-    icon.data = png;
-    icon.size = size;
-    icon.wanted = png != nullptr && size > 0;
+    using namespace sdlplatform;
+    if (icon && icon->data == png && icon->size == size) return;  // the same icon again (a restart)
+    icon = newImage(png, size, 0, 0);
+    icon->shrinkTo = iconSide;
+    iconShown = false;
+    decoder.add(icon, true);  // the window shows it from its first frame
 }
 
 void loadSpriteFromMemory(int id, const uint8_t* png, size_t size) {
-    if (!sdlplatform::validId(id)) return;
-    sdlplatform::Sprite& s = sprites[id];
+    using namespace sdlplatform;
+    if (!validId(id)) return;
+    Sprite& s = sprites[id];
     int width = 0, height = 0;
-    if (!sdlplatform::readPngSize(png, size, width, height)) {
-        s = sdlplatform::Sprite{};
+    if (!readPngSize(png, size, width, height)) {
+        s = Sprite{};
         return;
     }
-    auto& known = sdlplatform::imagesByData[{png, size}];
-    std::shared_ptr<sdlplatform::Image> image = known.lock();
+    std::weak_ptr<Image>& known = imagesByData[{png, size}];
+    std::shared_ptr<Image> image = known.lock();
     if (!image) {
-        image = std::make_shared<sdlplatform::Image>();
-        image->data = png;
-        image->size = size;
-        image->width = width;
-        image->height = height;
+        image = newImage(png, size, width, height);
         known = image;
-        sdlplatform::pending.push_back(image);
+        waitingForTexture.push_back(image);
+        decoder.add(image);
     }
     s.image = std::move(image);
     s.displayWidth = width;

@@ -75,8 +75,9 @@ void reportStartUp() {
     SDL_RendererInfo info;
     const char* renderer = SDL_GetRendererInfo(theScreen.renderer, &info) == 0 ? info.name : "unknown";
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count();
-    std::printf("quarvex: first frame after %lld ms (renderer %s, %u cores)\n", static_cast<long long>(ms),
-                renderer, std::thread::hardware_concurrency());
+    const char* sound = soundDriver();
+    std::printf("quarvex: first frame after %lld ms (renderer %s, sound %s)\n", static_cast<long long>(ms), renderer,
+                sound != nullptr ? sound : "none");
     std::fflush(stdout);
 }
 
@@ -92,6 +93,28 @@ void destroyScreen() {
 }  // namespace
 
 Screen& screen() { return theScreen; }
+
+bool surfaceReady() {
+    Screen& s = theScreen;
+    if (s.canvas != nullptr) return true;
+    if (s.window == nullptr || s.canvasWidth <= 0 || s.canvasHeight <= 0) return false;
+    if (s.renderer == nullptr) {
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (s.renderer == nullptr) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        if (s.renderer == nullptr) failWithoutWindow(SDL_GetError());
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(s.renderer, &info);
+        pacing = {};
+        pacing.selfPaced = (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        readRefreshPeriod();
+    }
+    s.canvas = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, s.canvasWidth,
+                                 s.canvasHeight);
+    if (s.canvas == nullptr) failWithoutWindow(SDL_GetError());
+    SDL_SetTextureBlendMode(s.canvas, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(s.canvas, SDL_ScaleModeLinear);
+    return true;
+}
 
 void failWithoutWindow(const std::string& reason) {
     std::fprintf(stderr, "quarvex: cannot open a window: %s. Is a display available (DISPLAY / WAYLAND_DISPLAY)?\n",
@@ -154,7 +177,7 @@ void startSubsystems() {
         for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_KEYDOWN,
                             SDL_KEYUP, SDL_TEXTEDITING, SDL_TEXTINPUT, SDL_KEYMAPCHANGED, SDL_FINGERDOWN,
                             SDL_FINGERUP, SDL_FINGERMOTION, SDL_MULTIGESTURE, SDL_DROPFILE, SDL_DROPTEXT,
-                            SDL_DROPBEGIN, SDL_DROPCOMPLETE})
+                            SDL_DROPBEGIN, SDL_DROPCOMPLETE, SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED})
             SDL_EventState(type, SDL_IGNORE);
         SDL_StopTextInput();
     }
@@ -189,28 +212,12 @@ void setWindowTopmost(int, bool on) {
     if (theScreen.window != nullptr) SDL_SetWindowAlwaysOnTop(theScreen.window, on ? SDL_TRUE : SDL_FALSE);
 }
 
+// The renderer itself is made when first drawn with: until then the pictures that the game loads
+// meanwhile are already decoding on the other cores.
 void createDrawingSurface(int width, int height) {
     if (theScreen.window == nullptr) sdlplatform::failWithoutWindow("there is no window to draw in");
-    if (theScreen.renderer == nullptr) {
-        theScreen.renderer =
-            SDL_CreateRenderer(theScreen.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (theScreen.renderer == nullptr)
-            theScreen.renderer = SDL_CreateRenderer(theScreen.window, -1, SDL_RENDERER_SOFTWARE);
-        if (theScreen.renderer == nullptr) sdlplatform::failWithoutWindow(SDL_GetError());
-        SDL_RendererInfo info;
-        SDL_GetRendererInfo(theScreen.renderer, &info);
-        sdlplatform::pacing = {};
-        sdlplatform::pacing.selfPaced =
-            (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    }
-    if (theScreen.canvas == nullptr) {
-        theScreen.canvas = SDL_CreateTexture(theScreen.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_TARGET, width, height);
-        if (theScreen.canvas == nullptr) sdlplatform::failWithoutWindow(SDL_GetError());
-        SDL_SetTextureBlendMode(theScreen.canvas, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(theScreen.canvas, SDL_ScaleModeLinear);
-    }
-    sdlplatform::readRefreshPeriod();
+    theScreen.canvasWidth = width;
+    theScreen.canvasHeight = height;
 }
 
 bool pollWindowEvent() {
@@ -232,7 +239,7 @@ bool pollWindowEvent() {
 
 void clearSurface(uint8_t red, uint8_t green, uint8_t blue) {
     sdlplatform::Screen& s = theScreen;
-    if (s.renderer == nullptr) return;
+    if (!sdlplatform::surfaceReady()) return;
     SDL_SetRenderTarget(s.renderer, s.canvas);
     s.drawingToCanvas = true;
     SDL_SetRenderDrawColor(s.renderer, red, green, blue, 255);
@@ -241,8 +248,9 @@ void clearSurface(uint8_t red, uint8_t green, uint8_t blue) {
 
 void presentFrame() {
     sdlplatform::Screen& s = theScreen;
-    if (s.renderer == nullptr) return;
-    sdlplatform::finishPendingPictures();
+    if (!sdlplatform::surfaceReady()) return;
+    sdlplatform::uploadDecodedPictures();
+    sdlplatform::settleSound();
     SDL_SetRenderTarget(s.renderer, nullptr);
     s.drawingToCanvas = false;
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
