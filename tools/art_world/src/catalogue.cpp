@@ -33,8 +33,8 @@ constexpr RoundButton roundButtons[] = {
 
 }  // namespace
 
-std::vector<SpriteSpec> worldSprites() {
-    std::vector<SpriteSpec> s;
+std::vector<SpriteEntry> worldSprites() {
+    std::vector<SpriteEntry> s;
     s.push_back({101, 29, 29, false});
     for (int id = 102; id <= 126; ++id) s.push_back({id, barWidth, barHeight, false});
     s.push_back({127, 53, 49, false});

@@ -7,13 +7,13 @@
 
 namespace art_world {
 
-struct SpriteSpec {
+struct SpriteEntry {
     int id;
     int width, height;
     bool interlaced;  // the walking characters, smoke, digits, flags and palette buttons are Adam7
 };
 
-std::vector<SpriteSpec> worldSprites();
+std::vector<SpriteEntry> worldSprites();
 // Paints the picture of one id of worldSprites().
 Picture paintSprite(int id);
 

@@ -23,20 +23,20 @@ int main(int argc, char** argv) {
     fs::create_directories(docsDir);
 
     SpriteSet painted;
-    for (const SpriteSpec& spec : worldSprites()) {
-        Picture pic = paintSprite(spec.id);
-        if (pic.width() != spec.width || pic.height() != spec.height) {
-            std::fprintf(stderr, "art_world: sprite %d came out %d x %d, not %d x %d\n", spec.id, pic.width(),
-                         pic.height(), spec.width, spec.height);
+    for (const SpriteEntry& entry : worldSprites()) {
+        Picture pic = paintSprite(entry.id);
+        if (pic.width() != entry.width || pic.height() != entry.height) {
+            std::fprintf(stderr, "art_world: sprite %d came out %d x %d, not %d x %d\n", entry.id, pic.width(),
+                         pic.height(), entry.width, entry.height);
             return 1;
         }
         char name[16];
-        std::snprintf(name, sizeof name, "%04d.png", spec.id);
-        if (!writePng((spriteDir / name).string(), pic, spec.interlaced)) {
+        std::snprintf(name, sizeof name, "%04d.png", entry.id);
+        if (!writePng((spriteDir / name).string(), pic, entry.interlaced)) {
             std::fprintf(stderr, "art_world: cannot write %s\n", (spriteDir / name).c_str());
             return 1;
         }
-        painted.emplace(spec.id, std::move(pic));
+        painted.emplace(entry.id, std::move(pic));
     }
     bool ok = writePng((root / "assets" / "icon.png").string(), paintIcon(), false);
     ok = ok && writePng((docsDir / "art-world-sheet.png").string(), contactSheet(painted), false);

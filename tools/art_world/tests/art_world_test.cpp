@@ -81,10 +81,10 @@ TEST(CommittedPictures, HaveTheGameSizesAndPngForm) {
 }
 
 TEST(CommittedPictures, AreExactlyWhatTheGeneratorPaints) {
-    for (const SpriteSpec& spec : worldSprites()) {
-        const PngFile f = readPng(spritePath(spec.id));
-        ASSERT_TRUE(f.ok) << spec.id;
-        EXPECT_TRUE(paintSprite(spec.id).pixels() == f.pixels) << "sprite " << spec.id << " is stale: run art_world";
+    for (const SpriteEntry& entry : worldSprites()) {
+        const PngFile f = readPng(spritePath(entry.id));
+        ASSERT_TRUE(f.ok) << entry.id;
+        EXPECT_TRUE(paintSprite(entry.id).pixels() == f.pixels) << "sprite " << entry.id << " is stale: run art_world";
     }
 }
 
