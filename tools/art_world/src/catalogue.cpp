@@ -43,7 +43,7 @@ std::vector<SpriteEntry> worldSprites() {
     s.push_back({140, 50, 50, false});
     s.push_back({141, 20, 20, false});
     s.push_back({142, 50, 50, false});
-    for (const RoundButton& b : roundButtons) s.push_back({b.id, 70, 62, false});
+    for (const RoundButton& b : roundButtons) s.push_back({b.id, 70, 62, true});
     s.push_back({170, 50, 51, false});
     s.push_back({217, 198, 30, false});
     s.push_back({218, 1031, 114, false});

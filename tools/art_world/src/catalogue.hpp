@@ -10,7 +10,7 @@ namespace art_world {
 struct SpriteEntry {
     int id;
     int width, height;
-    bool interlaced;  // the walking characters, smoke, digits, flags and palette buttons are Adam7
+    bool interlaced;  // the walking characters, smoke, digits, flags, palette and toolbar buttons are Adam7
 };
 
 std::vector<SpriteEntry> worldSprites();
