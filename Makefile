@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test sanitize soak bench assets clean
+.PHONY: all setup configure build run test sanitize soak bench contact-sheet assets clean
 
 all: build
 
@@ -37,6 +37,10 @@ soak: build
 # Start-up, frame, load and memory figures.
 bench: build
 	./$(BUILD)/quarvex-bench
+
+# docs/contact-sheet.png (every sprite with its id) and docs/screenshots/ from the simulator.
+contact-sheet: build
+	@cmake --build $(BUILD) --target contact-sheet
 
 # Regenerates the committed pictures and sounds from their generators.
 assets:
