@@ -8,3 +8,29 @@ endif()
 add_executable(quarvex_startup_bench ${CMAKE_CURRENT_SOURCE_DIR}/e2e/startup_bench.cpp)
 target_link_libraries(quarvex_startup_bench PRIVATE quarvex_sdl_platform quarvex_platform_common PNG::PNG)
 target_compile_options(quarvex_startup_bench PRIVATE ${QUARVEX_WARNINGS})
+
+find_program(QUARVEX_XVFB Xvfb)
+find_program(QUARVEX_XDOTOOL xdotool)
+find_program(QUARVEX_XWININFO xwininfo)
+find_package(X11 QUIET)
+if(NOT QUARVEX_XVFB OR NOT QUARVEX_XDOTOOL OR NOT QUARVEX_XWININFO OR NOT TARGET X11::X11)
+  message(WARNING "Xvfb, xdotool, xwininfo or the X11 headers are missing (tools/setup.sh installs them): "
+                  "the real-window tests are not registered")
+  return()
+endif()
+
+add_executable(x_close_request ${CMAKE_CURRENT_SOURCE_DIR}/e2e/x_close_request.cpp)
+target_link_libraries(x_close_request PRIVATE X11::X11)
+target_compile_options(x_close_request PRIVATE ${QUARVEX_WARNINGS})
+
+add_executable(quarvex_restart_check ${CMAKE_CURRENT_SOURCE_DIR}/e2e/restart_check.cpp)
+target_link_libraries(quarvex_restart_check PRIVATE ${QUARVEX_SDL_LIBS})
+target_compile_options(quarvex_restart_check PRIVATE ${QUARVEX_WARNINGS})
+
+foreach(case basics quit_by_mouse resized_click close_at_once dummy_audio no_audio_device software_renderer
+             no_display restarts)
+  add_test(NAME window_${case}
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_test.sh ${case} $<TARGET_FILE:quarvex>
+                   $<TARGET_FILE:x_close_request> $<TARGET_FILE:quarvex_restart_check>)
+  set_tests_properties(window_${case} PROPERTIES TIMEOUT 90 LABELS window)
+endforeach()
