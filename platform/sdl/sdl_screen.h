@@ -14,15 +14,12 @@ struct Screen {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* canvas = nullptr;  // the frame is drawn here, then stretched onto the window
-    int canvasWidth = 0, canvasHeight = 0;
     bool drawingToCanvas = false;
     bool topmostWanted = false;     // what the game asked for; dialogs lower it for a while
     bool closePending = false;      // a close request seen while a dialog held the loop
 };
 
 Screen& screen();
-// Makes the renderer and the canvas on first use; false before createDrawingSurface.
-bool surfaceReady();
 
 // Prints why no window could be made and ends the program with status 1.
 [[noreturn]] void failWithoutWindow(const std::string& reason);
@@ -32,8 +29,8 @@ void showCanvasAgain();
 // Takes every pending event while a dialog runs: remembers a close request, repaints on exposure.
 void pumpWhileBlocked();
 
-// Pictures (sprites.cpp): makes textures of pictures decoded in the background, a few per frame.
-void uploadDecodedPictures();
+// Pictures (sprites.cpp): makes textures of the pictures not drawn yet, a few per frame.
+void uploadWaitingPictures();
 void freeAllPictures();
 
 // Sounds (sound.cpp). The device opens in the background; settleSound (each frame) loads the

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/common/picture_cache.h"
 #include "platform/common/random.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_screen.h"
@@ -76,7 +77,8 @@ void reportStartUp() {
     const char* renderer = SDL_GetRendererInfo(theScreen.renderer, &info) == 0 ? info.name : "unknown";
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count();
     const char* sound = soundDriver();
-    std::printf("quarvex: first frame after %lld ms (renderer %s, sound %s)\n", static_cast<long long>(ms), renderer,
+    std::printf("quarvex: first frame after %lld ms (pictures decoded ahead in %.0f ms; renderer %s, sound %s)\n",
+                static_cast<long long>(ms), platform::lastPrepareSeconds() * 1000, renderer,
                 sound != nullptr ? sound : "none");
     std::fflush(stdout);
 }
@@ -94,27 +96,6 @@ void destroyScreen() {
 
 Screen& screen() { return theScreen; }
 
-bool surfaceReady() {
-    Screen& s = theScreen;
-    if (s.canvas != nullptr) return true;
-    if (s.window == nullptr || s.canvasWidth <= 0 || s.canvasHeight <= 0) return false;
-    if (s.renderer == nullptr) {
-        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (s.renderer == nullptr) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-        if (s.renderer == nullptr) failWithoutWindow(SDL_GetError());
-        SDL_RendererInfo info;
-        SDL_GetRendererInfo(s.renderer, &info);
-        pacing = {};
-        pacing.selfPaced = (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        readRefreshPeriod();
-    }
-    s.canvas = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, s.canvasWidth,
-                                 s.canvasHeight);
-    if (s.canvas == nullptr) failWithoutWindow(SDL_GetError());
-    SDL_SetTextureBlendMode(s.canvas, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(s.canvas, SDL_ScaleModeLinear);
-    return true;
-}
 
 void failWithoutWindow(const std::string& reason) {
     std::fprintf(stderr, "quarvex: cannot open a window: %s. Is a display available (DISPLAY / WAYLAND_DISPLAY)?\n",
@@ -212,12 +193,26 @@ void setWindowTopmost(int, bool on) {
     if (theScreen.window != nullptr) SDL_SetWindowAlwaysOnTop(theScreen.window, on ? SDL_TRUE : SDL_FALSE);
 }
 
-// The renderer itself is made when first drawn with: until then the pictures that the game loads
-// meanwhile are already decoding on the other cores.
 void createDrawingSurface(int width, int height) {
-    if (theScreen.window == nullptr) sdlplatform::failWithoutWindow("there is no window to draw in");
-    theScreen.canvasWidth = width;
-    theScreen.canvasHeight = height;
+    sdlplatform::Screen& s = theScreen;
+    if (s.window == nullptr) sdlplatform::failWithoutWindow("there is no window to draw in");
+    if (s.renderer == nullptr) {
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (s.renderer == nullptr) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        if (s.renderer == nullptr) sdlplatform::failWithoutWindow(SDL_GetError());
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(s.renderer, &info);
+        sdlplatform::pacing = {};
+        sdlplatform::pacing.selfPaced =
+            (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        sdlplatform::readRefreshPeriod();
+    }
+    if (s.canvas == nullptr) {
+        s.canvas = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (s.canvas == nullptr) sdlplatform::failWithoutWindow(SDL_GetError());
+        SDL_SetTextureBlendMode(s.canvas, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(s.canvas, SDL_ScaleModeLinear);
+    }
 }
 
 bool pollWindowEvent() {
@@ -239,7 +234,7 @@ bool pollWindowEvent() {
 
 void clearSurface(uint8_t red, uint8_t green, uint8_t blue) {
     sdlplatform::Screen& s = theScreen;
-    if (!sdlplatform::surfaceReady()) return;
+    if (s.renderer == nullptr) return;
     SDL_SetRenderTarget(s.renderer, s.canvas);
     s.drawingToCanvas = true;
     SDL_SetRenderDrawColor(s.renderer, red, green, blue, 255);
@@ -248,8 +243,8 @@ void clearSurface(uint8_t red, uint8_t green, uint8_t blue) {
 
 void presentFrame() {
     sdlplatform::Screen& s = theScreen;
-    if (!sdlplatform::surfaceReady()) return;
-    sdlplatform::uploadDecodedPictures();
+    if (s.renderer == nullptr) return;
+    sdlplatform::uploadWaitingPictures();
     sdlplatform::settleSound();
     SDL_SetRenderTarget(s.renderer, nullptr);
     s.drawingToCanvas = false;
