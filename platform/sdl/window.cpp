@@ -26,6 +26,8 @@ struct Pacing {
     Clock::duration period = std::chrono::microseconds(16667);
     bool selfPaced = false;
     int quickPresents = 0;  // presents in a row that came back well before a refresh
+    Clock::duration measured{};  // ordinary intervals between presents, summed over a window
+    int intervals = 0;
     Clock::time_point lastPresent{};
     Clock::time_point nextFrame{};
 };
@@ -53,17 +55,30 @@ void waitForFrameSlot() {
     pacing.nextFrame += pacing.period;
 }
 
-// A present that keeps coming back far sooner than a refresh did not wait for the vertical blank.
+void paceOurselves(Clock::time_point now) {
+    pacing.selfPaced = true;
+    pacing.nextFrame = now + pacing.period;
+    SDL_RenderSetVSync(theScreen.renderer, 0);  // one pacer only: SDL's stand-in rounds to whole ms
+}
+
+// Presents that keep coming back far sooner than a refresh did not wait for the vertical blank;
+// intervals that are a little short on average come from a stand-in for it (SDL's, at 16 ms for
+// 60 Hz). Either way the frames are paced here from then on.
 void notePresentDuration() {
+    constexpr int window = 30;
     const Clock::time_point now = Clock::now();
     if (!pacing.selfPaced && pacing.lastPresent != Clock::time_point{}) {
-        if (now - pacing.lastPresent < pacing.period / 2) {
-            if (++pacing.quickPresents >= 12) {
-                pacing.selfPaced = true;
-                pacing.nextFrame = now + pacing.period;
-            }
-        } else {
-            pacing.quickPresents = 0;
+        const Clock::duration interval = now - pacing.lastPresent;
+        pacing.quickPresents = interval < pacing.period / 2 ? pacing.quickPresents + 1 : 0;
+        if (interval < pacing.period * 2) {  // not a frame held up by a dialog or the start-up
+            pacing.measured += interval;
+            ++pacing.intervals;
+        }
+        if (pacing.quickPresents >= 12 || (pacing.intervals == window && pacing.measured < pacing.period * window * 97 / 100))
+            paceOurselves(now);
+        if (pacing.intervals == window) {
+            pacing.measured = {};
+            pacing.intervals = 0;
         }
     }
     pacing.lastPresent = now;

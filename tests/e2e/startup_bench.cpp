@@ -1,5 +1,6 @@
 // startup_bench.cpp -- how long the real platform takes from its start to the first frame shown,
-// with 387 made-up pictures of the catalogue's sizes and the game's 18 sounds. Prints the figure.
+// with 387 made-up pictures of the catalogue's sizes and the game's 18 sounds, and the frame rate
+// the pacing gives. Prints the figures.
 #include <png.h>
 #include <sched.h>
 
@@ -103,6 +104,9 @@ int main(int argc, char** argv) {
     platform::setWindowTopmost(1, true);
     platform::createDrawingSurface(1037, 677);
     for (int id = 1; id <= 18; ++id) platform::loadSoundFromMemory(id, sounds[id].data(), sounds[id].size());
+    std::vector<platform::SpriteSource> sources;
+    for (const auto& [id, png] : pictures) sources.push_back({png.data(), png.size()});
+    platform::prepareSprites(sources.data(), sources.size());  // as the game's catalogue does
     for (const auto& [id, png] : pictures) platform::loadSpriteFromMemory(id, png.data(), png.size());
     platform::setWindowIcon(icon.data(), icon.size());
     const auto queued = std::chrono::steady_clock::now();
@@ -118,6 +122,19 @@ int main(int argc, char** argv) {
     auto ms = [&](auto t) { return std::chrono::duration<double, std::milli>(t - start).count(); };
     std::printf("bench: pictures queued %.0f ms, cleared %.0f ms, drawn %.0f ms, first frame shown %.0f ms\n",
                 ms(queued), ms(cleared), ms(drawn), ms(shown));
+
+    // The pacing: presents must come no faster than the display's refresh.
+    const int frames = 120;
+    const auto paced = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+        platform::pollWindowEvent();
+        platform::clearSurface(100, 74, 70);
+        platform::drawSpriteOpaque(128, -42, -20);
+        platform::drawSprite(2005, 300, 10, 255);
+        platform::presentFrame();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - paced).count();
+    std::printf("bench: %d frames in %.2f s, %.1f frames per second\n", frames, seconds, frames / seconds);
     platform::shutDown();
     return 0;
 }
