@@ -1,5 +1,6 @@
 # window_e2e.cmake -- the real window under a virtual X display: title, size, closing, the mouse and
-# keyboard, resizing, sound and renderer faults, no display, restarts; and the start-up benchmark.
+# keyboard, resizing, sound and renderer faults, no display, restarts, the file dialogs and the
+# questions; and the start-up benchmark.
 if(NOT TARGET quarvex)
   return()
 endif()
@@ -12,9 +13,12 @@ target_compile_options(quarvex_startup_bench PRIVATE ${QUARVEX_WARNINGS})
 find_program(QUARVEX_XVFB Xvfb)
 find_program(QUARVEX_XDOTOOL xdotool)
 find_program(QUARVEX_XWININFO xwininfo)
+find_program(QUARVEX_XPROP xprop)
+find_program(QUARVEX_ZENITY zenity)
 find_package(X11 QUIET)
-if(NOT QUARVEX_XVFB OR NOT QUARVEX_XDOTOOL OR NOT QUARVEX_XWININFO OR NOT TARGET X11::X11)
-  message(WARNING "Xvfb, xdotool, xwininfo or the X11 headers are missing (tools/setup.sh installs them): "
+if(NOT QUARVEX_XVFB OR NOT QUARVEX_XDOTOOL OR NOT QUARVEX_XWININFO OR NOT QUARVEX_XPROP OR NOT QUARVEX_ZENITY
+   OR NOT TARGET X11::X11)
+  message(WARNING "Xvfb, xdotool, xwininfo, xprop, zenity or the X11 headers are missing (tools/setup.sh installs them): "
                   "the real-window tests are not registered")
   return()
 endif()
@@ -27,10 +31,15 @@ add_executable(quarvex_restart_check ${CMAKE_CURRENT_SOURCE_DIR}/e2e/restart_che
 target_link_libraries(quarvex_restart_check PRIVATE ${QUARVEX_SDL_LIBS})
 target_compile_options(quarvex_restart_check PRIVATE ${QUARVEX_WARNINGS})
 
+add_executable(quarvex_dialog_check ${CMAKE_CURRENT_SOURCE_DIR}/e2e/dialog_check.cpp)
+target_link_libraries(quarvex_dialog_check PRIVATE quarvex_sdl_platform quarvex_platform_common)
+target_compile_options(quarvex_dialog_check PRIVATE ${QUARVEX_WARNINGS})
+
 foreach(case basics quit_by_mouse resized_click close_at_once dummy_audio no_audio_device software_renderer
-             no_display restarts)
+             no_display restarts dialog_open dialog_save dialog_cancel dialog_missing question_yes question_no)
   add_test(NAME window_${case}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_test.sh ${case} $<TARGET_FILE:quarvex>
-                   $<TARGET_FILE:x_close_request> $<TARGET_FILE:quarvex_restart_check>)
+                   $<TARGET_FILE:x_close_request> $<TARGET_FILE:quarvex_restart_check>
+                   $<TARGET_FILE:quarvex_dialog_check>)
   set_tests_properties(window_${case} PROPERTIES TIMEOUT 90 LABELS window)
 endforeach()

@@ -15,6 +15,11 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    # What the screen showed, for the record (in the test's working folder).
+    if [ -n "${DISPLAY:-}" ] && [ -n "$display_pid" ] && command -v import >/dev/null; then
+        import -window root "window_${case_name:-test}_failure.png" 2>/dev/null &&
+            echo "screen at the failure: $PWD/window_${case_name:-test}_failure.png" >&2
+    fi
     for f in "$workdir"/game.out "$workdir"/game.err; do
         [ -s "$f" ] && { echo "--- $(basename "$f"):" >&2; tail -n 20 "$f" >&2; }
     done
@@ -92,4 +97,53 @@ startup_report() {
         sleep 0.1
     done
     grep "first frame" "$workdir/game.out" || fail "no start-up report"
+}
+
+# Opens a file dialog or a question over a game window (dialog_check), with environment assignments.
+start_dialog() {
+    local kind=$1
+    shift
+    env "$@" "$DIALOG_CHECK" "$kind" >"$workdir/game.out" 2>"$workdir/game.err" &
+    game_pid=$!
+}
+
+# Prints the id of the window with exactly this title once it exists (xwininfo, since xdotool
+# cannot read the UTF-8 titles of SDL's message boxes).
+window_titled() {
+    local id=""
+    for _ in $(seq 200); do
+        id=$(xwininfo -root -tree | grep -F "\"$1\":" | awk '{print $1}' | head -n1) || true
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    [ -n "$id" ] || fail "no window titled '$1' appeared"
+    echo "$id"
+}
+
+# Waits for the window with this title, gives it the keyboard and sends it xdotool commands.
+answer_dialog() {
+    local id
+    id=$(window_titled "$1")
+    shift
+    sleep 0.5
+    xdotool windowfocus --sync "$id"
+    while [ $# -gt 0 ]; do
+        case $1 in
+        type) xdotool type --delay 20 "$2" ;;
+        key) sleep 0.3; xdotool key "$2"; sleep 0.5 ;;
+        esac
+        shift 2
+    done
+}
+
+expect_dialog_result() {
+    expect_exit 0 10
+    grep -qxF "$1" "$workdir/game.out" || fail "returned '$(cat "$workdir/game.out")', expected '$1'"
+}
+
+# Moves the pointer to a corner of the screen (outside the game window) and prints where it went.
+pointer_after_leaving() {
+    xdotool mousemove 3 3
+    sleep 0.3
+    xdotool getmouselocation | sed 's/^x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/'
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # window_test.sh -- one test of the real game window under Xvfb, chosen by name.
-# usage: window_test.sh CASE QUARVEX X_CLOSE_REQUEST [RESTART_CHECK]
+# usage: window_test.sh CASE QUARVEX X_CLOSE_REQUEST RESTART_CHECK DIALOG_CHECK
 set -euo pipefail
 case_name=$1
 QUARVEX=$2
 CLOSER=$3
-RESTART_CHECK=${4:-}
+RESTART_CHECK=$4
+DIALOG_CHECK=$5
 . "$(dirname "$0")/window_lib.sh"
 
 # The quit button of the toolbar and the yes button of the quit question, in screen pixels.
@@ -15,16 +16,23 @@ quit_x=940 quit_y=50 yes_x=420 yes_y=470
 # stretched to a window of size w along that axis.
 to_window() { echo $(((2 * $1 + 1) * $2 / (2 * $3))); }
 
-# Escape dismisses the level-select dialog once it has slid in; then the quit button and yes.
+# Escape dismisses the level-select dialog once it has slid in; then the quit button opens the
+# question and its yes button ends the game after the question has slid out. A busy machine runs
+# fewer frames a second, so the clicks are repeated: a quit click while the question is up and a
+# yes click before it is in place do nothing.
 quit_with_mouse() {
     local id=$1 w=$2 h=$3
-    sleep 2
     xdotool mousemove --window "$id" "$(to_window 500 "$w" 1037)" "$(to_window 400 "$h" 677)"
+    sleep 4
     press_key Escape
-    sleep 1
-    click_at "$id" "$(to_window $quit_x "$w" 1037)" "$(to_window $quit_y "$h" 677)"
-    sleep 1.5
-    click_at "$id" "$(to_window $yes_x "$w" 1037)" "$(to_window $yes_y "$h" 677)"
+    for _ in 1 2 3 4 5 6; do
+        sleep 1.5
+        click_at "$id" "$(to_window $quit_x "$w" 1037)" "$(to_window $quit_y "$h" 677)"
+        sleep 2
+        click_at "$id" "$(to_window $yes_x "$w" 1037)" "$(to_window $yes_y "$h" 677)"
+        for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+        kill -0 "$game_pid" 2>/dev/null || break
+    done
     expect_exit 0 10
 }
 
@@ -35,8 +43,11 @@ basics)
     id=$(find_window)
     [ "$(xdotool getwindowname "$id")" = " Quarvex 1.0" ] || fail "title is '$(xdotool getwindowname "$id")'"
     [ "$(window_size "$id")" = "1037 677" ] || fail "client area is $(window_size "$id")"
+    xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the window is not kept above the others"
+    xprop -id "$id" _NET_WM_ICON | grep -q "Icon (" || fail "the window has no icon"
     sleep 1
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended by itself"
+    [ "$(pointer_after_leaving)" != "3 3" ] || fail "the pointer is not confined to the window"
     close_window "$id"
     expect_exit 0 5
     ;;
@@ -93,6 +104,45 @@ no_display)
     expect_exit 1 10
     grep -q "quarvex: cannot open a window: .*Is a display available (DISPLAY / WAYLAND_DISPLAY)?" "$workdir/game.err" ||
         fail "no clear message: $(cat "$workdir/game.err")"
+    ;;
+dialog_open)
+    start_display
+    echo 1 >"$workdir/level.txt"
+    start_dialog open
+    window_titled "Nahrát vlastní level" >/dev/null
+    [ "$(pointer_after_leaving)" = "3 3" ] || fail "the pointer is not free while the file dialog is open"
+    answer_dialog "Nahrát vlastní level" key ctrl+l type "$workdir/level.txt" key Return
+    expect_dialog_result "path [$workdir/level.txt]"
+    ;;
+dialog_save)
+    start_display
+    start_dialog save
+    answer_dialog "Uložit vlastní level" type "$workdir/new level" key Return
+    expect_dialog_result "path [$workdir/new level]"
+    ;;
+dialog_cancel)
+    start_display
+    start_dialog open
+    answer_dialog "Nahrát vlastní level" key Escape
+    expect_dialog_result "path []"
+    ;;
+dialog_missing)  # neither zenity nor kdialog: a notice names the package, and nothing is chosen
+    start_display
+    start_dialog open PATH=/nonexistent
+    answer_dialog "Chybí zenity" key Return
+    expect_dialog_result "path []"
+    ;;
+question_yes)
+    start_display
+    start_dialog question
+    answer_dialog "Přepsat soubor?" key Return
+    expect_dialog_result "answer 6"
+    ;;
+question_no)
+    start_display
+    start_dialog question
+    answer_dialog "Přepsat soubor?" key Escape
+    expect_dialog_result "answer 7"
     ;;
 restarts)
     start_display
