@@ -111,7 +111,6 @@ void destroyScreen() {
 
 Screen& screen() { return theScreen; }
 
-
 void failWithoutWindow(const std::string& reason) {
     std::fprintf(stderr, "quarvex: cannot open a window: %s. Is a display available (DISPLAY / WAYLAND_DISPLAY)?\n",
                  reason.c_str());
@@ -163,7 +162,6 @@ void startServices() {
 void startSubsystems() {
     // The picture scaling must match the simulator's bilinear screenshots; set before any texture.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_EVENTS) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         sdlplatform::videoError = SDL_GetError();
     } else {
