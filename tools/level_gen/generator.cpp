@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "solver.h"
@@ -209,6 +208,10 @@ Mask makeShape(const GenParams& g, Rng& rng) {
             break;
     }
     keepLargestArea(m);
+    if (g.mirrored)
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < g.width / 2; ++c) m[r][g.width - 1 - c] = m[r][c];
+    keepLargestArea(m);
     // Break up every open 4 x 3 block with a wall that keeps the room in one piece.
     for (int guard = 0; guard < 200; ++guard) {
         std::vector<std::pair<int, int>> open;
@@ -228,6 +231,7 @@ Mask makeShape(const GenParams& g, Rng& rng) {
             int y = r + uniform(rng, 0, h - 1), x = c + uniform(rng, 0, w - 1);
             Mask trial = m;
             trial[y][x] = 0;
+            if (g.mirrored) trial[y][g.width - 1 - x] = 0;
             if (connected(trial)) {
                 m = trial;
                 break;
@@ -285,48 +289,109 @@ struct PullNode {
     Cells boxes;
     uint32_t parent;
     uint16_t depth;
-    uint8_t player;
+    uint8_t player;  // canonical character cell
+    uint8_t origin;  // the pulled box's cell before the pull (0 for a root)
+    uint8_t moved;   // and after it
 };
+
+uint64_t positionHash(const Cells& boxes, int player) {
+    uint64_t h = static_cast<uint64_t>(player) * 0x9E3779B97F4A7C15ull;
+    for (uint64_t w : boxes.w) {
+        h ^= w + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
+    }
+    h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
+}
 
 struct PositionHash {
-    size_t operator()(const std::pair<Cells, uint8_t>& k) const {
-        uint64_t h = k.second * 0x9E3779B97F4A7C15ull;
-        for (uint64_t w : k.first.w) h = (h ^ w) * 0xBF58476D1CE4E5B9ull + (h >> 29);
-        return static_cast<size_t>(h);
-    }
+    size_t operator()(const std::pair<Cells, uint8_t>& k) const { return positionHash(k.first, k.second); }
 };
 
-std::vector<PullNode> pullSearch(const Puzzle& p, size_t limit) {
+// Breadth-first over pulls from the given positions: every node's depth is the fewest pushes
+// that lead from it back to one of them.
+std::vector<PullNode> pullSearch(const Puzzle& p, const std::vector<PullNode>& roots, size_t limit) {
     std::vector<PullNode> nodes;
-    std::unordered_set<std::pair<Cells, uint8_t>, PositionHash> seen;
-    Cells boxes;
-    for (int g : p.goals) boxes.add(g);
-    // Every area the character may have finished in.
-    Cells covered = boxes;
-    for (int c = 0; c < kN; ++c) {
-        if (p.wall[c] || covered.has(c)) continue;
-        Reach r = reachFrom(p, boxes, c);
-        for (int w = 0; w < 4; ++w) covered.w[w] |= r.cells.w[w];
-        if (seen.insert({boxes, static_cast<uint8_t>(r.canonical)}).second)
-            nodes.push_back({boxes, 0, 0, static_cast<uint8_t>(r.canonical)});
-    }
+    nodes.reserve(std::min<size_t>(limit + 64, 1 << 20));
+    size_t size = 1024;
+    while (size < limit * 2) size *= 2;
+    std::vector<uint32_t> slots(size, 0);
+    auto insert = [&](const PullNode& n) {
+        for (size_t i = positionHash(n.boxes, n.player) & (size - 1);; i = (i + 1) & (size - 1)) {
+            if (!slots[i]) {
+                nodes.push_back(n);
+                slots[i] = static_cast<uint32_t>(nodes.size());
+                return true;
+            }
+            const PullNode& o = nodes[slots[i] - 1];
+            if (o.player == n.player && o.boxes == n.boxes) return false;
+        }
+    };
+    for (const PullNode& r : roots) insert(r);
+    Flood flood;
     for (size_t i = 0; i < nodes.size() && nodes.size() < limit; ++i) {
         const PullNode node = nodes[i];
         const Reach reach = reachFrom(p, node.boxes, node.player);
+        flood.load(p, node.boxes);
         node.boxes.forEach([&](int b) {
             for (int k = 0; k < 4; ++k) {
                 const int stand = b - kDir[k], back = stand - kDir[k];
                 if (!reach.cells.has(stand) || p.wall[back] || node.boxes.has(back)) continue;
-                Cells next = node.boxes;
-                next.remove(b);
-                next.add(stand);
-                const uint8_t canonical = static_cast<uint8_t>(reachFrom(p, next, back).canonical);
-                if (!seen.insert({next, canonical}).second) continue;
-                nodes.push_back({next, static_cast<uint32_t>(i), static_cast<uint16_t>(node.depth + 1), canonical});
+                PullNode next{node.boxes, static_cast<uint32_t>(i), static_cast<uint16_t>(node.depth + 1), 0,
+                              static_cast<uint8_t>(b), static_cast<uint8_t>(stand)};
+                next.boxes.remove(b);
+                next.boxes.add(stand);
+                flood.set(b, false);
+                flood.set(stand, true);
+                next.player = static_cast<uint8_t>(flood.fill(back));
+                flood.set(b, true);
+                flood.set(stand, false);
+                insert(next);
             }
         });
     }
     return nodes;
+}
+
+// The solved positions: boxes on the goals, the character in any area it may have finished in.
+std::vector<PullNode> solvedRoots(const Puzzle& p) {
+    std::vector<PullNode> roots;
+    Cells boxes;
+    for (int g : p.goals) boxes.add(g);
+    Cells covered = boxes;
+    for (int c = 0; c < kN; ++c) {
+        if (p.wall[c] || covered.has(c)) continue;
+        const Reach r = reachFrom(p, boxes, c);
+        for (int w = 0; w < 4; ++w) covered.w[w] |= r.cells.w[w];
+        roots.push_back({boxes, 0, 0, static_cast<uint8_t>(r.canonical), 0, 0});
+    }
+    return roots;
+}
+
+// How often the pulled box changes on the way from a node back to its root.
+int pathChanges(const std::vector<PullNode>& nodes, size_t i) {
+    int changes = 0;
+    while (nodes[i].depth > 0) {
+        const size_t up = nodes[i].parent;
+        if (nodes[up].depth > 0 && nodes[up].moved != nodes[i].origin) ++changes;
+        i = up;
+    }
+    return changes;
+}
+
+// Up to `count` nodes of one depth, those with most box changes first.
+std::vector<size_t> bestOfLayer(const std::vector<PullNode>& nodes, int depth, size_t count, Rng& rng) {
+    std::vector<size_t> layer;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].depth == depth) layer.push_back(i);
+    std::shuffle(layer.begin(), layer.end(), rng);
+    if (layer.size() > 400) layer.resize(400);
+    std::vector<std::pair<int, size_t>> ranked;
+    for (size_t i : layer) ranked.push_back({-pathChanges(nodes, i), i});
+    std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<size_t> out;
+    for (size_t k = 0; k < ranked.size() && k < count; ++k) out.push_back(ranked[k].second);
+    return out;
 }
 
 Rows withPieces(const Rows& shape, const Puzzle& p, const Cells& boxes, int player) {
@@ -342,6 +407,37 @@ Rows withPieces(const Rows& shape, const Puzzle& p, const Cells& boxes, int play
     return rows;
 }
 
+// Boxes the solution never moves.
+int idleBoxes(const Puzzle& p, const std::vector<Push>& pushes) {
+    std::array<int, kN> id;
+    id.fill(-1);
+    int n = 0;
+    p.boxes.forEach([&](int c) { id[c] = n++; });
+    std::vector<bool> moved(n, false);
+    for (const Push& push : pushes) {
+        const int who = id[push.box];
+        moved[who] = true;
+        id[push.box] = -1;
+        id[push.box + kDir[push.dir]] = who;
+    }
+    return static_cast<int>(std::count(moved.begin(), moved.end(), false));
+}
+
+Rows wallUpIdleBoxes(Rows rows, const Puzzle& p, const std::vector<Push>& pushes) {
+    Cells idle = p.boxes;
+    std::array<int, kN> origin;
+    origin.fill(-1);
+    p.boxes.forEach([&](int c) { origin[c] = c; });
+    for (const Push& push : pushes) {
+        const int from = origin[push.box];
+        idle.remove(from);
+        origin[push.box] = -1;
+        origin[push.box + kDir[push.dir]] = from;
+    }
+    idle.forEach([&](int c) { rows[rowOf(c) - 1][columnOf(c) - 1] = '#'; });
+    return rows;
+}
+
 }  // namespace
 
 const char* styleName(Style s) {
@@ -354,6 +450,58 @@ const char* styleName(Style s) {
         case Style::Count: break;
     }
     return "?";
+}
+
+void roomStats(const Rows& rows, int& width, int& height, int& blobs) {
+    int top = kRows, bottom = -1, left = kCols, right = -1;
+    blobs = 0;
+    auto wallAt = [&](int r, int c) { return r < 0 || c < 0 || r >= kRows || c >= kCols || rows[r][c] == '#'; };
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c) {
+            if (rows[r][c] == '-') continue;
+            top = std::min(top, r);
+            bottom = std::max(bottom, r);
+            left = std::min(left, c);
+            right = std::max(right, c);
+            if (rows[r][c] != '#') continue;
+            bool solid = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) solid = solid && (r + dy >= 0 && c + dx >= 0 && r + dy < kRows && c + dx < kCols && wallAt(r + dy, c + dx));
+            blobs += solid;
+        }
+    width = right - left + 1;
+    height = bottom - top + 1;
+}
+
+bool gameWouldWarn(const Rows& rows, const std::string& solution) {
+    Puzzle p;
+    if (!p.read(rows)) return true;
+    // The game's own patterns: only plain boxes and walls take part, the ring around the area is floor.
+    auto wall = [&](int column, int row) {
+        return column >= 1 && row >= 1 && column <= kCols && row <= kRows && rows[row - 1][column - 1] == '#';
+    };
+    Cells boxes = p.boxes;
+    int player = p.player;
+    auto warns = [&] {
+        bool any = false;
+        boxes.forEach([&](int cell) {
+            if (p.goal[cell] || any) return;
+            const int x = columnOf(cell), y = rowOf(cell);
+            auto box = [&](int dx, int dy) { return boxes.has(cellAt(x + dx, y + dy)) && !p.goal[cellAt(x + dx, y + dy)]; };
+            auto w = [&](int dx, int dy) { return wall(x + dx, y + dy); };
+            any = (box(1, 0) && w(0, -1) && w(1, -1)) || (box(1, 0) && w(0, 1) && w(1, 1)) ||
+                  (w(1, 0) && w(1, 1) && w(0, 1)) || (w(-1, 0) && w(-1, 1) && w(0, 1)) ||
+                  (w(1, 0) && w(1, -1) && w(0, -1)) || (w(-1, 0) && w(-1, -1) && w(0, -1)) ||
+                  (box(1, 0) && box(1, 1) && box(0, 1)) || (w(1, 0) && box(0, 1) && w(1, 1)) ||
+                  (w(-1, 0) && box(0, 1) && w(-1, 1)) || (w(1, 0) && w(0, 1));
+        });
+        return any;
+    };
+    for (char key : solution) {
+        if (!play(p, std::string(1, key), boxes, player)) return true;
+        if (warns()) return true;
+    }
+    return false;
 }
 
 bool hasOpenArea(const Rows& rows) {
@@ -551,60 +699,155 @@ double shapeLikeness(const Rows& a, const Rows& b) {
     return best;
 }
 
-std::optional<Candidate> generateLevel(const GenParams& g) {
-    Rng rng(g.seed);
-    const Mask shape = makeShape(g, rng);
-    const int floor = floorCount(shape);
-    if (floor < g.boxes * 3 + 6) return std::nullopt;
-    Rows rows = rowsOf(shape);
+namespace {
 
-    // Goals: cells with room around them, scattered or gathered in one part of the room.
+// A room with its goals, before any box is placed.
+struct Room {
+    Mask shape{};
+    std::vector<int> goals;
+    Rows rows;
+    Puzzle puzzle;  // walls and goals; no boxes, the character anywhere
+};
+
+bool buildRoom(Room& room) {
     std::vector<int> cells;
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kCols; ++c)
-            if (shape[r][c]) cells.push_back(cellAt(c + 1, r + 1));
-    std::shuffle(cells.begin(), cells.end(), rng);
-    Puzzle p;
-    {
-        Rows probe = rows;
-        probe[rowOf(cells[0]) - 1][columnOf(cells[0]) - 1] = '@';
-        p.read(probe);
+            if (room.shape[r][c]) cells.push_back(cellAt(c + 1, r + 1));
+    if (cells.empty()) return false;
+    room.rows = rowsOf(room.shape);
+    Rows probe = room.rows;
+    probe[rowOf(cells[0]) - 1][columnOf(cells[0]) - 1] = '@';
+    Puzzle& p = room.puzzle;
+    p.read(probe);
+    p.goal.fill(0);
+    p.goals = room.goals;
+    for (int c : room.goals) {
+        if (p.wall[c]) return false;
+        p.goal[c] = 1;
     }
-    std::vector<int> goals;
+    p.boxes = Cells{};
+    p.goalCount = p.boxCount = static_cast<int>(room.goals.size());
+    return true;
+}
+
+std::optional<Room> makeRoom(const GenParams& g, Rng& rng) {
+    Room room;
+    room.shape = makeShape(g, rng);
+    if (floorCount(room.shape) < g.boxes * 3 + 6) return std::nullopt;
+    std::vector<int> cells;
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c)
+            if (room.shape[r][c]) cells.push_back(cellAt(c + 1, r + 1));
+    std::shuffle(cells.begin(), cells.end(), rng);
+    // Goals scattered, or gathered in one part of the room (breadth-first with some skipping).
     if (g.clusterGoals) {
-        // Breadth-first from a random cell, taking cells with some skipping.
         std::vector<int> order{cells[0]};
         std::unordered_set<int> in{cells[0]};
         for (size_t i = 0; i < order.size(); ++i)
             for (int d : kDir) {
-                int n = order[i] + d;
-                if (!p.wall[n] && in.insert(n).second) order.push_back(n);
+                const int n = order[i] + d;
+                const int r = rowOf(n) - 1, c = columnOf(n) - 1;
+                if (r >= 0 && c >= 0 && r < kRows && c < kCols && room.shape[r][c] && in.insert(n).second)
+                    order.push_back(n);
             }
         for (int c : order)
-            if (static_cast<int>(goals.size()) < g.boxes && chance(rng, 0.7)) goals.push_back(c);
+            if (static_cast<int>(room.goals.size()) < g.boxes && chance(rng, 0.7)) room.goals.push_back(c);
     } else {
         for (int c : cells)
-            if (static_cast<int>(goals.size()) < g.boxes) goals.push_back(c);
+            if (static_cast<int>(room.goals.size()) < g.boxes) room.goals.push_back(c);
     }
-    if (static_cast<int>(goals.size()) < g.boxes) return std::nullopt;
-    p.goal.fill(0);
-    p.goals = goals;
-    for (int c : goals) p.goal[c] = 1;
-    p.goalCount = p.boxCount = g.boxes;
+    if (static_cast<int>(room.goals.size()) < g.boxes || !buildRoom(room)) return std::nullopt;
+    return room;
+}
 
-    const std::vector<PullNode> nodes = pullSearch(p, g.pullNodes);
+struct Backward {
+    std::vector<PullNode> starts;  // the best start positions found, best first
+    int depth = 0;
+    int changes = 0;
+    bool complete = false;  // every position of the room was seen
+};
+
+Backward searchBack(const Room& room, const GenParams& g, Rng& rng, bool extend) {
+    Backward out;
+    const Puzzle& p = room.puzzle;
+    const std::vector<PullNode> nodes = pullSearch(p, solvedRoots(p), g.pullNodes);
+    out.complete = nodes.size() < g.pullNodes;
     const int deepest = nodes.back().depth;
     const int wanted = std::max(1, static_cast<int>(std::lround(deepest * g.depthShare)));
-    std::vector<size_t> layer;
-    for (size_t i = 0; i < nodes.size(); ++i)
-        if (nodes[i].depth == wanted) layer.push_back(i);
-    if (layer.empty()) return std::nullopt;
-    std::shuffle(layer.begin(), layer.end(), rng);
+    const std::vector<size_t> picks = bestOfLayer(nodes, wanted, 3, rng);
+    for (size_t i : picks) out.starts.push_back(nodes[i]);
+    out.depth = wanted;
+    out.changes = picks.empty() ? 0 : pathChanges(nodes, picks.front());
+    // The search stopped before it ran out of positions: go on backwards from the best one.
+    if (extend && !out.complete && g.depthShare >= 1.0 && !picks.empty()) {
+        PullNode root = nodes[picks.front()];
+        root.depth = 0;
+        const std::vector<PullNode> more = pullSearch(p, {root}, g.pullNodes);
+        for (size_t i : bestOfLayer(more, more.back().depth, 2, rng)) out.starts.push_back(more[i]);
+    }
+    return out;
+}
+
+// One small change of a room: a wall cell more or less, or a goal moved.
+std::optional<Room> mutate(const Room& room, const GenParams& g, Rng& rng) {
+    Room next = room;
+    const Frame f{g.width, g.height};
+    for (int tries = 0; tries < 20; ++tries) {
+        next = room;
+        const int r = uniform(rng, 1, g.height - 2), c = uniform(rng, 1, g.width - 2);
+        const int cell = cellAt(c + 1, r + 1);
+        if (chance(rng, 0.35)) {
+            if (!next.shape[r][c] || std::count(next.goals.begin(), next.goals.end(), cell)) continue;
+            const int which = uniform(rng, 0, static_cast<int>(next.goals.size()) - 1);
+            next.goals[which] = cell;
+        } else {
+            if (!f.inside(r, c) || std::count(next.goals.begin(), next.goals.end(), cell)) continue;
+            next.shape[r][c] = !next.shape[r][c];
+            if (!connected(next.shape) || floorCount(next.shape) < g.boxes * 3 + 6) continue;
+            bool open = false;
+            for (int y = std::max(0, r - 3); y <= r && !open; ++y)
+                for (int x = std::max(0, c - 3); x <= c && !open; ++x)
+                    for (auto [h, w] : {std::pair{3, 4}, std::pair{4, 3}}) {
+                        if (y + h > kRows || x + w > kCols || y + h <= r || x + w <= c) continue;
+                        bool all = true;
+                        for (int yy = y; yy < y + h && all; ++yy)
+                            for (int xx = x; xx < x + w && all; ++xx) all = next.shape[yy][xx];
+                        open = open || all;
+                    }
+            if (open) continue;
+        }
+        if (buildRoom(next)) return next;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Candidate> generateLevel(const GenParams& g) {
+    Rng rng(g.seed);
+    std::optional<Room> made = makeRoom(g, rng);
+    if (!made) return std::nullopt;
+    Room room = *made;
+    Backward back = searchBack(room, g, rng, g.climbSteps == 0);
+    // Hill climbing: keep changes of the room that make its deepest start deeper.
+    auto worth = [](const Backward& b) { return b.complete ? b.depth + 1.5 * b.changes : -1.0; };
+    for (int step = 0; step < g.climbSteps && worth(back) >= 0; ++step) {
+        std::optional<Room> next = mutate(room, g, rng);
+        if (!next) continue;
+        Backward b = searchBack(*next, g, rng, false);
+        if (worth(b) >= worth(back)) {
+            room = *next;
+            back = b;
+        }
+    }
+    const Puzzle& p = room.puzzle;
+    const Rows& rows = room.rows;
+    const std::vector<PullNode>& starts = back.starts;
 
     std::optional<Candidate> best;
-    const Analysis analysis(p);
-    for (size_t pick = 0; pick < std::min<size_t>(layer.size(), 3); ++pick) {
-        const PullNode& start = nodes[layer[pick]];
+    auto rough = [](const Candidate& c) { return 1.5 * c.boxChanges + 5.0 * std::log2(std::max(1, c.pushes)); };
+    for (const PullNode& start : starts) {
         // A random cell of the character's area.
         const Reach area = reachFrom(p, start.boxes, start.player);
         std::vector<int> places;
@@ -614,14 +857,21 @@ std::optional<Candidate> generateLevel(const GenParams& g) {
         Puzzle first;
         first.read(level);
         SolveOptions options;
-        options.maxNodes = 400'000;
+        options.maxNodes = g.solveNodes;
         const Solution s = solve(first, options);
         if (s.outcome != Outcome::Solved) continue;
-        const Rows tidy = tidyRows(level, s.moves);
+        Rows tidy = tidyRows(level, s.moves);
         Puzzle final;
         if (!final.read(tidy)) continue;
-        const Solution t = solve(final, options);
+        Solution t = solve(final, options);
         if (t.outcome != Outcome::Solved) continue;
+        if (idleBoxes(final, t.pushes) > 0) {
+            // A box that stays on its goal all the way is only a wall: make it one.
+            tidy = tidyRows(wallUpIdleBoxes(tidy, final, t.pushes), t.moves);
+            if (!final.read(tidy)) continue;
+            t = solve(final, options);
+            if (t.outcome != Outcome::Solved || final.boxCount < 2) continue;
+        }
         Candidate c;
         c.rows = tidy;
         c.solution = t.moves;
@@ -631,7 +881,10 @@ std::optional<Candidate> generateLevel(const GenParams& g) {
         c.solverNodes = t.nodes;
         c.style = g.style;
         c.seed = g.seed;
-        if (!best || std::pair(c.boxChanges, c.pushes) > std::pair(best->boxChanges, best->pushes)) best = c;
+        roomStats(c.rows, c.width, c.height, c.blobs);
+        if (idleBoxes(final, t.pushes) > 0) continue;  // a box that never moves is only a wall
+        if (gameWouldWarn(c.rows, c.solution)) continue;
+        if (!best || rough(c) > rough(*best)) best = c;
     }
     if (best) best->serial = solvableOneByOne([&] {
         Puzzle q;

@@ -21,8 +21,11 @@ struct GenParams {
     int width = 10;        // the room's outer size before tidying, walls included
     int height = 7;
     bool clusterGoals = false;
+    bool mirrored = false;    // the room is its own mirror image, left to right
     double depthShare = 1.0;  // 1 takes the deepest start found; less gives easier levels
-    size_t pullNodes = 300'000;
+    size_t pullNodes = 300'000;  // positions the backward search may store (twice, when it runs out)
+    size_t solveNodes = 1'500'000;
+    int climbSteps = 0;       // changes of the room tried to make the level deeper
     uint64_t seed = 1;
 };
 
@@ -34,6 +37,8 @@ struct Candidate {
     int boxes = 0;
     size_t solverNodes = 0;
     bool serial = false;   // solvable by finishing one box after the other
+    int width = 0, height = 0;  // the room's size, walls included
+    int blobs = 0;         // wall cells with walls all around: thick, dull walls
     Style style = Style::Rooms;
     uint64_t seed = 0;
 };
@@ -49,6 +54,10 @@ bool hasOpenArea(const Rows& rows);
 // True when the level can be solved by bringing the boxes home one after the other, each in
 // one go; `limit` bounds the work (false when reached).
 bool solvableOneByOne(const Puzzle& p, size_t limit = 20000);
+// The room's size (walls included) and its count of wall cells with walls all around.
+void roomStats(const Rows& rows, int& width, int& height, int& blobs);
+// True when the game's dead-position warning would come up somewhere along the solution.
+bool gameWouldWarn(const Rows& rows, const std::string& solution);
 // A key that is the same for a room and its rotations and mirror images (walls and floor only).
 std::string shapeKey(const Rows& rows);
 // The share of the room's floor the two rooms have in common at their best overlay, 0..1.

@@ -61,25 +61,38 @@ GenParams paramsFor(int set, uint64_t seed) {
     if (set == 1) {
         g.style = pickWeighted<Style>(rng, {{Style::Rooms, 3}, {Style::Blocks, 3}, {Style::TwoRooms, 3},
                                             {Style::Tunnels, 2}, {Style::Tiles, 3}});
-        g.boxes = pickWeighted<int>(rng, {{2, 3}, {3, 5}, {4, 6}, {5, 5}, {6, 4}, {7, 2}, {8, 1}});
-        g.width = in(7, 15);
-        g.height = in(6, 10);
-        g.pullNodes = 300'000;
+        g.boxes = pickWeighted<int>(rng, {{2, 2}, {3, 4}, {4, 6}, {5, 6}, {6, 4}, {7, 2}, {8, 1}});
+        // Tall rooms reach the top and bottom of the play area and stay small enough for the
+        // backward search to see all of their positions.
+        g.height = pickWeighted<int>(rng, {{7, 1}, {8, 2}, {9, 3}, {10, 4}});
+        g.width = in(7, g.height >= 9 ? 14 : 17);
+        g.pullNodes = 600'000;
+        g.solveNodes = 1'000'000;
     } else {
         g.style = pickWeighted<Style>(rng, {{Style::Rooms, 3}, {Style::Blocks, 4}, {Style::TwoRooms, 3},
                                             {Style::Tunnels, 1}, {Style::Tiles, 2}});
         g.boxes = pickWeighted<int>(rng, {{2, 1}, {3, 3}, {4, 5}, {5, 5}, {6, 4}, {7, 3}, {8, 2}, {9, 1}, {10, 1}});
+        g.height = pickWeighted<int>(rng, {{8, 1}, {9, 2}, {10, 4}});
         g.width = in(11, 19);
-        g.height = in(7, 10);
-        g.pullNodes = 500'000;
+        g.pullNodes = 800'000;
+        g.solveNodes = 1'500'000;
+    }
+    g.mirrored = in(0, 99) < 25;
+    // A share of the attempts reshapes its room step by step toward deeper levels: they make
+    // the hard end of each set.
+    if (in(0, 99) < (set == 1 ? 30 : 22)) {
+        g.climbSteps = set == 1 ? 80 : 40;
+        g.pullNodes = set == 1 ? 400'000 : 500'000;
+        g.boxes = std::max(g.boxes, set == 1 ? 4 : 5);
     }
     g.clusterGoals = rng() & 1;
-    g.depthShare = in(0, 99) < 15 ? in(30, 80) / 100.0 : 1.0;
+    if (g.climbSteps == 0 && in(0, 99) < 15) g.depthShare = in(30, 80) / 100.0;
     return g;
 }
 
 bool acceptable(const Candidate& c) {
-    if (c.boxes < 2 || c.boxes > 10 || c.pushes < 3 || hasOpenArea(c.rows)) return false;
+    if (c.boxes < 2 || c.boxes > 10 || c.pushes < 3 || c.blobs > 6 || hasOpenArea(c.rows)) return false;
+    if (c.width < 5 || c.height < 5) return false;  // a bare corridor is no room
     Puzzle p;
     return p.read(c.rows);
 }
@@ -117,6 +130,7 @@ std::vector<Scored> pick(std::vector<Scored> pool, int count) {
     if (pool.empty()) return chosen;
     std::unordered_set<std::string> keys;
     std::vector<bool> used(pool.size(), false);
+    int touching = 0;
     const double lo = pool.front().m.score;
     const double hi = pool[pool.size() - 1 - pool.size() / 200].m.score;
     for (int i = 0; i < count; ++i) {
@@ -127,6 +141,12 @@ std::vector<Scored> pick(std::vector<Scored> pool, int count) {
             if (used[j] || keys.count(s.key)) continue;
             if (i >= kEasyLevels && (s.c.serial || s.m.pushes < 8 || s.m.boxChanges < 2)) continue;
             double gap = std::abs(s.m.score - target);
+            // Tidy rooms that use the play area: thick walls and small rooms count against a
+            // level, and most levels should reach the edge of the area.
+            gap += 0.6 * s.c.blobs;
+            const bool edge = s.c.height >= 9 || s.c.width >= 18;
+            if (!edge && touching < 0.65 * (i + 1)) gap += 3.0;
+            if (i >= 10 && s.c.width * s.c.height < 63) gap += 2.0;
             // Variety: the same style as one of the last two picks counts as further away.
             for (size_t back = 1; back <= 2 && back <= chosen.size(); ++back)
                 if (chosen[chosen.size() - back].c.style == s.c.style) gap += 1.0;
@@ -149,6 +169,7 @@ std::vector<Scored> pick(std::vector<Scored> pool, int count) {
         }
         if (best < 0) break;
         keys.insert(pool[best].key);
+        touching += pool[best].c.height >= 9 || pool[best].c.width >= 18;
         chosen.push_back(pool[best]);
     }
     std::stable_sort(chosen.begin(), chosen.end(), [](const Scored& a, const Scored& b) { return a.m.score < b.m.score; });
@@ -171,7 +192,8 @@ std::optional<Scored> withSpareBox(const Scored& base, uint64_t seed) {
         Puzzle q;
         q.read(s.c.rows);
         const Solution sol = solve(q);
-        if (sol.outcome != Outcome::Solved) continue;
+        // The spare box must never stand where the game would call the level lost.
+        if (sol.outcome != Outcome::Solved || gameWouldWarn(s.c.rows, sol.moves)) continue;
         s.c.solution = sol.moves;
         s.c.boxes = q.boxCount;
         s.m = measureLevel(s.c.rows, s.c.solution);
@@ -184,14 +206,16 @@ std::optional<Scored> withSpareBox(const Scored& base, uint64_t seed) {
 std::vector<LevelText> toTexts(int set, const std::vector<Scored>& levels, int firstNumber, double dLow, double dHigh) {
     std::vector<LevelText> out;
     const double lo = levels.front().m.score, hi = levels.back().m.score;
+    std::fprintf(stderr, "set %d: measure %.1f..%.1f, pushes %d..%d, box changes %d..%d\n", set, lo, hi,
+                 levels.front().m.pushes, levels.back().m.pushes, levels.front().m.boxChanges, levels.back().m.boxChanges);
     const int n = static_cast<int>(levels.size());
     double previous = 0;
     for (int i = 0; i < n; ++i) {
         const Scored& s = levels[i];
-        // Half the rank, half the measure itself: an even spread that still shows big steps.
+        // Mostly the rank, partly the measure itself: an even spread that still shows big steps.
         const double rank = n > 1 ? static_cast<double>(i) / (n - 1) : 0;
         const double linear = hi > lo ? (s.m.score - lo) / (hi - lo) : rank;
-        double d = dLow + (dHigh - dLow) * (0.5 * rank + 0.5 * std::clamp(linear, 0.0, 1.0));
+        double d = dLow + (dHigh - dLow) * (0.7 * rank + 0.3 * std::clamp(linear, 0.0, 1.0));
         d = std::max(d, previous);
         previous = d;
         LevelText t;

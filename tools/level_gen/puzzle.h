@@ -64,6 +64,46 @@ struct Reach {
 };
 Reach reachFrom(const Puzzle& p, const Cells& boxes, int from);
 
+// The same, for search loops: keeps the occupied cells of one position in a byte array that the
+// caller changes cell by cell, and marks visited cells with a stamp instead of clearing them.
+class Flood {
+public:
+    void load(const Puzzle& p, const Cells& boxes) {
+        for (int c = 0; c < kN; ++c) occupied_[c] = p.wall[c] | static_cast<uint8_t>(boxes.has(c));
+    }
+    void set(int cell, bool occupied) { occupied_[cell] = occupied; }
+    // Floods from `from`; returns the smallest reached cell.
+    int fill(int from) {
+        if (++stamp_ == 0) {
+            mark_.fill(0);
+            stamp_ = 1;
+        }
+        int top = 0, best = from;
+        stack_[top++] = from;
+        mark_[from] = stamp_;
+        while (top) {
+            const int c = stack_[--top];
+            if (c < best) best = c;
+            for (int d : kDir) {
+                const int n = c + d;
+                if (!occupied_[n] && mark_[n] != stamp_) {
+                    mark_[n] = stamp_;
+                    stack_[top++] = n;
+                }
+            }
+        }
+        return best;
+    }
+    // Whether the last fill reached the cell.
+    bool reached(int cell) const { return mark_[cell] == stamp_; }
+
+private:
+    std::array<uint8_t, kN> occupied_{};
+    std::array<uint32_t, kN> mark_{};
+    uint32_t stamp_ = 0;
+    int stack_[kN];
+};
+
 // Shortest walk (as r/l/u/d keys) from one cell to another around the boxes; empty if none,
 // and `ok` tells a zero-length walk from a missing one.
 std::string walkPath(const Puzzle& p, const Cells& boxes, int from, int to, bool& ok);

@@ -209,6 +209,7 @@ namespace {
 
 struct Node {
     Cells boxes;
+    uint64_t boxHash;
     uint32_t parent;
     uint16_t pushes;
     uint16_t changes;
@@ -283,7 +284,7 @@ Solution solveFrom(const Analysis& a, const Cells& startBoxes, int startPlayer, 
         return (static_cast<uint64_t>(f) << 40) | (changesMode ? (c << 20 | depth) : (depth << 20 | c));
     };
     auto hashOf = [&](const Node& n) {
-        return boxHash(n.boxes) ^ kZobrist.player[n.player] ^ (changesMode ? kZobrist.last[n.last] : 0);
+        return n.boxHash ^ kZobrist.player[n.player] ^ (changesMode ? kZobrist.last[n.last] : 0);
     };
 
     const int h0 = a.lowerBound(startBoxes);
@@ -291,7 +292,7 @@ Solution solveFrom(const Analysis& a, const Cells& startBoxes, int startPlayer, 
         result.outcome = Outcome::Unsolvable;
         return result;
     }
-    Node root{startBoxes, 0, 0, 0, static_cast<uint8_t>(reachFrom(p, startBoxes, startPlayer).canonical), 0, 0, 0, false};
+    Node root{startBoxes, boxHash(startBoxes), 0, 0, 0, static_cast<uint8_t>(reachFrom(p, startBoxes, startPlayer).canonical), 0, 0, 0, false};
     size_t slot = 0;
     table.find(hashOf(root), root, slot);
     nodes.push_back(root);
@@ -299,6 +300,7 @@ Solution solveFrom(const Analysis& a, const Cells& startBoxes, int startPlayer, 
     open.push({key(h0, 0, 0), 0});
 
     int64_t goalNode = -1;
+    Flood flood;
     while (!open.empty()) {
         const uint32_t index = open.top().second;
         open.pop();
@@ -311,6 +313,7 @@ Solution solveFrom(const Analysis& a, const Cells& startBoxes, int startPlayer, 
         }
         if (nodes.size() >= options.maxNodes) break;
         const Reach reach = reachFrom(p, node.boxes, node.player);
+        flood.load(p, node.boxes);
         node.boxes.forEach([&](int b) {
             for (int k = 0; k < 4; ++k) {
                 const int from = b - kDir[k], to = b + kDir[k];
@@ -319,10 +322,16 @@ Solution solveFrom(const Analysis& a, const Cells& startBoxes, int startPlayer, 
                 Node child = node;
                 child.boxes.remove(b);
                 child.boxes.add(to);
+                if (a.frozenDeadlock(child.boxes, to)) continue;
+                child.boxHash ^= kZobrist.box[b] ^ kZobrist.box[to];
                 child.parent = index;
                 child.pushes = static_cast<uint16_t>(node.pushes + 1);
                 child.changes = static_cast<uint16_t>(node.changes + (index != 0 && node.last != b ? 1 : 0));
-                child.player = static_cast<uint8_t>(reachFrom(p, child.boxes, b).canonical);
+                flood.set(b, false);
+                flood.set(to, true);
+                child.player = static_cast<uint8_t>(flood.fill(b));
+                flood.set(b, true);
+                flood.set(to, false);
                 child.from = static_cast<uint8_t>(b);
                 child.dir = static_cast<uint8_t>(k);
                 child.last = static_cast<uint8_t>(to);
@@ -341,7 +350,6 @@ Solution solveFrom(const Analysis& a, const Cells& startBoxes, int startPlayer, 
                     open.push({key(child.pushes + h, child.changes, child.pushes), static_cast<uint32_t>(found)});
                     continue;
                 }
-                if (a.frozenDeadlock(child.boxes, to)) continue;
                 const int h = a.lowerBound(child.boxes);
                 if (h >= kNoWay) continue;
                 const uint32_t ni = static_cast<uint32_t>(nodes.size());
