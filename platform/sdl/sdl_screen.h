@@ -31,6 +31,7 @@ void pumpWhileBlocked();
 
 // Pictures (sprites.cpp): makes textures of the pictures not drawn yet, a few per frame.
 void uploadWaitingPictures();
+void showIconNow();  // waits for the icon still being decoded, so the window opens with it
 void freeAllPictures();
 
 // Sounds (sound.cpp). The device opens in the background; settleSound (each frame) loads the

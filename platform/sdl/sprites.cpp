@@ -111,6 +111,10 @@ void uploadWaitingPictures() {
     if (icon.pixels.valid() && icon.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) showIcon();
 }
 
+void showIconNow() {
+    if (icon.pixels.valid()) showIcon();
+}
+
 void freeAllPictures() {
     for (Sprite& s : sprites) s = Sprite{};
     waitingForTexture.clear();

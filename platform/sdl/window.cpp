@@ -265,6 +265,7 @@ void presentFrame() {
     SDL_RenderClear(s.renderer);
     SDL_RenderCopy(s.renderer, s.canvas, nullptr, nullptr);
     if (!sdlplatform::windowShown) {
+        sdlplatform::showIconNow();
         SDL_ShowWindow(s.window);
         sdlplatform::windowShown = true;
         sdlplatform::setPointerCaptured(sdlplatform::pointerCaptured());

@@ -45,12 +45,17 @@ start_game() {
     game_pid=$!
 }
 
-# Prints the id of the game's window once it is shown (or merely exists, with "any").
+# Prints the id of the game's window once it is shown (or merely exists, with "any"). Searched
+# again and again: a search fails when a window it walks past goes away meanwhile (the renderer's
+# short-lived probe windows).
 find_window() {
-    local visible=--onlyvisible
+    local visible=--onlyvisible id=""
     [ "${1:-}" = any ] && visible=""
-    local id
-    id=$(timeout 20 xdotool search --sync $visible --name "Quarvex" | head -n1) || true
+    for _ in $(seq 300); do
+        id=$(xdotool search $visible --name "Quarvex" 2>/dev/null | head -n1) || true
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
     [ -n "$id" ] || fail "no window named Quarvex appeared"
     echo "$id"
 }
@@ -61,9 +66,10 @@ window_size() {  # prints "WIDTH HEIGHT" of the client area
 
 close_window() { "$CLOSER" "$1" || fail "the close request could not be sent"; }
 
-# Presses the left button at pixel (x, y) of the window and holds it for a few frames.
+# Presses the left button at pixel (x, y) of the window and holds it for a few frames. Nothing
+# when the window has gone (the game ended meanwhile).
 click_at() {
-    xdotool mousemove --window "$1" "$2" "$3"
+    xdotool mousemove --window "$1" "$2" "$3" 2>/dev/null || return 0
     sleep 0.2
     xdotool mousedown 1
     sleep 0.25
