@@ -1,9 +1,15 @@
-// picture_cache.cpp -- decodes the embedded pictures once, in parallel ahead of the loads.
+// picture_cache.cpp -- decodes the embedded pictures once, on all cores, in the background.
+//
+// prepareSprites queues every picture and returns at once; worker threads decode the queue in
+// load order. A caller that needs a picture before the workers got to it decodes it itself (or
+// waits for the worker that has it), so the first frame waits only for the pictures it draws.
 #include "platform/common/picture_cache.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -14,65 +20,124 @@
 namespace platform {
 namespace {
 
+enum class Stage { Queued, Decoding, Ready };
+
 struct Entry {
+    size_t size = 0;
+    Stage stage = Stage::Queued;
     std::shared_ptr<const Picture> picture;  // null when the data did not decode
 };
 
-std::mutex cacheLock;
-std::map<const uint8_t*, Entry> cache;
-std::atomic<long> decodes{0};
-double prepareSeconds = 0;
+using Clock = std::chrono::steady_clock;
+
+// The cache and its workers. The workers end when the queue is empty; the process-wide record
+// joins whatever still runs when the program ends.
+struct Cache {
+    std::mutex lock;
+    std::condition_variable decoded;
+    std::map<const uint8_t*, Entry> entries;
+    std::deque<const uint8_t*> queue;  // queued entries, in load order
+    std::vector<std::thread> workers;
+    std::atomic<long> decodes{0};
+    Clock::time_point prepareStarted{};
+    double prepareSeconds = 0;
+
+    ~Cache() {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            queue.clear();
+        }
+        for (auto& t : workers)
+            if (t.joinable()) t.join();
+    }
+};
+
+Cache cache;
 
 std::shared_ptr<const Picture> decode(const uint8_t* png, size_t size) {
     auto picture = std::make_shared<Picture>();
-    decodes.fetch_add(1, std::memory_order_relaxed);
+    cache.decodes.fetch_add(1, std::memory_order_relaxed);
     if (!decodePng(png, size, *picture)) return nullptr;
     return picture;
+}
+
+// Decodes an entry that the caller has just claimed (set to Decoding) and publishes it.
+void decodeClaimed(std::unique_lock<std::mutex>& guard, const uint8_t* png, size_t size) {
+    guard.unlock();
+    std::shared_ptr<const Picture> picture = decode(png, size);
+    guard.lock();
+    Entry& e = cache.entries[png];
+    e.picture = std::move(picture);
+    e.stage = Stage::Ready;
+    cache.decoded.notify_all();
+}
+
+void work() {
+    std::unique_lock<std::mutex> guard(cache.lock);
+    while (!cache.queue.empty()) {
+        const uint8_t* png = cache.queue.front();
+        cache.queue.pop_front();
+        Entry& e = cache.entries[png];
+        if (e.stage != Stage::Queued) continue;  // a caller took it meanwhile
+        e.stage = Stage::Decoding;
+        decodeClaimed(guard, png, e.size);
+        if (cache.queue.empty())
+            cache.prepareSeconds = std::chrono::duration<double>(Clock::now() - cache.prepareStarted).count();
+    }
 }
 
 }  // namespace
 
 std::shared_ptr<const Picture> cachedPicture(const uint8_t* png, size_t size) {
     if (png == nullptr || size == 0) return nullptr;
-    {
-        std::lock_guard<std::mutex> lock(cacheLock);
-        auto it = cache.find(png);
-        if (it != cache.end()) return it->second.picture;
+    std::unique_lock<std::mutex> guard(cache.lock);
+    Entry& e = cache.entries[png];
+    if (e.size == 0) e.size = size;  // never queued: decode it here
+    if (e.stage == Stage::Queued) {
+        e.stage = Stage::Decoding;
+        decodeClaimed(guard, png, size);
     }
-    auto picture = decode(png, size);
-    std::lock_guard<std::mutex> lock(cacheLock);
-    return cache.emplace(png, Entry{picture}).first->second.picture;
+    cache.decoded.wait(guard, [&] { return cache.entries[png].stage == Stage::Ready; });
+    return cache.entries[png].picture;
 }
 
-long pictureDecodeCount() { return decodes.load(); }
-double lastPrepareSeconds() { return prepareSeconds; }
+bool pictureReady(const uint8_t* png) {
+    std::lock_guard<std::mutex> guard(cache.lock);
+    auto it = cache.entries.find(png);
+    return it != cache.entries.end() && it->second.stage == Stage::Ready;
+}
+
+long pictureDecodeCount() { return cache.decodes.load(); }
+double lastPrepareSeconds() {
+    std::lock_guard<std::mutex> guard(cache.lock);
+    return cache.prepareSeconds;
+}
+
+void waitForPreparedPictures() {
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard<std::mutex> guard(cache.lock);
+        workers.swap(cache.workers);
+    }
+    for (auto& t : workers)
+        if (t.joinable()) t.join();
+}
 
 void prepareSprites(const SpriteSource* sources, size_t count) {
-    const auto started = std::chrono::steady_clock::now();
-    prepareSeconds = 0;
-    std::vector<SpriteSource> todo;
-    {
-        std::lock_guard<std::mutex> lock(cacheLock);
-        for (size_t i = 0; i < count; ++i)
-            if (sources[i].png != nullptr && sources[i].size != 0 && cache.count(sources[i].png) == 0)
-                todo.push_back(sources[i]);
+    waitForPreparedPictures();  // workers of an earlier batch have nothing left to do
+    std::lock_guard<std::mutex> guard(cache.lock);
+    size_t queued = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (sources[i].png == nullptr || sources[i].size == 0 || cache.entries.count(sources[i].png)) continue;
+        cache.entries[sources[i].png] = Entry{sources[i].size, Stage::Queued, nullptr};
+        cache.queue.push_back(sources[i].png);
+        ++queued;
     }
-    if (todo.empty()) return;
-    // Largest first, so that the frames and panels do not end up last on one core.
-    std::sort(todo.begin(), todo.end(), [](const SpriteSource& a, const SpriteSource& b) { return a.size > b.size; });
-    std::atomic<size_t> next{0};
-    std::vector<std::shared_ptr<const Picture>> results(todo.size());
-    auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < todo.size();) results[i] = decode(todo[i].png, todo[i].size);
-    };
-    const unsigned workers = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), 16));
-    std::vector<std::thread> threads;
-    for (unsigned w = 1; w < workers; ++w) threads.emplace_back(work);
-    work();
-    for (auto& t : threads) t.join();
-    std::lock_guard<std::mutex> lock(cacheLock);
-    for (size_t i = 0; i < todo.size(); ++i) cache.emplace(todo[i].png, Entry{results[i]});
-    prepareSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (queued == 0) return;  // a restart: every picture is decoded already
+    cache.prepareStarted = Clock::now();
+    cache.prepareSeconds = 0;
+    const unsigned cores = std::max(1u, std::min(std::thread::hardware_concurrency(), 16u));
+    for (unsigned w = 0; w < cores; ++w) cache.workers.emplace_back(work);
 }
 
 }  // namespace platform

@@ -10,12 +10,17 @@
 namespace platform {
 
 // The decoded picture of a PNG held in the program's own data (which never changes): decoded on
-// first use, or earlier by prepareSprites, and kept for the whole run so that a restart of the
-// presentation does not decode again. Null when the data does not decode.
+// first use, or in the background after prepareSprites, and kept for the whole run so that a
+// restart of the presentation does not decode again. Waits while a worker is decoding it; decodes
+// it at once when no worker has started on it. Null when the data does not decode.
 std::shared_ptr<const Picture> cachedPicture(const uint8_t* png, size_t size);
+// True once the picture of this data is decoded (cachedPicture would not wait).
+bool pictureReady(const uint8_t* png);
+// Waits until the background decoding of the last prepareSprites has finished.
+void waitForPreparedPictures();
 // Decodes made so far (for the benchmarks and tests).
 long pictureDecodeCount();
-// Wall-clock seconds the last prepareSprites spent decoding ahead (for the benchmarks).
+// Wall-clock seconds from the last prepareSprites until its queue was decoded (benchmarks).
 double lastPrepareSeconds();
 
 }  // namespace platform

@@ -29,6 +29,22 @@ bool decodePng(const uint8_t* data, size_t size, Picture& out) {
     return true;
 }
 
+bool pngSize(const uint8_t* data, size_t size, int& width, int& height) {
+    static constexpr uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    // The signature, then the IHDR chunk: length, "IHDR", width and height (big endian).
+    if (data == nullptr || size < 24 || std::memcmp(data, signature, 8) != 0 || std::memcmp(data + 12, "IHDR", 4) != 0)
+        return false;
+    auto word = [&](size_t at) {
+        return static_cast<uint32_t>(data[at]) << 24 | static_cast<uint32_t>(data[at + 1]) << 16 |
+               static_cast<uint32_t>(data[at + 2]) << 8 | static_cast<uint32_t>(data[at + 3]);
+    };
+    const uint32_t w = word(16), h = word(20);
+    if (w == 0 || h == 0 || w > 8192 || h > 8192) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 bool writePngFile(const char* path, int width, int height, const uint8_t* rgba) {
     png_image image;
     std::memset(&image, 0, sizeof image);

@@ -13,5 +13,7 @@ struct Picture {
 
 // False (and an empty picture) when the data is not a PNG that can be decoded.
 bool decodePng(const uint8_t* data, size_t size, Picture& out);
+// Reads the pixel size from a PNG's header without decoding it; false when it is no PNG.
+bool pngSize(const uint8_t* data, size_t size, int& width, int& height);
 // Encodes RGBA pixels as a PNG file; false when the file cannot be written.
 bool writePngFile(const char* path, int width, int height, const uint8_t* rgba);

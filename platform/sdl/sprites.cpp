@@ -1,7 +1,8 @@
-// sprites.cpp -- sprites as textures. The decoded pictures come from the shared picture cache
-// (prepareSprites decodes them ahead on all cores); they become textures in load order, a few per
-// frame, or at once when drawn first. A picture loaded again from the same data (a restart) keeps
-// its texture: the game's pictures are part of the program and never change.
+// sprites.cpp -- sprites as textures. A sprite knows its pixel size from the PNG header at once;
+// its pixels come from the shared picture cache, which decodes them in the background on all
+// cores. They become textures in load order, a few per frame as their decoding finishes, or at
+// once when drawn first. A picture loaded again from the same data (a restart) keeps its texture:
+// the game's pictures are part of the program and never change.
 #include <algorithm>
 #include <chrono>
 #include <deque>
@@ -26,7 +27,8 @@ constexpr auto uploadBudget = std::chrono::milliseconds(3);
 
 // One picture, shared by every id that shows it (copies share their source's).
 struct Image {
-    std::shared_ptr<const Picture> picture;  // until its texture is made
+    const uint8_t* png = nullptr;  // the embedded data, decoded by the picture cache
+    size_t size = 0;
     int width = 0, height = 0;
     bool done = false;  // the texture is made (or could not be)
     SDL_Texture* texture = nullptr;
@@ -61,16 +63,17 @@ bool validId(int id) { return id >= 0 && id <= largestId; }
 void makeTexture(Image& image) {
     SDL_Renderer* r = screen().renderer;
     image.done = true;
+    const std::shared_ptr<const Picture> picture = platform::cachedPicture(image.png, image.size);
+    if (!picture || picture->width != image.width || picture->height != image.height) return;
     if (r != nullptr) {
         image.texture =
             SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
         if (image.texture != nullptr) {
-            SDL_UpdateTexture(image.texture, nullptr, image.picture->rgba.data(), image.width * 4);
+            SDL_UpdateTexture(image.texture, nullptr, picture->rgba.data(), image.width * 4);
             SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
         }
     }
-    image.picture.reset();
 }
 
 void showIcon() {
@@ -105,7 +108,9 @@ void draw(int id, int x, int y, int opacity) {
 void uploadWaitingPictures() {
     const auto start = std::chrono::steady_clock::now();
     while (!waitingForTexture.empty() && std::chrono::steady_clock::now() - start < uploadBudget) {
-        if (!waitingForTexture.front()->done) makeTexture(*waitingForTexture.front());
+        Image& next = *waitingForTexture.front();
+        if (!next.done && !platform::pictureReady(next.png)) break;  // never wait for a decode here
+        if (!next.done) makeTexture(next);
         waitingForTexture.pop_front();
     }
     if (icon.pixels.valid() && icon.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) showIcon();
@@ -148,15 +153,16 @@ void loadSpriteFromMemory(int id, const uint8_t* png, size_t size) {
     std::weak_ptr<Image>& known = imagesByData[{png, size}];
     std::shared_ptr<Image> image = known.lock();
     if (!image) {
-        std::shared_ptr<const Picture> picture = cachedPicture(png, size);
-        if (!picture) {
+        int width = 0, height = 0;
+        if (!pngSize(png, size, width, height)) {
             s = Sprite{};
             return;
         }
         image = std::make_shared<Image>();
-        image->width = picture->width;
-        image->height = picture->height;
-        image->picture = std::move(picture);
+        image->png = png;
+        image->size = size;
+        image->width = width;
+        image->height = height;
         known = image;
         waitingForTexture.push_back(image);
     }
