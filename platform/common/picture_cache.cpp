@@ -5,6 +5,11 @@
 // waits for the worker that has it), so the first frame waits only for the pictures it draws.
 #include "platform/common/picture_cache.h"
 
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -72,7 +77,17 @@ void decodeClaimed(std::unique_lock<std::mutex>& guard, const uint8_t* png, size
     cache.decoded.notify_all();
 }
 
+// The cores this process may run on (a container or taskset may give fewer than the machine has).
+unsigned usableCores() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 void work() {
+    // Below the main thread, which meanwhile opens the window and decodes what the first frame
+    // draws; the workers use whatever time is left over.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
     std::unique_lock<std::mutex> guard(cache.lock);
     while (!cache.queue.empty()) {
         const uint8_t* png = cache.queue.front();
@@ -136,8 +151,8 @@ void prepareSprites(const SpriteSource* sources, size_t count) {
     if (queued == 0) return;  // a restart: every picture is decoded already
     cache.prepareStarted = Clock::now();
     cache.prepareSeconds = 0;
-    const unsigned cores = std::max(1u, std::min(std::thread::hardware_concurrency(), 16u));
-    for (unsigned w = 0; w < cores; ++w) cache.workers.emplace_back(work);
+    const unsigned workers = std::clamp(usableCores(), 1u, 16u);
+    for (unsigned w = 0; w < workers; ++w) cache.workers.emplace_back(work);
 }
 
 }  // namespace platform

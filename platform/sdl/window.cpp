@@ -92,9 +92,13 @@ void reportStartUp() {
     const char* renderer = SDL_GetRendererInfo(theScreen.renderer, &info) == 0 ? info.name : "unknown";
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count();
     const char* sound = soundDriver();
-    std::printf("quarvex: first frame after %lld ms (pictures decoded ahead in %.0f ms; renderer %s, sound %s)\n",
-                static_cast<long long>(ms), platform::lastPrepareSeconds() * 1000, renderer,
-                sound != nullptr ? sound : "none");
+    // The pictures decode in the background; the first frame waits only for those it draws.
+    const double decodeMs = platform::lastPrepareSeconds() * 1000;
+    const std::string decoding =
+        decodeMs > 0 ? "all pictures decoded in " + std::to_string(static_cast<long long>(decodeMs)) + " ms"
+                     : "the other pictures still decoding";
+    std::printf("quarvex: first frame after %lld ms (%s; renderer %s, sound %s)\n", static_cast<long long>(ms),
+                decoding.c_str(), renderer, sound != nullptr ? sound : "none");
     std::fflush(stdout);
 }
 
