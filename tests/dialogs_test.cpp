@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "platform/sim/sim_platform.h"
+#include "tests/trace_support.h"
 #include "platform/sim/sim_script.h"
 #include "platform/platform.h"
 #include "render/dialogs.h"
@@ -16,29 +17,7 @@
 
 namespace {
 
-struct Draw {
-    int id, x, y, opacity;
-    bool operator==(const Draw&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Draw& d) {
-    return out << "draw " << d.id << " " << d.x << " " << d.y << " " << d.opacity;
-}
 
-std::vector<Draw> tracedDraws() {
-    std::vector<Draw> draws;
-    for (const std::string& line : sim::frameTrace()) {
-        std::istringstream in(line);
-        std::string kind;
-        Draw d{};
-        if (in >> kind >> d.id >> d.x >> d.y >> d.opacity && kind == "draw") draws.push_back(d);
-    }
-    return draws;
-}
-
-int sounds(int id) {
-    const auto& trace = sim::frameTrace();
-    return static_cast<int>(std::count(trace.begin(), trace.end(), "sound " + std::to_string(id)));
-}
 
 // --- The timeline, through whole frames of the simulator ---
 

@@ -11,6 +11,7 @@
 #include "core/movement.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
+#include "tests/trace_support.h"
 
 namespace {
 
@@ -85,10 +86,6 @@ protected:
         else if (g.memoryState == 2) g.memoryState = 3;
     }
 
-    static int sounds(int id) {
-        const auto& trace = sim::frameTrace();
-        return static_cast<int>(std::count(trace.begin(), trace.end(), "sound " + std::to_string(id)));
-    }
     int boxes() const {
         int n = 0;
         for (int c = 1; c <= 19; ++c)

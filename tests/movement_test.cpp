@@ -10,6 +10,7 @@
 #include "core/movement.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
+#include "tests/trace_support.h"
 
 namespace {
 
@@ -74,10 +75,6 @@ protected:
         frame();
         sim::setKey(key, false);
         for (int i = 0; i < 40 && g.moveDirection != 0; ++i) frame();
-    }
-    static int sounds(int id) {
-        const auto& trace = sim::frameTrace();
-        return static_cast<int>(std::count(trace.begin(), trace.end(), "sound " + std::to_string(id)));
     }
 };
 

@@ -8,29 +8,11 @@
 
 #include "core/game.h"
 #include "platform/sim/sim_platform.h"
+#include "tests/trace_support.h"
 #include "render/scene.h"
 
 namespace {
 
-// One sprite draw of the trace, without the display size.
-struct Draw {
-    int id, x, y, opacity;
-    bool operator==(const Draw&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Draw& d) {
-    return out << "draw " << d.id << " " << d.x << " " << d.y << " " << d.opacity;
-}
-
-std::vector<Draw> tracedDraws() {
-    std::vector<Draw> draws;
-    for (const std::string& line : sim::frameTrace()) {
-        std::istringstream in(line);
-        std::string kind;
-        Draw d{};
-        if (in >> kind >> d.id >> d.x >> d.y >> d.opacity && kind == "draw") draws.push_back(d);
-    }
-    return draws;
-}
 
 class Scene : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 
 #include "core/game_state.h"
 #include "platform/sim/sim_platform.h"
+#include "tests/trace_support.h"
 #include "platform/sim/sim_script.h"
 
 namespace {
@@ -67,20 +68,11 @@ void startInRoom(Sim& sim, const std::vector<std::string>& rows = room) {
     lay(sim.g(), rows);
 }
 
-struct Draw {
-    int id, x, y, opacity;
-};
-
 // The draws of the last frame with an id in first..last.
 std::vector<Draw> drawsOf(int first, int last) {
     std::vector<Draw> draws;
-    for (const std::string& line : sim::frameTrace()) {
-        std::istringstream in(line);
-        std::string form;
-        Draw d{};
-        if (!(in >> form >> d.id >> d.x >> d.y >> d.opacity) || form != "draw") continue;
+    for (const Draw& d : tracedDraws())
         if (d.id >= first && d.id <= last) draws.push_back(d);
-    }
     return draws;
 }
 
@@ -92,11 +84,7 @@ std::vector<Draw> ghostsOf(const GameState& g, int picture) {
     return ghosts;
 }
 
-bool heard(int sound) {
-    for (const std::string& line : sim::frameTrace())
-        if (line == "sound " + std::to_string(sound)) return true;
-    return false;
-}
+bool heard(int sound) { return sounds(sound) > 0; }
 
 TEST(ClickToMove, FreeCellsTakeTheCharacterForTenPoints) {
     const struct {
