@@ -41,5 +41,7 @@ foreach(case basics quit_by_mouse resized_click close_at_once dummy_audio no_aud
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_test.sh ${case} $<TARGET_FILE:quarvex>
                    $<TARGET_FILE:x_close_request> $<TARGET_FILE:quarvex_restart_check>
                    $<TARGET_FILE:quarvex_dialog_check>)
-  set_tests_properties(window_${case} PROPERTIES TIMEOUT 90 LABELS window)
+  # Each one runs its own X server and a software OpenGL renderer with threads of its own: count
+  # it as four processors, so that a parallel run does not starve the windows of time.
+  set_tests_properties(window_${case} PROPERTIES TIMEOUT 120 LABELS window PROCESSORS 4)
 endforeach()

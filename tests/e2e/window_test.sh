@@ -27,6 +27,10 @@ quit_with_mouse() {
     press_key Escape
     for _ in 1 2 3 4 5 6; do
         sleep 1.5
+        # Where the controls are now: the picture is stretched to the window's present size.
+        local now_w now_h
+        read -r now_w now_h < <(window_size "$id" 2>/dev/null) || true
+        [ -n "${now_w:-}" ] && [ -n "${now_h:-}" ] && w=$now_w && h=$now_h
         click_at "$id" "$(to_window $quit_x "$w" 1037)" "$(to_window $quit_y "$h" 677)"
         sleep 2
         click_at "$id" "$(to_window $yes_x "$w" 1037)" "$(to_window $yes_y "$h" 677)"
