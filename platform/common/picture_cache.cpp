@@ -25,7 +25,7 @@
 namespace platform {
 namespace {
 
-enum class Stage { Queued, Decoding, Ready };
+enum class Stage { Queued, Decoding, Ready, Released };
 
 struct Entry {
     size_t size = 0;
@@ -108,6 +108,7 @@ std::shared_ptr<const Picture> cachedPicture(const uint8_t* png, size_t size) {
     std::unique_lock<std::mutex> guard(cache.lock);
     Entry& e = cache.entries[png];
     if (e.size == 0) e.size = size;  // never queued: decode it here
+    if (e.stage == Stage::Released) e.stage = Stage::Queued;  // its owner let it go; decode again
     if (e.stage == Stage::Queued) {
         e.stage = Stage::Decoding;
         decodeClaimed(guard, png, size);
@@ -120,6 +121,14 @@ bool pictureReady(const uint8_t* png) {
     std::lock_guard<std::mutex> guard(cache.lock);
     auto it = cache.entries.find(png);
     return it != cache.entries.end() && it->second.stage == Stage::Ready;
+}
+
+void releasePicture(const uint8_t* png) {
+    std::lock_guard<std::mutex> guard(cache.lock);
+    auto it = cache.entries.find(png);
+    if (it == cache.entries.end() || it->second.stage != Stage::Ready) return;
+    it->second.picture.reset();
+    it->second.stage = Stage::Released;
 }
 
 long pictureDecodeCount() { return cache.decodes.load(); }

@@ -16,6 +16,9 @@ namespace platform {
 std::shared_ptr<const Picture> cachedPicture(const uint8_t* png, size_t size);
 // True once the picture of this data is decoded (cachedPicture would not wait).
 bool pictureReady(const uint8_t* png);
+// Frees the pixels of a decoded picture whose owner keeps its own copy (a texture); asked for
+// again, it is decoded again.
+void releasePicture(const uint8_t* png);
 // Waits until the background decoding of the last prepareSprites has finished.
 void waitForPreparedPictures();
 // Decodes made so far (for the benchmarks and tests).

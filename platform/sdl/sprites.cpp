@@ -72,6 +72,8 @@ void makeTexture(Image& image) {
             SDL_UpdateTexture(image.texture, nullptr, picture->rgba.data(), image.width * 4);
             SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
+            // The texture holds the picture now, also across restarts: the decoded pixels can go.
+            platform::releasePicture(image.png);
         }
     }
 }
