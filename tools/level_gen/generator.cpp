@@ -452,9 +452,16 @@ const char* styleName(Style s) {
     return "?";
 }
 
-void roomStats(const Rows& rows, int& width, int& height, int& blobs) {
+void roomStats(const Rows& rows, int& width, int& height, int& blobs, int& squares) {
     int top = kRows, bottom = -1, left = kCols, right = -1;
     blobs = 0;
+    squares = 0;
+    Puzzle p;
+    if (p.read(rows))
+        for (int r = 1; r < kRows; ++r)
+            for (int c = 1; c < kCols; ++c)
+                squares += !p.wall[cellAt(c, r)] && !p.wall[cellAt(c + 1, r)] && !p.wall[cellAt(c, r + 1)] &&
+                           !p.wall[cellAt(c + 1, r + 1)];
     auto wallAt = [&](int r, int c) { return r < 0 || c < 0 || r >= kRows || c >= kCols || rows[r][c] == '#'; };
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kCols; ++c) {
@@ -863,15 +870,17 @@ std::optional<Candidate> generateLevel(const GenParams& g) {
         Rows tidy = tidyRows(level, s.moves);
         Puzzle final;
         if (!final.read(tidy)) continue;
-        Solution t = solve(final, options);
+        // Tidying takes nothing the solution uses: it still solves the level, with as few pushes.
+        Solution t = replayed(final, s.moves);
         if (t.outcome != Outcome::Solved) continue;
         if (idleBoxes(final, t.pushes) > 0) {
             // A box that stays on its goal all the way is only a wall: make it one.
             tidy = tidyRows(wallUpIdleBoxes(tidy, final, t.pushes), t.moves);
             if (!final.read(tidy)) continue;
-            t = solve(final, options);
+            t = replayed(final, s.moves);
             if (t.outcome != Outcome::Solved || final.boxCount < 2) continue;
         }
+        t.nodes = s.nodes;
         Candidate c;
         c.rows = tidy;
         c.solution = t.moves;
@@ -881,7 +890,7 @@ std::optional<Candidate> generateLevel(const GenParams& g) {
         c.solverNodes = t.nodes;
         c.style = g.style;
         c.seed = g.seed;
-        roomStats(c.rows, c.width, c.height, c.blobs);
+        roomStats(c.rows, c.width, c.height, c.blobs, c.squares);
         if (idleBoxes(final, t.pushes) > 0) continue;  // a box that never moves is only a wall
         if (gameWouldWarn(c.rows, c.solution)) continue;
         if (!best || rough(c) > rough(*best)) best = c;

@@ -39,6 +39,7 @@ struct Candidate {
     bool serial = false;   // solvable by finishing one box after the other
     int width = 0, height = 0;  // the room's size, walls included
     int blobs = 0;         // wall cells with walls all around: thick, dull walls
+    int squares = 0;       // 2 x 2 blocks of floor: a room rather than a corridor
     Style style = Style::Rooms;
     uint64_t seed = 0;
 };
@@ -55,7 +56,7 @@ bool hasOpenArea(const Rows& rows);
 // one go; `limit` bounds the work (false when reached).
 bool solvableOneByOne(const Puzzle& p, size_t limit = 20000);
 // The room's size (walls included) and its count of wall cells with walls all around.
-void roomStats(const Rows& rows, int& width, int& height, int& blobs);
+void roomStats(const Rows& rows, int& width, int& height, int& blobs, int& squares);
 // True when the game's dead-position warning would come up somewhere along the solution.
 bool gameWouldWarn(const Rows& rows, const std::string& solution);
 // A key that is the same for a room and its rotations and mirror images (walls and floor only).

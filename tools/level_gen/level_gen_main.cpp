@@ -35,7 +35,7 @@ struct Scored {
 
 struct Settings {
     std::string root = ".";
-    int attempts = 6000;  // per set
+    int attempts = 2000;  // per set
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     uint64_t seed = 2026;
 };
@@ -75,14 +75,14 @@ GenParams paramsFor(int set, uint64_t seed) {
         g.height = pickWeighted<int>(rng, {{8, 1}, {9, 2}, {10, 4}});
         g.width = in(11, 19);
         g.pullNodes = 800'000;
-        g.solveNodes = 1'500'000;
+        g.solveNodes = 1'000'000;
     }
     g.mirrored = in(0, 99) < 25;
     // A share of the attempts reshapes its room step by step toward deeper levels: they make
     // the hard end of each set.
-    if (in(0, 99) < (set == 1 ? 30 : 22)) {
-        g.climbSteps = set == 1 ? 80 : 40;
-        g.pullNodes = set == 1 ? 400'000 : 500'000;
+    if (in(0, 99) < (set == 1 ? 30 : 20)) {
+        g.climbSteps = set == 1 ? 80 : 50;
+        g.pullNodes = 400'000;
         g.boxes = std::max(g.boxes, set == 1 ? 4 : 5);
     }
     g.clusterGoals = rng() & 1;
@@ -92,7 +92,7 @@ GenParams paramsFor(int set, uint64_t seed) {
 
 bool acceptable(const Candidate& c) {
     if (c.boxes < 2 || c.boxes > 10 || c.pushes < 3 || c.blobs > 6 || hasOpenArea(c.rows)) return false;
-    if (c.width < 5 || c.height < 5) return false;  // a bare corridor is no room
+    if (c.width < 5 || c.height < 5 || c.squares < 2) return false;  // a bare corridor is no room
     Puzzle p;
     return p.read(c.rows);
 }
@@ -124,7 +124,7 @@ std::vector<Scored> makePool(int set, const Settings& s) {
 }
 
 // Picks `count` levels spread evenly over the measure, alike rooms only once.
-std::vector<Scored> pick(std::vector<Scored> pool, int count) {
+std::vector<Scored> pick(std::vector<Scored> pool, int count, int set, const std::vector<Scored>& elsewhere) {
     std::sort(pool.begin(), pool.end(), [](const Scored& a, const Scored& b) { return a.m.score < b.m.score; });
     std::vector<Scored> chosen;
     if (pool.empty()) return chosen;
@@ -146,7 +146,7 @@ std::vector<Scored> pick(std::vector<Scored> pool, int count) {
             gap += 0.6 * s.c.blobs;
             const bool edge = s.c.height >= 9 || s.c.width >= 18;
             if (!edge && touching < 0.65 * (i + 1)) gap += 3.0;
-            if (i >= 10 && s.c.width * s.c.height < 63) gap += 2.0;
+            if (i >= 10 && s.c.width * s.c.height < (set == 1 ? 63 : 90)) gap += 2.0;
             // Variety: the same style as one of the last two picks counts as further away.
             for (size_t back = 1; back <= 2 && back <= chosen.size(); ++back)
                 if (chosen[chosen.size() - back].c.style == s.c.style) gap += 1.0;
@@ -156,6 +156,8 @@ std::vector<Scored> pick(std::vector<Scored> pool, int count) {
         int best = -1;
         for (auto [gap, j] : order) {
             bool alike = false;
+            for (const Scored& o : elsewhere)
+                if (o.key == pool[j].key || shapeLikeness(o.c.rows, pool[j].c.rows) > 0.8) alike = true;
             for (const Scored& o : chosen)
                 if (shapeLikeness(o.c.rows, pool[j].c.rows) > 0.8) {
                     alike = true;
@@ -248,11 +250,12 @@ int main(int argc, char** argv) {
         }
     }
     const auto start = std::chrono::steady_clock::now();
+    std::vector<Scored> classic;  // no Quarvex level may look like one of these
     for (int set = 1; set <= 2; ++set) {
         std::vector<Scored> pool = makePool(set, s);
         std::fprintf(stderr, "set %d: %zu candidates\n", set, pool.size());
         const int wanted = set == 1 ? 100 : 100;  // the classic set drops one for the spare-box level
-        std::vector<Scored> chosen = pick(pool, wanted);
+        std::vector<Scored> chosen = pick(pool, wanted, set, classic);
         if (static_cast<int>(chosen.size()) < wanted) {
             std::fprintf(stderr, "set %d: only %zu distinct levels; try more attempts\n", set, chosen.size());
             return 1;
@@ -288,6 +291,7 @@ int main(int argc, char** argv) {
             t.notes.push_back(note);
             texts.push_back(t);
             for (const LevelText& x : toTexts(1, chosen, 2, 1.0, 200.0)) texts.push_back(x);
+            classic = chosen;
             texts[2].notes.push_back("one box more than goals: one box stays where it likes");
             writeLevelFile(s.root + "/levels/classic.txt",
                            "; The classic set: level 1 first, then rising in difficulty.\n"

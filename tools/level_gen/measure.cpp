@@ -29,19 +29,7 @@ Measure measureLevel(const Rows& rows, const std::string& solution) {
         // Too big for the exact search: count the stored solution as it is.
         SolveOptions quick;
         s = solveFrom(a, p.boxes, p.player, quick);
-        if (s.outcome != Outcome::Solved) {
-            std::vector<Push> pushes;
-            Cells b = p.boxes;
-            int man = p.player;
-            for (char key : solution) {
-                int k = 0;
-                while (kDirKey[k] != std::tolower(static_cast<unsigned char>(key))) ++k;
-                if (b.has(man + kDir[k])) pushes.push_back({static_cast<uint8_t>(man + kDir[k]), static_cast<uint8_t>(k)});
-                play(p, std::string(1, key), b, man);
-            }
-            s.pushes = pushes;
-            s.boxChanges = countBoxChanges(pushes);
-        }
+        if (s.outcome != Outcome::Solved) s = replayed(p, solution);
     }
     m.pushes = static_cast<int>(s.pushes.size());
     m.boxChanges = s.boxChanges;
@@ -50,9 +38,9 @@ Measure measureLevel(const Rows& rows, const std::string& solution) {
     Cells boxes = p.boxes;
     int player = p.player;
     int tried = 0, lost = 0;
-    const size_t step = std::max<size_t>(1, s.pushes.size() / 24);
+    const size_t step = std::max<size_t>(1, s.pushes.size() / 16);
     SolveOptions probe;
-    probe.maxNodes = 4000;
+    probe.maxNodes = 1500;
     for (size_t i = 0; i < s.pushes.size(); ++i) {
         if (i % step == 0) {
             for (const Push& alt : legalPushes(p, boxes, player)) {

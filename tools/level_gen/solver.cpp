@@ -205,6 +205,31 @@ int countBoxChanges(const std::vector<Push>& pushes) {
     return changes;
 }
 
+std::vector<Push> pushesOf(const Puzzle& p, const std::string& keys) {
+    std::vector<Push> pushes;
+    Cells boxes = p.boxes;
+    int player = p.player;
+    for (char key : keys) {
+        int k = 0;
+        while (k < 4 && kDirKey[k] != std::tolower(static_cast<unsigned char>(key))) ++k;
+        if (k == 4) break;
+        if (boxes.has(player + kDir[k])) pushes.push_back({static_cast<uint8_t>(player + kDir[k]), static_cast<uint8_t>(k)});
+        if (!play(p, std::string(1, key), boxes, player)) break;
+    }
+    return pushes;
+}
+
+Solution replayed(const Puzzle& p, const std::string& keys) {
+    Solution s;
+    s.moves = keys;
+    s.pushes = pushesOf(p, keys);
+    s.boxChanges = countBoxChanges(s.pushes);
+    Cells boxes = p.boxes;
+    int player = p.player;
+    s.outcome = play(p, keys, boxes, player) && p.solved(boxes) ? Outcome::Solved : Outcome::GaveUp;
+    return s;
+}
+
 namespace {
 
 struct Node {

@@ -69,5 +69,9 @@ std::vector<Push> legalPushes(const Puzzle& p, const Cells& boxes, int player);
 bool play(const Puzzle& p, const std::string& keys, Cells& boxes, int& player);
 
 int countBoxChanges(const std::vector<Push>& pushes);
+// The pushes made by a list of key presses played from the level's start.
+std::vector<Push> pushesOf(const Puzzle& p, const std::string& keys);
+// The same solution found by a search, or replayed from key presses.
+Solution replayed(const Puzzle& p, const std::string& keys);
 
 }  // namespace lg
