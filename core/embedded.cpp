@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-// Defined by embedded_data.S, which includes the packed files byte for byte.
+// Defined by embedded_data.S, which includes the packed files byte for byte, with their sizes.
 extern "C" const uint8_t quarvexLevelStore[];
-extern "C" const uint8_t quarvexLevelStoreEnd[];
+extern "C" const uint64_t quarvexLevelStoreSize;
 extern "C" const uint8_t quarvexAssetPack[];
-extern "C" const uint8_t quarvexAssetPackEnd[];
+extern "C" const uint64_t quarvexAssetPackSize;
 
 namespace {
 
@@ -20,7 +20,7 @@ uint32_t readWord(const uint8_t* p) {
 
 std::span<const uint8_t> findAsset(uint32_t kind, uint32_t id) {
     const uint8_t* pack = quarvexAssetPack;
-    const size_t size = static_cast<size_t>(quarvexAssetPackEnd - quarvexAssetPack);
+    const size_t size = static_cast<size_t>(quarvexAssetPackSize);
     if (size < 8 || std::memcmp(pack, "QVXA", 4) != 0) return {};
     const uint32_t count = readWord(pack + 4);
     if (8 + static_cast<size_t>(count) * 16 > size) return {};
@@ -37,7 +37,7 @@ std::span<const uint8_t> findAsset(uint32_t kind, uint32_t id) {
 }  // namespace
 
 std::span<const uint8_t> embeddedLevelStore() {
-    return {quarvexLevelStore, static_cast<size_t>(quarvexLevelStoreEnd - quarvexLevelStore)};
+    return {quarvexLevelStore, static_cast<size_t>(quarvexLevelStoreSize)};
 }
 std::span<const uint8_t> embeddedSprite(int id) { return findAsset(1, static_cast<uint32_t>(id)); }
 std::span<const uint8_t> embeddedSound(int id) { return findAsset(2, static_cast<uint32_t>(id)); }

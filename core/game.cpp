@@ -75,6 +75,9 @@ void countDownTimeBonus(GameState& g) {
 }  // namespace
 
 void startUp(GameState& g) {
+    // All bits zero is 0 for every field, floats included; the record is too large to assign
+    // from a temporary on the stack.
+    // cppcheck-suppress memsetClassFloat
     std::memset(&g, 0, sizeof g);
     platform::startServices();
     setStartValues(g);

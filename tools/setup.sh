@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev
-  libgtest-dev
+  libgtest-dev cppcheck
   xvfb xdotool x11-utils zenity
 )
 if [ "${QUARVEX_ART_TOOLS:-0}" = 1 ]; then

@@ -197,8 +197,7 @@ void expectWords(const std::vector<std::string>& words, size_t n) {
 }  // namespace
 
 SimSession::SimSession(std::ostream& out, std::ostream& err)
-    : out_(out), err_(err), game_(std::make_unique<GameState>()) {
-    std::memset(game_.get(), 0, sizeof(GameState));
+    : out_(out), err_(err), game_(std::make_unique<GameState>()) {  // zero-filled
     sim::setNoticeStream(&out_);
 }
 
