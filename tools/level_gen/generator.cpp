@@ -542,9 +542,8 @@ Rows tidyRows(const Rows& rows, const std::string& solution) {
     // Keep the part joined to the character: a box that starts on its goal and never moves may
     // be left in a pocket of its own, and goes with its goal.
     Cells joined;
-    std::vector<int> stack{player};
+    std::vector<int> stack{p.player};
     joined.add(p.player);
-    stack[0] = p.player;
     while (!stack.empty()) {
         const int c = stack.back();
         stack.pop_back();
@@ -891,7 +890,6 @@ std::optional<Candidate> generateLevel(const GenParams& g) {
         c.style = g.style;
         c.seed = g.seed;
         roomStats(c.rows, c.width, c.height, c.blobs, c.squares);
-        if (idleBoxes(final, t.pushes) > 0) continue;  // a box that never moves is only a wall
         if (gameWouldWarn(c.rows, c.solution)) continue;
         if (!best || rough(c) > rough(*best)) best = c;
     }

@@ -208,8 +208,9 @@ std::optional<Scored> withSpareBox(const Scored& base, uint64_t seed) {
 std::vector<LevelText> toTexts(int set, const std::vector<Scored>& levels, int firstNumber, double dLow, double dHigh) {
     std::vector<LevelText> out;
     const double lo = levels.front().m.score, hi = levels.back().m.score;
-    std::fprintf(stderr, "set %d: measure %.1f..%.1f, pushes %d..%d, box changes %d..%d\n", set, lo, hi,
-                 levels.front().m.pushes, levels.back().m.pushes, levels.front().m.boxChanges, levels.back().m.boxChanges);
+    std::fprintf(stderr, "set %d: measure %.1f..%.1f (easiest level: %d pushes, %d box changes; hardest: %d, %d)\n",
+                 set, lo, hi,
+                 levels.front().m.pushes, levels.front().m.boxChanges, levels.back().m.pushes, levels.back().m.boxChanges);
     const int n = static_cast<int>(levels.size());
     double previous = 0;
     for (int i = 0; i < n; ++i) {
