@@ -13,7 +13,7 @@ seed 3
 start
 set levelSet $1
 set levelNumber $2
-set enteredFromLevelSelect 1
+set enteredFromLevelSelect 0
 load
 set dialogState[5] 0
 set panelX 1033
