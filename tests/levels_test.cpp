@@ -15,11 +15,13 @@
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
 #include "tools/level_pack/level_source.h"
+#include "tests/game_fixture.h"
 
 namespace {
 
 std::vector<LevelSource> readSet(int set) {
-    const std::string path = std::string(QUARVEX_SOURCE_DIR) + (set == ClassicSet ? "/levels/classic.txt" : "/levels/quarvex.txt");
+    const std::string path =
+        std::string(QUARVEX_SOURCE_DIR) + (set == ClassicSet ? "/levels/classic.txt" : "/levels/quarvex.txt");
     std::ifstream in(path);
     std::string error;
     std::vector<LevelSource> levels = parseLevelSources(in, error);
@@ -38,21 +40,9 @@ int32_t storedValue(int set, int number) {
 
 // The game after start-up with the greeting dialog gone; keys are held for one frame and the
 // frames run until the step has ended, as a player tapping the arrow keys would.
-class Play : public ::testing::Test {
+class Play : public StartedGame {
 protected:
-    std::unique_ptr<GameState> state = std::make_unique<GameState>();
-    GameState& g = *state;
-
-    void SetUp() override {
-        sim::resetPlatform(1);
-        for (int key : {KeyRight, KeyLeft, KeyUp, KeyDown}) sim::setKey(key, false);
-        startUp(g);
-    }
-    void frame() {
-        sim::beginFrame();
-        platform::snapshotKeyboard();
-        moveCharacter(g);
-    }
+    void frame() { walkFrame(); }
     void step(int key) {
         sim::setKey(key, true);
         frame();

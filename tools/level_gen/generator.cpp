@@ -103,23 +103,57 @@ void dropPieces(Mask& m, const Frame& f, Rng& rng, int count) {
 // 3 x 3 room pieces for the tile style: '#' wall, '.' floor.
 const char* const kTiles[] = {
     ".........",  // placeholder so that indexes below start at 1
-    "..." "..." "...",
-    "#.." "..." "...",
-    "##." "..." "...",
-    "###" "..." "...",
-    "#.." "#.." "...",
-    "#.." "..." "..#",
-    ".#." "..." "...",
-    "..." ".#." "...",
-    "##." "#.." "...",
-    "#.#" "..." "...",
-    "###" "#.." "#..",
-    ".#." ".#." "...",
-    "#.." "##." "...",
-    "..." ".#." ".#.",
-    "##." "##." "...",
-    "#.#" "..." "#.#",
-    "..#" "#.." "...",
+    "..."
+    "..."
+    "...",
+    "#.."
+    "..."
+    "...",
+    "##."
+    "..."
+    "...",
+    "###"
+    "..."
+    "...",
+    "#.."
+    "#.."
+    "...",
+    "#.."
+    "..."
+    "..#",
+    ".#."
+    "..."
+    "...",
+    "..."
+    ".#."
+    "...",
+    "##."
+    "#.."
+    "...",
+    "#.#"
+    "..."
+    "...",
+    "###"
+    "#.."
+    "#..",
+    ".#."
+    ".#."
+    "...",
+    "#.."
+    "##."
+    "...",
+    "..."
+    ".#."
+    ".#.",
+    "##."
+    "##."
+    "...",
+    "#.#"
+    "..."
+    "#.#",
+    "..#"
+    "#.."
+    "...",
 };
 
 void applyTile(Mask& m, const Frame& f, int r0, int c0, Rng& rng) {
@@ -337,8 +371,8 @@ std::vector<PullNode> pullSearch(const Puzzle& p, const std::vector<PullNode>& r
             for (int k = 0; k < 4; ++k) {
                 const int stand = b - kDir[k], back = stand - kDir[k];
                 if (!reach.cells.has(stand) || p.wall[back] || node.boxes.has(back)) continue;
-                PullNode next{node.boxes, static_cast<uint32_t>(i), static_cast<uint16_t>(node.depth + 1), 0,
-                              static_cast<uint8_t>(b), static_cast<uint8_t>(stand)};
+                PullNode next{node.boxes, static_cast<uint32_t>(i), static_cast<uint16_t>(node.depth + 1),
+                              0,          static_cast<uint8_t>(b),  static_cast<uint8_t>(stand)};
                 next.boxes.remove(b);
                 next.boxes.add(stand);
                 flood.set(b, false);
@@ -442,12 +476,18 @@ Rows wallUpIdleBoxes(Rows rows, const Puzzle& p, const std::vector<Push>& pushes
 
 const char* styleName(Style s) {
     switch (s) {
-        case Style::Rooms: return "rooms";
-        case Style::Blocks: return "blocks";
-        case Style::TwoRooms: return "two rooms";
-        case Style::Tunnels: return "tunnels";
-        case Style::Tiles: return "tiles";
-        case Style::Count: break;
+        case Style::Rooms:
+            return "rooms";
+        case Style::Blocks:
+            return "blocks";
+        case Style::TwoRooms:
+            return "two rooms";
+        case Style::Tunnels:
+            return "tunnels";
+        case Style::Tiles:
+            return "tiles";
+        case Style::Count:
+            break;
     }
     return "?";
 }
@@ -473,7 +513,9 @@ void roomStats(const Rows& rows, int& width, int& height, int& blobs, int& squar
             if (rows[r][c] != '#') continue;
             bool solid = true;
             for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) solid = solid && (r + dy >= 0 && c + dx >= 0 && r + dy < kRows && c + dx < kCols && wallAt(r + dy, c + dx));
+                for (int dx = -1; dx <= 1; ++dx)
+                    solid = solid &&
+                            (r + dy >= 0 && c + dx >= 0 && r + dy < kRows && c + dx < kCols && wallAt(r + dy, c + dx));
             blobs += solid;
         }
     width = right - left + 1;
@@ -494,7 +536,9 @@ bool gameWouldWarn(const Rows& rows, const std::string& solution) {
         boxes.forEach([&](int cell) {
             if (p.goal[cell] || any) return;
             const int x = columnOf(cell), y = rowOf(cell);
-            auto box = [&](int dx, int dy) { return boxes.has(cellAt(x + dx, y + dy)) && !p.goal[cellAt(x + dx, y + dy)]; };
+            auto box = [&](int dx, int dy) {
+                return boxes.has(cellAt(x + dx, y + dy)) && !p.goal[cellAt(x + dx, y + dy)];
+            };
             auto w = [&](int dx, int dy) { return wall(x + dx, y + dy); };
             any = (box(1, 0) && w(0, -1) && w(1, -1)) || (box(1, 0) && w(0, 1) && w(1, 1)) ||
                   (w(1, 0) && w(1, 1) && w(0, 1)) || (w(-1, 0) && w(-1, 1) && w(0, 1)) ||
@@ -893,11 +937,12 @@ std::optional<Candidate> generateLevel(const GenParams& g) {
         if (gameWouldWarn(c.rows, c.solution)) continue;
         if (!best || rough(c) > rough(*best)) best = c;
     }
-    if (best) best->serial = solvableOneByOne([&] {
-        Puzzle q;
-        q.read(best->rows);
-        return q;
-    }());
+    if (best)
+        best->serial = solvableOneByOne([&] {
+            Puzzle q;
+            q.read(best->rows);
+            return q;
+        }());
     return best;
 }
 

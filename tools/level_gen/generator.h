@@ -15,17 +15,17 @@ enum class Style { Rooms, Blocks, TwoRooms, Tunnels, Tiles, Count };
 const char* styleName(Style s);
 
 struct GenParams {
-    int set = 1;           // 1 classic: compact rooms; 2 Quarvex: larger, more open rooms
+    int set = 1;  // 1 classic: compact rooms; 2 Quarvex: larger, more open rooms
     int boxes = 4;
     Style style = Style::Rooms;
-    int width = 10;        // the room's outer size before tidying, walls included
+    int width = 10;  // the room's outer size before tidying, walls included
     int height = 7;
     bool clusterGoals = false;
-    bool mirrored = false;    // the room is its own mirror image, left to right
-    double depthShare = 1.0;  // 1 takes the deepest start found; less gives easier levels
+    bool mirrored = false;       // the room is its own mirror image, left to right
+    double depthShare = 1.0;     // 1 takes the deepest start found; less gives easier levels
     size_t pullNodes = 300'000;  // positions the backward search may store (twice, when it runs out)
     size_t solveNodes = 1'500'000;
-    int climbSteps = 0;       // changes of the room tried to make the level deeper
+    int climbSteps = 0;  // changes of the room tried to make the level deeper
     uint64_t seed = 1;
 };
 
@@ -36,10 +36,10 @@ struct Candidate {
     int boxChanges = 0;
     int boxes = 0;
     size_t solverNodes = 0;
-    bool serial = false;   // solvable by finishing one box after the other
+    bool serial = false;        // solvable by finishing one box after the other
     int width = 0, height = 0;  // the room's size, walls included
-    int blobs = 0;         // wall cells with walls all around: thick, dull walls
-    int squares = 0;       // 2 x 2 blocks of floor: a room rather than a corridor
+    int blobs = 0;              // wall cells with walls all around: thick, dull walls
+    int squares = 0;            // 2 x 2 blocks of floor: a room rather than a corridor
     Style style = Style::Rooms;
     uint64_t seed = 0;
 };

@@ -15,8 +15,10 @@ int main(int argc, char** argv) {
     std::string root = ".";
     bool exact = false;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--root") && i + 1 < argc) root = argv[++i];
-        else if (!std::strcmp(argv[i], "--exact")) exact = true;
+        if (!std::strcmp(argv[i], "--root") && i + 1 < argc)
+            root = argv[++i];
+        else if (!std::strcmp(argv[i], "--exact"))
+            exact = true;
         else {
             std::fprintf(stderr, "usage: level_bench [--root DIR] [--exact]\n");
             return 2;
@@ -53,7 +55,8 @@ int main(int argc, char** argv) {
             options.fewerBoxChanges = exact;
             const auto start = std::chrono::steady_clock::now();
             const Solution s = solve(p, options);
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             times.push_back(ms);
             std::printf("%c%-7d %5d %6zu %7d %9zu %10.1f %9d%s\n", set == 1 ? 'C' : 'Q', t.number, p.boxCount,
                         s.pushes.size(), s.boxChanges, s.nodes, ms, t.value,

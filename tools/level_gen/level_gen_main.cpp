@@ -20,9 +20,8 @@ namespace {
 
 // The first level of the classic set is fixed: it is the one the game's documentation walks through.
 const Rows kClassicFirst = {
-    "-------------------", "-------------------", "---#############---", "---#+*..-..--$-#---",
-    "---#$#####$$---#---", "---#-##--$-$$--#---", "---#.##-.------#---", "---#############---",
-    "-------------------", "-------------------",
+    "-------------------", "-------------------", "---#############---", "---#+*..-..--$-#---", "---#$#####$$---#---",
+    "---#-##--$-$$--#---", "---#.##-.------#---", "---#############---", "-------------------", "-------------------",
 };
 constexpr int32_t kClassicFirstValue = 59033;
 constexpr int kEasyLevels = 5;  // the first levels of a set may be simple one-box-after-the-other ones
@@ -59,8 +58,8 @@ GenParams paramsFor(int set, uint64_t seed) {
     g.seed = rng();
     auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     if (set == 1) {
-        g.style = pickWeighted<Style>(rng, {{Style::Rooms, 3}, {Style::Blocks, 3}, {Style::TwoRooms, 3},
-                                            {Style::Tunnels, 2}, {Style::Tiles, 3}});
+        g.style = pickWeighted<Style>(
+            rng, {{Style::Rooms, 3}, {Style::Blocks, 3}, {Style::TwoRooms, 3}, {Style::Tunnels, 2}, {Style::Tiles, 3}});
         g.boxes = pickWeighted<int>(rng, {{2, 2}, {3, 4}, {4, 6}, {5, 6}, {6, 4}, {7, 2}, {8, 1}});
         // Tall rooms reach the top and bottom of the play area and stay small enough for the
         // backward search to see all of their positions.
@@ -69,8 +68,8 @@ GenParams paramsFor(int set, uint64_t seed) {
         g.pullNodes = 600'000;
         g.solveNodes = 1'000'000;
     } else {
-        g.style = pickWeighted<Style>(rng, {{Style::Rooms, 3}, {Style::Blocks, 4}, {Style::TwoRooms, 3},
-                                            {Style::Tunnels, 1}, {Style::Tiles, 2}});
+        g.style = pickWeighted<Style>(
+            rng, {{Style::Rooms, 3}, {Style::Blocks, 4}, {Style::TwoRooms, 3}, {Style::Tunnels, 1}, {Style::Tiles, 2}});
         g.boxes = pickWeighted<int>(rng, {{2, 1}, {3, 3}, {4, 5}, {5, 5}, {6, 4}, {7, 3}, {8, 2}, {9, 1}, {10, 1}});
         g.height = pickWeighted<int>(rng, {{8, 1}, {9, 2}, {10, 4}});
         g.width = in(11, 19);
@@ -112,7 +111,8 @@ std::vector<Scored> makePool(int set, const Settings& s) {
                 std::lock_guard lock(mu);
                 pool.push_back(sc);
             }
-            if (++done % 500 == 0) std::fprintf(stderr, "  set %d: %d attempts, %zu kept\n", set, done.load(), pool.size());
+            if (++done % 500 == 0)
+                std::fprintf(stderr, "  set %d: %d attempts, %zu kept\n", set, done.load(), pool.size());
         }
     };
     std::vector<std::thread> threads;
@@ -174,7 +174,8 @@ std::vector<Scored> pick(std::vector<Scored> pool, int count, int set, const std
         touching += pool[best].c.height >= 9 || pool[best].c.width >= 18;
         chosen.push_back(pool[best]);
     }
-    std::stable_sort(chosen.begin(), chosen.end(), [](const Scored& a, const Scored& b) { return a.m.score < b.m.score; });
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](const Scored& a, const Scored& b) { return a.m.score < b.m.score; });
     return chosen;
 }
 
@@ -209,8 +210,8 @@ std::vector<LevelText> toTexts(int set, const std::vector<Scored>& levels, int f
     std::vector<LevelText> out;
     const double lo = levels.front().m.score, hi = levels.back().m.score;
     std::fprintf(stderr, "set %d: measure %.1f..%.1f (easiest level: %d pushes, %d box changes; hardest: %d, %d)\n",
-                 set, lo, hi,
-                 levels.front().m.pushes, levels.front().m.boxChanges, levels.back().m.pushes, levels.back().m.boxChanges);
+                 set, lo, hi, levels.front().m.pushes, levels.front().m.boxChanges, levels.back().m.pushes,
+                 levels.back().m.boxChanges);
     const int n = static_cast<int>(levels.size());
     double previous = 0;
     for (int i = 0; i < n; ++i) {
@@ -241,10 +242,14 @@ int main(int argc, char** argv) {
     Settings s;
     for (int i = 1; i < argc; ++i) {
         auto next = [&] { return i + 1 < argc ? argv[++i] : ""; };
-        if (!std::strcmp(argv[i], "--root")) s.root = next();
-        else if (!std::strcmp(argv[i], "--attempts")) s.attempts = std::atoi(next());
-        else if (!std::strcmp(argv[i], "--threads")) s.threads = std::max(1, std::atoi(next()));
-        else if (!std::strcmp(argv[i], "--seed")) s.seed = std::strtoull(next(), nullptr, 10);
+        if (!std::strcmp(argv[i], "--root"))
+            s.root = next();
+        else if (!std::strcmp(argv[i], "--attempts"))
+            s.attempts = std::atoi(next());
+        else if (!std::strcmp(argv[i], "--threads"))
+            s.threads = std::max(1, std::atoi(next()));
+        else if (!std::strcmp(argv[i], "--seed"))
+            s.seed = std::strtoull(next(), nullptr, 10);
         else {
             std::fprintf(stderr, "usage: level_gen [--root DIR] [--attempts N] [--threads N] [--seed N]\n");
             return 2;

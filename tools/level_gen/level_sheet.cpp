@@ -23,9 +23,12 @@ void drawLevel(cairo_t* cr, const LevelText& t, int set, double x0, double y0) {
             const char ch = t.rows[r - 1][c - 1];
             const int cell = cellAt(c, r);
             const double x = x0 + (c - 1) * kCell, y = y0 + (r - 1) * kCell;
-            if (ch == '#') cairo_set_source_rgb(cr, 0.33, 0.30, 0.36);
-            else if (!p.wall[cell]) cairo_set_source_rgb(cr, 0.93, 0.89, 0.80);
-            else cairo_set_source_rgb(cr, 0.80, 0.82, 0.85);
+            if (ch == '#')
+                cairo_set_source_rgb(cr, 0.33, 0.30, 0.36);
+            else if (!p.wall[cell])
+                cairo_set_source_rgb(cr, 0.93, 0.89, 0.80);
+            else
+                cairo_set_source_rgb(cr, 0.80, 0.82, 0.85);
             cairo_rectangle(cr, x, y, kCell, kCell);
             cairo_fill(cr);
             if (p.goal[cell]) {
@@ -34,8 +37,10 @@ void drawLevel(cairo_t* cr, const LevelText& t, int set, double x0, double y0) {
                 cairo_fill(cr);
             }
             if (ch == '$' || ch == '*') {
-                if (ch == '*') cairo_set_source_rgb(cr, 0.20, 0.62, 0.25);
-                else cairo_set_source_rgb(cr, 0.80, 0.52, 0.18);
+                if (ch == '*')
+                    cairo_set_source_rgb(cr, 0.20, 0.62, 0.25);
+                else
+                    cairo_set_source_rgb(cr, 0.80, 0.52, 0.18);
                 cairo_rectangle(cr, x + 1.5, y + 1.5, kCell - 3, kCell - 3);
                 cairo_fill(cr);
             }

@@ -48,7 +48,8 @@ Measure measureLevel(const Rows& rows, const std::string& solution) {
                 after.remove(alt.box);
                 after.add(alt.box + kDir[alt.dir]);
                 ++tried;
-                if (a.obviouslyDead(after) || solveFrom(a, after, alt.box, probe).outcome == Outcome::Unsolvable) ++lost;
+                if (a.obviouslyDead(after) || solveFrom(a, after, alt.box, probe).outcome == Outcome::Unsolvable)
+                    ++lost;
             }
         }
         const Push& push = s.pushes[i];
@@ -77,8 +78,10 @@ int32_t valueFor(int set, double difficulty) {
     // The curves rise over the whole range, so a bisection finds the first value that reaches it.
     while (lo < hi) {
         const int32_t mid = lo + (hi - lo) / 2;
-        if (difficultyOf(set, mid) >= difficulty) hi = mid;
-        else lo = mid + 1;
+        if (difficultyOf(set, mid) >= difficulty)
+            hi = mid;
+        else
+            lo = mid + 1;
     }
     return lo;
 }

@@ -9,10 +9,10 @@
 
 namespace lg {
 
-constexpr int kCols = 19, kRows = 10;            // the play area
-constexpr int kW = kCols + 2, kH = kRows + 2;    // with the ring around it
-constexpr int kN = kW * kH;                      // 252 cells, each fits a byte
-constexpr int kDir[4] = {+1, -1, -kW, +kW};      // right, left, up, down
+constexpr int kCols = 19, kRows = 10;          // the play area
+constexpr int kW = kCols + 2, kH = kRows + 2;  // with the ring around it
+constexpr int kN = kW * kH;                    // 252 cells, each fits a byte
+constexpr int kDir[4] = {+1, -1, -kW, +kW};    // right, left, up, down
 constexpr char kDirKey[4] = {'r', 'l', 'u', 'd'};
 
 inline int cellAt(int column, int row) { return row * kW + column; }  // column 1..19, row 1..10

@@ -113,8 +113,10 @@ int Analysis::lowerBound(const Cells& boxes) const {
     int m = 0;
     bool overflow = false;
     boxes.forEach([&](int c) {
-        if (m < kMaxBoxes) cells[m++] = c;
-        else overflow = true;
+        if (m < kMaxBoxes)
+            cells[m++] = c;
+        else
+            overflow = true;
     });
     const int n = static_cast<int>(p_.goals.size());
     if (overflow || n > m) return kNoWay;
@@ -213,7 +215,8 @@ std::vector<Push> pushesOf(const Puzzle& p, const std::string& keys) {
         int k = 0;
         while (k < 4 && kDirKey[k] != std::tolower(static_cast<unsigned char>(key))) ++k;
         if (k == 4) break;
-        if (boxes.has(player + kDir[k])) pushes.push_back({static_cast<uint8_t>(player + kDir[k]), static_cast<uint8_t>(k)});
+        if (boxes.has(player + kDir[k]))
+            pushes.push_back({static_cast<uint8_t>(player + kDir[k]), static_cast<uint8_t>(k)});
         if (!play(p, std::string(1, key), boxes, player)) break;
     }
     return pushes;
@@ -241,7 +244,7 @@ struct Node {
     uint8_t player;  // canonical character cell
     uint8_t from;    // the pushed box's cell before the push that made this node
     uint8_t dir;
-    uint8_t last;    // where the last pushed box stands; part of the position only in box-change mode
+    uint8_t last;  // where the last pushed box stands; part of the position only in box-change mode
     bool closed;
 };
 
@@ -261,7 +264,8 @@ public:
                 return -1;
             }
             const Node& o = nodes_[s - 1];
-            if (hashes_[s - 1] == h && o.player == n.player && (!byLastBox_ || o.last == n.last) && o.boxes == n.boxes) return s - 1;
+            if (hashes_[s - 1] == h && o.player == n.player && (!byLastBox_ || o.last == n.last) && o.boxes == n.boxes)
+                return s - 1;
         }
     }
     void insert(size_t slot, uint64_t h, uint32_t index) {
@@ -317,7 +321,11 @@ Solution solveFrom(const Analysis& a, const Cells& startBoxes, int startPlayer, 
         result.outcome = Outcome::Unsolvable;
         return result;
     }
-    Node root{startBoxes, boxHash(startBoxes), 0, 0, 0, static_cast<uint8_t>(reachFrom(p, startBoxes, startPlayer).canonical), 0, 0, 0, false};
+    Node root{startBoxes, boxHash(startBoxes),
+              0,          0,
+              0,          static_cast<uint8_t>(reachFrom(p, startBoxes, startPlayer).canonical),
+              0,          0,
+              0,          false};
     size_t slot = 0;
     table.find(hashOf(root), root, slot);
     nodes.push_back(root);
