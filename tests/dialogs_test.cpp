@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "render/dialogs.h"
 #include "render/language.h"
+#include "tests/game_fixture.h"
 
 namespace {
 
@@ -109,14 +110,10 @@ TEST(DialogSlide, AnOpenDialogLeftBehindWhenThePanelGoesHomeSlidesInAgain) {
 
 // --- Contents, drawn directly from the state ---
 
-class Layer : public ::testing::Test {
+class Layer : public StartedGame {
 protected:
-    std::unique_ptr<GameState> state = std::make_unique<GameState>();
-    GameState& g = *state;
-
     void SetUp() override {
-        sim::resetPlatform(1);
-        startUp(g);
+        StartedGame::SetUp();
         g.scoreOffsetX = 155;
         g.scoreY = 351;
         g.dialogState[LevelSelect] = Closed;

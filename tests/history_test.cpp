@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
 #include "tests/trace_support.h"
+#include "tests/game_fixture.h"
 
 namespace {
 
@@ -19,15 +20,10 @@ namespace {
 //   row 5:  # p . b . . . . o o #
 const std::vector<std::string> corridor = {"##########", "#p.b....oo#", "##########"};
 
-class History : public ::testing::Test {
+class History : public StartedGame {
 protected:
-    std::unique_ptr<GameState> state = std::make_unique<GameState>();
-    GameState& g = *state;
-
     void SetUp() override {
-        sim::resetPlatform(1);
-        for (int key : {KeyRight, KeyLeft, KeyUp, KeyDown}) sim::setKey(key, false);
-        startUp(g);
+        StartedGame::SetUp();
         g.dialogState[LevelSelect] = Closed;
         g.levelSet = ClassicSet;
         g.levelNumber = 3;
@@ -62,9 +58,7 @@ protected:
 
     // Phase 5 and then the history requests, in the order the mouse phase runs them.
     void frame() {
-        sim::beginFrame();
-        platform::snapshotKeyboard();
-        moveCharacter(g);
+        walkFrame();
         runMemoryRequest(g);
         runRedoRequest(g);
         runUndoRequest(g);

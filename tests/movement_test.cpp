@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
 #include "tests/trace_support.h"
+#include "tests/game_fixture.h"
 
 namespace {
 
@@ -37,15 +38,10 @@ void drawBoard(Board& board, const std::vector<std::string>& rows, int firstColu
 }
 
 // The game right after start-up with the greeting dialog gone, driven phase 5 by phase 5.
-class Walk : public ::testing::Test {
+class Walk : public StartedGame {
 protected:
-    std::unique_ptr<GameState> state = std::make_unique<GameState>();
-    GameState& g = *state;
-
     void SetUp() override {
-        sim::resetPlatform(1);
-        for (int key : {KeyRight, KeyLeft, KeyUp, KeyDown}) sim::setKey(key, false);
-        startUp(g);
+        StartedGame::SetUp();
         g.dialogState[LevelSelect] = Closed;
         g.levelSet = ClassicSet;
         g.levelNumber = 7;
@@ -64,11 +60,7 @@ protected:
         g.playerPixelY = cellPixelY(g.playerRow);
     }
 
-    void frame() {
-        sim::beginFrame();
-        platform::snapshotKeyboard();
-        moveCharacter(g);
-    }
+    void frame() { walkFrame(); }
     // Presses a key for one frame and lets the step run to its end.
     void step(int key) {
         sim::setKey(key, true);

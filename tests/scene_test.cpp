@@ -10,18 +10,15 @@
 #include "platform/sim/sim_platform.h"
 #include "tests/trace_support.h"
 #include "render/scene.h"
+#include "tests/game_fixture.h"
 
 namespace {
 
 
-class Scene : public ::testing::Test {
+class Scene : public StartedGame {
 protected:
-    std::unique_ptr<GameState> state = std::make_unique<GameState>();
-    GameState& g = *state;
-
     void SetUp() override {
-        sim::resetPlatform(1);
-        startUp(g);
+        StartedGame::SetUp();
         g.buttonRowShift = 7;
         g.scoreOffsetX = 155;
         g.scoreY = 351;
