@@ -13,14 +13,17 @@ using namespace lg;
 
 int main(int argc, char** argv) {
     std::string root = ".";
-    bool exact = false;
+    bool exact = false;  // fewest box changes among the push-optimal solutions
+    bool moves = false;  // print each solution found
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--root") && i + 1 < argc)
             root = argv[++i];
         else if (!std::strcmp(argv[i], "--exact"))
             exact = true;
+        else if (!std::strcmp(argv[i], "--moves"))
+            moves = true;
         else {
-            std::fprintf(stderr, "usage: level_bench [--root DIR] [--exact]\n");
+            std::fprintf(stderr, "usage: level_bench [--root DIR] [--exact] [--moves]\n");
             return 2;
         }
     }
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
             std::printf("%c%-7d %5d %6zu %7d %9zu %10.1f %9d%s\n", set == 1 ? 'C' : 'Q', t.number, p.boxCount,
                         s.pushes.size(), s.boxChanges, s.nodes, ms, t.value,
                         s.outcome == Outcome::Solved ? "" : " (not solved by the search)");
+            if (moves) std::printf("         %s\n", s.moves.c_str());
         }
         all.insert(all.end(), times.begin(), times.end());
         std::sort(times.begin(), times.end());
