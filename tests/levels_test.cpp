@@ -5,17 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/game.h"
 #include "core/level.h"
-#include "core/movement.h"
-#include "platform/platform.h"
-#include "platform/sim/sim_platform.h"
-#include "tools/level_pack/level_source.h"
 #include "tests/game_fixture.h"
+#include "tools/level_pack/level_source.h"
 
 namespace {
 
@@ -38,16 +33,15 @@ int32_t storedValue(int set, int number) {
     return static_cast<int32_t>(r[0] | r[1] << 8 | r[2] << 16 | static_cast<uint32_t>(r[3]) << 24);
 }
 
-// The game after start-up with the greeting dialog gone; keys are held for one frame and the
-// frames run until the step has ended, as a player tapping the arrow keys would.
+// Keys are held for one frame and the frames run until the step has ended, as a player tapping
+// the arrow keys would.
 class Play : public StartedGame {
 protected:
-    void frame() { walkFrame(); }
     void step(int key) {
         sim::setKey(key, true);
-        frame();
+        walkFrame();
         sim::setKey(key, false);
-        for (int i = 0; i < 100 && g.moveDirection != 0; ++i) frame();
+        for (int i = 0; i < 100 && g.moveDirection != 0; ++i) walkFrame();
     }
     bool anyGoalUncovered() const {
         for (int row = 1; row <= 10; ++row)
