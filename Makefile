@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test sanitize soak bench contact-sheet assets clean
+.PHONY: all setup configure build run test sanitize soak bench contact-sheet assets levels clean
 
 all: build
 
@@ -51,5 +51,15 @@ assets:
 	./$(BUILD)-assets/tools/art_words/art_words .
 	./$(BUILD)-assets/tools/sound_gen/sound_gen .
 
+# Generates the 200 built-in levels again (about 15 minutes on 16 cores), redraws their contact
+# sheets and checks every level with the solver.
+levels:
+	@QUARVEX_ART_TOOLS=1 bash tools/setup.sh
+	@cmake -S tools/level_gen -B $(BUILD)-level-gen -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD)-level-gen -j $(JOBS)
+	./$(BUILD)-level-gen/level_gen
+	./$(BUILD)-level-gen/level_sheet
+	./$(BUILD)-level-gen/level_bench
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-assets
+	rm -rf $(BUILD) $(BUILD)-assets $(BUILD)-level-gen $(BUILD)-sanitize
