@@ -12,6 +12,20 @@
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
 
+// The cell code of a letter in the tests' little board drawings: # wall, b box, o goal,
+// B box on goal, p character, P character on goal; anything else is floor.
+inline int8_t cellOfLetter(char letter) {
+    switch (letter) {
+        case '#': return Wall;
+        case 'b': return Box;
+        case 'o': return Goal;
+        case 'B': return BoxOnGoal;
+        case 'p': return Player;
+        case 'P': return PlayerOnGoal;
+        default: return Empty;
+    }
+}
+
 class StartedGame : public ::testing::Test {
 protected:
     std::unique_ptr<GameState> state = std::make_unique<GameState>();  // too large for the stack

@@ -38,17 +38,10 @@ protected:
             for (size_t c = 0; c < rows[r].size(); ++c) {
                 const int column = firstColumn + static_cast<int>(c);
                 const int row = firstRow + static_cast<int>(r);
-                int8_t code = Empty;
-                switch (rows[r][c]) {
-                    case '#': code = Wall; break;
-                    case 'b': code = Box; break;
-                    case 'o': code = Goal; break;
-                    case 'p':
-                        code = Player;
-                        g.playerColumn = static_cast<int8_t>(column);
-                        g.playerRow = static_cast<int8_t>(row);
-                        break;
-                    default: break;
+                const int8_t code = cellOfLetter(rows[r][c]);
+                if (code == Player) {
+                    g.playerColumn = static_cast<int8_t>(column);
+                    g.playerRow = static_cast<int8_t>(row);
                 }
                 g.playBoard.at(column, row) = code;
             }

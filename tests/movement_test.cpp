@@ -22,16 +22,7 @@ void drawBoard(Board& board, const std::vector<std::string>& rows, int firstColu
         for (int r = 0; r < boardHeight; ++r) board.at(c, r) = Empty;
     for (size_t r = 0; r < rows.size(); ++r) {
         for (size_t c = 0; c < rows[r].size(); ++c) {
-            int8_t code = Empty;
-            switch (rows[r][c]) {
-                case '#': code = Wall; break;
-                case 'b': code = Box; break;
-                case 'o': code = Goal; break;
-                case 'B': code = BoxOnGoal; break;
-                case 'p': code = Player; break;
-                case 'P': code = PlayerOnGoal; break;
-                default: break;
-            }
+            const int8_t code = cellOfLetter(rows[r][c]);
             board.at(firstColumn + static_cast<int>(c), firstRow + static_cast<int>(r)) = code;
         }
     }

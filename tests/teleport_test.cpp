@@ -8,6 +8,7 @@
 
 #include "core/game_state.h"
 #include "platform/sim/sim_platform.h"
+#include "tests/game_fixture.h"
 #include "tests/trace_support.h"
 #include "platform/sim/sim_script.h"
 
@@ -36,16 +37,7 @@ void lay(GameState& g, const std::vector<std::string>& rows) {
     for (size_t r = 0; r < rows.size(); ++r) {
         for (size_t c = 0; c < rows[r].size(); ++c) {
             const int column = static_cast<int>(c) + 1, row = static_cast<int>(r) + 1;
-            int8_t code = Empty;
-            switch (rows[r][c]) {
-                case '#': code = Wall; break;
-                case 'b': code = Box; break;
-                case 'o': code = Goal; break;
-                case 'B': code = BoxOnGoal; break;
-                case 'p': code = Player; break;
-                case 'P': code = PlayerOnGoal; break;
-                default: break;
-            }
+            const int8_t code = cellOfLetter(rows[r][c]);
             g.playBoard.at(column, row) = code;
             if (code == Player || code == PlayerOnGoal) {
                 g.playerColumn = static_cast<int8_t>(column);
