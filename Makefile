@@ -34,9 +34,13 @@ sanitize: setup
 soak: build
 	./$(BUILD)/quarvex-soak --frames 1000000 --seed 1 --dir $(BUILD)/soak-files
 
-# Start-up, frame, load and memory figures.
+# Start-up, frame, load and memory figures; then the real window's beside its floor, on two cores.
 bench: build
 	./$(BUILD)/quarvex-bench
+	@if [ -x $(BUILD)/quarvex ] && [ -x $(BUILD)/tests/x_close_request ]; then \
+	  tools/bench/window_bench.sh $(BUILD)/quarvex $(BUILD)/quarvex-window-floor $(BUILD)/quarvex-sim \
+	    $(BUILD)/tests/x_close_request; \
+	else echo "bench: no real window built (SDL2 or Xvfb missing): its figures are left out"; fi
 
 # docs/contact-sheet.png (every sprite with its id) and docs/screenshots/ from the simulator.
 contact-sheet: build

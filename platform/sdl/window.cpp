@@ -9,6 +9,7 @@
 #include "platform/common/picture_cache.h"
 #include "platform/common/random.h"
 #include "platform/platform.h"
+#include "platform/sdl/frame_report.h"
 #include "platform/sdl/sdl_screen.h"
 
 namespace sdlplatform {
@@ -157,6 +158,7 @@ using sdlplatform::theScreen;
 
 void startServices() {
     sdlplatform::startTime = sdlplatform::Clock::now();
+    sdlplatform::startFrameReport();
     std::random_device entropy;
     const uint64_t seed = (static_cast<uint64_t>(entropy()) << 32) ^ entropy() ^
                           static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -183,6 +185,7 @@ void startSubsystems() {
 }
 
 void shutDown() {
+    sdlplatform::writeFrameReport();
     sdlplatform::destroyScreen();
     sdlplatform::closeSound();
     SDL_Quit();
@@ -277,6 +280,7 @@ void presentFrame() {
     if (sdlplatform::pacing.selfPaced) sdlplatform::waitForFrameSlot();
     SDL_RenderPresent(s.renderer);
     sdlplatform::notePresentDuration();
+    sdlplatform::noteFrame(true);
     if (!sdlplatform::firstFrameShown) sdlplatform::reportStartUp();
 }
 
