@@ -197,8 +197,11 @@ void startServices() {
     sdlplatform::startTime = sdlplatform::Clock::now();
     sdlplatform::startFrameReport();
     std::random_device entropy;
-    const uint64_t seed = (static_cast<uint64_t>(entropy()) << 32) ^ entropy() ^
-                          static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    uint64_t seed = (static_cast<uint64_t>(entropy()) << 32) ^ entropy() ^
+                    static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    // The benchmarks compare runs of the same level, colour and background (as the simulator's seed).
+    const char* fixed = std::getenv("QUARVEX_SEED");
+    if (fixed != nullptr && *fixed != '\0') seed = std::strtoull(fixed, nullptr, 10);
     seedRandom(seed);
 }
 

@@ -29,10 +29,12 @@ phase() {
     echo "$1 $2 $from $(now)" >>"$phases"
 }
 
-# The game: the level selection at rest once it has slid in, a level at rest, then walking and
-# pushing in every direction (the level is a random one; a step into a wall walks nowhere).
+# The game: the level selection at rest once it has slid in, a level at rest, walking and pushing
+# in every direction (the level of seed 1, on which steps in all four directions walk; a step into
+# a wall would walk nowhere, hence the share of frames drawn), then the pointer moving over the
+# level, which changes every frame.
 echo "game launch $(now)" >>"$phases"
-SDL_AUDIODRIVER=dummy QUARVEX_STARTUP_REPORT=1 QUARVEX_FRAME_REPORT="$workdir/game.log" \
+SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_STARTUP_REPORT=1 QUARVEX_FRAME_REPORT="$workdir/game.log" \
     taskset -c "$cores" "$QUARVEX" >"$workdir/game.out" 2>"$workdir/game.err" &
 game_pid=$!
 id=$(find_window)
@@ -40,17 +42,23 @@ xdotool mousemove --window "$id" 700 420
 sleep 3
 phase game select-rest 4
 press_key Escape
+xdotool mousemove --window "$id" 5 660  # where nothing reacts to it (over the board a mark pulses)
 sleep 2
 phase game level-rest 4
 from=$(now)
-for _ in 1 2; do
+for _ in 1 2 3; do
     for key in Right Down Left Up; do
         xdotool keydown "$key"
-        sleep 0.8
+        sleep 0.5
         xdotool keyup "$key"
     done
 done
 echo "game walking $from $(now)" >>"$phases"
+moves=()
+for i in $(seq 200); do moves+=(mousemove --window "$id" $((200 + i % 80 * 8)) $((300 + i % 25 * 6)) sleep 0.02); done
+from=$(now)
+xdotool "${moves[@]}"
+echo "game pointer $from $(now)" >>"$phases"
 close_window "$id"
 expect_exit 0 10
 report=$(grep "first frame" "$workdir/game.out" || true)
