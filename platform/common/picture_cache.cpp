@@ -173,7 +173,7 @@ void decodePicturesOnUse() {
     cache.ahead = false;
 }
 
-void decodeTogether(const SpriteSource* sources, size_t count) {
+void decodeAhead(const SpriteSource* sources, size_t count) {
     waitForPreparedPictures();
     std::unique_lock<std::mutex> guard(cache.lock);
     size_t queued = 0;
@@ -186,14 +186,11 @@ void decodeTogether(const SpriteSource* sources, size_t count) {
         cache.queue.push_back(sources[i].png);
         ++queued;
     }
-    if (queued == 0) return;
-    // This thread decodes too; the helpers end when the queue is empty.
+    if (queued < 2) return;  // the caller's own cachedPicture decodes a lone one
+    // The caller decodes too, through cachedPicture, in the same order; the helpers end when the
+    // queue is empty and are joined by the next waitForPreparedPictures.
     const unsigned helpers = std::min<unsigned>(std::clamp(usableCores(), 1u, 16u) - 1, static_cast<unsigned>(queued - 1));
-    std::vector<std::thread> workers;
-    for (unsigned w = 0; w < helpers; ++w) workers.emplace_back(work, false);
-    guard.unlock();
-    work(false);
-    for (auto& t : workers) t.join();
+    for (unsigned w = 0; w < helpers; ++w) cache.workers.emplace_back(work, false);
 }
 
 }  // namespace platform

@@ -22,9 +22,10 @@ bool pictureReady(const uint8_t* png);
 void releasePicture(const uint8_t* png);
 // From now on prepareSprites only notes its pictures: each is decoded when first asked for.
 void decodePicturesOnUse();
-// Decodes these pictures (those not decoded yet) side by side on the cores the process may use,
-// and returns when all of them are ready.
-void decodeTogether(const SpriteSource* sources, size_t count);
+// Starts decoding these pictures (those not decoded yet) on the other cores the process may use
+// and returns at once; the caller then asks for them with cachedPicture in the same order, decoding
+// alongside, and joins the helpers with waitForPreparedPictures.
+void decodeAhead(const SpriteSource* sources, size_t count);
 // Waits until the background decoding of the last prepareSprites has finished.
 void waitForPreparedPictures();
 // Decodes made so far (for the benchmarks and tests).

@@ -172,7 +172,8 @@ void startFrameList(uint8_t red, uint8_t green, uint8_t blue) {
 }
 
 bool frameListChanged() {
-    // The pictures drawn for the first time: decoded together, then made textures.
+    // The pictures drawn for the first time: decoded side by side, each made a texture (and its
+    // decoded pixels let go) as soon as it is ready, so that few are held as pixels at a time.
     decodeBatch.clear();
     batchImages.clear();
     for (const DrawCall& c : collecting.calls)
@@ -182,8 +183,9 @@ bool frameListChanged() {
             batchImages.push_back(c.image);
         }
     if (!decodeBatch.empty()) {
-        platform::decodeTogether(decodeBatch.data(), decodeBatch.size());
+        platform::decodeAhead(decodeBatch.data(), decodeBatch.size());
         for (Image* image : batchImages) makeTexture(*image);
+        platform::waitForPreparedPictures();
     }
     return !shownValid || !(collecting == shown);
 }
