@@ -148,6 +148,22 @@ question_no)
     answer_dialog "Přepsat soubor?" key Escape
     expect_dialog_result "answer 7"
     ;;
+frames_at_rest)
+    # Once the level selection has slid in and nothing moves, its frames still come at the
+    # refresh rate but are not drawn again.
+    start_display
+    start_game SDL_AUDIODRIVER=dummy QUARVEX_FRAME_REPORT="$workdir/frames.log"
+    id=$(find_window)
+    xdotool mousemove --window "$id" 700 420
+    sleep 6
+    close_window "$id"
+    expect_exit 0 5
+    [ -s "$workdir/frames.log" ] || fail "no frame log was written"
+    drawn=$(awk '$1 == "frame" { print $4 }' "$workdir/frames.log")
+    [ "$(echo "$drawn" | wc -l)" -ge 150 ] || fail "only $(echo "$drawn" | wc -l) frames in 6 s"
+    echo "$drawn" | head -n 1 | grep -qx 1 || fail "the first frame was not drawn"
+    [ "$(echo "$drawn" | tail -n 60 | sort -u)" = 0 ] || fail "frames at rest were drawn again"
+    ;;
 restarts)
     start_display
     SDL_AUDIODRIVER=dummy timeout 60 "$RESTART_CHECK" || fail "the restart check failed"
