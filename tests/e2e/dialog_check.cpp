@@ -8,8 +8,8 @@
 
 int main(int argc, char** argv) {
     const std::string kind = argc == 2 ? argv[1] : "";
-    if (kind != "open" && kind != "save" && kind != "question") {
-        std::fprintf(stderr, "usage: dialog_check open|save|question\n");
+    if (kind != "open" && kind != "save" && kind != "question" && kind != "notice") {
+        std::fprintf(stderr, "usage: dialog_check open|save|question|notice\n");
         return 2;
     }
     platform::startServices();
@@ -20,9 +20,12 @@ int main(int argc, char** argv) {
     platform::clearSurface(100, 74, 70);
     platform::presentFrame();
     platform::releasePointer();
-    if (kind == "question") {
-        const int answer = platform::messageBox("Přepsat soubor?", "Soubor level již existuje. Přepsat existující soubor?",
-                                                platform::messageYesNo);
+    if (kind == "question" || kind == "notice") {
+        const int answer =
+            kind == "question"
+                ? platform::messageBox("Přepsat soubor?", "Soubor level již existuje. Přepsat existující soubor?",
+                                       platform::messageYesNo)
+                : platform::messageBox("Uložení se nezdařilo", "Soubor level.txt nelze uložit.", platform::messageNotice);
         std::printf("answer %d\n", answer);
     } else {
         const std::string path = kind == "open"

@@ -133,20 +133,50 @@ dialog_cancel)
 dialog_missing)  # neither zenity nor kdialog: a notice names the package, and nothing is chosen
     start_display
     start_dialog open PATH=/nonexistent
+    expect_box_class "Chybí zenity" "()"
     answer_dialog "Chybí zenity" key Return
     expect_dialog_result "path []"
     ;;
 question_yes)
     start_display
     start_dialog question
+    expect_box_class "Přepsat soubor?" "()"
     answer_dialog "Přepsat soubor?" key Return
     expect_dialog_result "answer 6"
     ;;
 question_no)
     start_display
     start_dialog question
+    expect_box_class "Přepsat soubor?" "()"
     answer_dialog "Přepsat soubor?" key Escape
     expect_dialog_result "answer 7"
+    ;;
+question_zenity_yes | question_zenity_no)  # SDL's box cannot be drawn without the core fonts: zenity asks
+    start_display_without_core_fonts
+    start_dialog question
+    expect_box_class "Přepsat soubor?" '("zenity" "Zenity")'
+    if [ "$case_name" = question_zenity_yes ]; then key=Return answer=6; else key=Escape answer=7; fi
+    answer_dialog "Přepsat soubor?" key $key
+    expect_dialog_result "answer $answer"
+    ;;
+notice_zenity)
+    start_display_without_core_fonts
+    start_dialog notice
+    expect_box_class "Uložení se nezdařilo" '("zenity" "Zenity")'
+    answer_dialog "Uložení se nezdařilo" key Return
+    expect_dialog_result "answer 1"
+    ;;
+question_nowhere)  # no core fonts, zenity or kdialog: said on stderr, and no means nothing is written
+    start_display_without_core_fonts
+    start_dialog question PATH=/nonexistent
+    expect_dialog_result "answer 7"
+    expect_said_on_stderr "quarvex: Přepsat soubor? -- Soubor level již existuje. Přepsat existující soubor? -- no window could ask this, so the answer is no: nothing was written"
+    ;;
+notice_nowhere)
+    start_display_without_core_fonts
+    start_dialog notice PATH=/nonexistent
+    expect_dialog_result "answer 1"
+    expect_said_on_stderr "quarvex: Uložení se nezdařilo -- Soubor level.txt nelze uložit."
     ;;
 restarts)
     start_display
