@@ -120,25 +120,32 @@ start_dialog() {
     game_pid=$!
 }
 
-# Prints the id of the window with exactly this title once it exists (xwininfo, since xdotool
-# cannot read the UTF-8 titles of SDL's message boxes).
-window_titled() {
-    local id=""
+# Prints xwininfo's line of the window with exactly this title once it exists (xwininfo, since
+# xdotool cannot read the UTF-8 titles of SDL's message boxes). Searched again and again, like
+# find_window: a walk of the tree fails when a window goes away meanwhile.
+window_line() {
+    local line=""
     for _ in $(seq 200); do
-        id=$(xwininfo -root -tree | grep -F "\"$1\":" | awk '{print $1}' | head -n1) || true
-        [ -n "$id" ] && break
+        line=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | head -n1) || true
+        [ -n "$line" ] && break
         sleep 0.1
     done
-    [ -n "$id" ] || fail "no window titled '$1' appeared"
-    echo "$id"
+    [ -n "$line" ] || fail "no window titled '$1' appeared"
+    echo "$line"
+}
+
+# Prints the id of the window with exactly this title once it exists.
+window_titled() {
+    local line
+    line=$(window_line "$1")
+    awk '{print $1}' <<<"$line"
 }
 
 # Checks which program drew the box with this title, by its window class as xwininfo shows it:
 # () for SDL's own box, which sets none, ("zenity" "Zenity") for zenity's.
 expect_box_class() {
     local line
-    window_titled "$1" >/dev/null
-    line=$(xwininfo -root -tree | grep -F "\"$1\":" | head -n1)
+    line=$(window_line "$1")
     [[ "$line" == *"\"$1\": $2 "* ]] || fail "the box '$1' is not of class $2: $line"
 }
 

@@ -151,13 +151,21 @@ question_no)
     answer_dialog "Přepsat soubor?" key Escape
     expect_dialog_result "answer 7"
     ;;
-question_zenity_yes | question_zenity_no)  # SDL's box cannot be drawn without the core fonts: zenity asks
+save_over_zenity_yes | save_over_zenity_no)  # no core fonts for SDL's box: zenity asks before a file is replaced
     start_display_without_core_fonts
-    start_dialog question
+    printf 'old\r\n' >"$workdir/level.txt"
+    start_dialog save_level
+    answer_dialog "Uložit vlastní level" type "$workdir/level" key Return
     expect_box_class "Přepsat soubor?" '("zenity" "Zenity")'
-    if [ "$case_name" = question_zenity_yes ]; then key=Return answer=6; else key=Escape answer=7; fi
-    answer_dialog "Přepsat soubor?" key $key
-    expect_dialog_result "answer $answer"
+    if [ "$case_name" = save_over_zenity_yes ]; then
+        answer_dialog "Přepsat soubor?" key Return
+        expected=$(for _ in $(seq 190); do printf '0\r\n'; done)  # the empty design
+    else
+        answer_dialog "Přepsat soubor?" key Escape
+        expected=$(printf 'old\r\n')
+    fi
+    expect_dialog_result "saved [$workdir/level]"
+    [ "$(cat "$workdir/level.txt")" = "$expected" ] || fail "level.txt holds '$(head -c 40 "$workdir/level.txt")'"
     ;;
 notice_zenity)
     start_display_without_core_fonts
