@@ -47,14 +47,18 @@ function(quarvex_install_gzipped source name destination)
   add_custom_target(quarvex_gzip_${name} ALL DEPENDS ${copy}.gz)
   install(FILES ${copy}.gz DESTINATION ${destination})
 endfunction()
-# A program's manual page, platform/sdl/package/PROGRAM.SECTION.
-function(quarvex_install_manual_page program section)
-  quarvex_install_gzipped(${QUARVEX_PACKAGE_DIR}/${program}.${section} ${program}.${section}
-                          ${CMAKE_INSTALL_MANDIR}/man${section})
+# A program's manual page, PROGRAM.SECTION, into the man folder of its section.
+function(quarvex_install_manual_page page)
+  get_filename_component(name ${page} NAME)
+  get_filename_component(section ${page} LAST_EXT)
+  string(SUBSTRING ${section} 1 -1 section)
+  quarvex_install_gzipped(${page} ${name} ${CMAKE_INSTALL_MANDIR}/man${section})
 endfunction()
 
+# Each program of the package: install(TARGETS ... DESTINATION ${QUARVEX_INSTALL_GAMESDIR}), its
+# manual page through quarvex_install_manual_page, and its files in tests/package/files.txt.
 install(TARGETS quarvex RUNTIME DESTINATION ${QUARVEX_INSTALL_GAMESDIR})
-quarvex_install_manual_page(quarvex 6)
+quarvex_install_manual_page(${QUARVEX_PACKAGE_DIR}/quarvex.6)
 install(FILES ${QUARVEX_PACKAGE_DIR}/${QUARVEX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QUARVEX_PACKAGE_DIR}/${QUARVEX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The menu icons, assets/icons/quarvex-SIDE.png, each size painted from the icon's art by tools/art_world.
