@@ -13,7 +13,7 @@ constexpr int screenHeight = 677;
 struct Screen {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* canvas = nullptr;  // the frame is drawn here, then stretched onto the window
+    SDL_Texture* canvas = nullptr;  // in a window of another size the frame is drawn here, then stretched
     bool topmostWanted = false;     // what the game asked for; dialogs lower it for a while
     bool closePending = false;      // a close request seen while a dialog held the loop
 };
@@ -23,7 +23,7 @@ Screen& screen();
 // Prints why no window could be made and ends the program with status 1.
 [[noreturn]] void failWithoutWindow(const std::string& reason);
 
-// Shows the last finished canvas again (while a dialog holds the frame loop).
+// Shows the last finished frame again (while a dialog holds the frame loop).
 void showCanvasAgain();
 // Takes every pending event while a dialog runs: remembers a close request, repaints on exposure.
 void pumpWhileBlocked();

@@ -285,8 +285,8 @@ bool pollWindowEvent() {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) return true;
         if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) sdlplatform::readRefreshPeriod();
     }
-    // Resizing needs nothing here: the canvas is stretched onto whatever the window's size is,
-    // and the pointer is converted with the size of the moment.
+    // Resizing needs nothing here: each frame is drawn for whatever the window's size is, and
+    // the pointer is converted with the size of the moment.
     return false;
 }
 
