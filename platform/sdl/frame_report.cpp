@@ -16,13 +16,15 @@ namespace sdlplatform {
 namespace {
 
 struct FrameRecord {
-    int64_t wallNs;  // CLOCK_REALTIME, so that a script can mark phases with `date +%s%N`
+    int64_t slotNs;  // CLOCK_REALTIME, so that a script can mark phases with `date +%s%N`
+    int64_t shownNs;
     int64_t cpuNs;   // the process's processor time, every thread
     bool drawn;
 };
 
 std::string reportPath;
 int64_t startNs = 0;
+int64_t slotNs = 0;
 std::vector<FrameRecord> frames;
 
 int64_t nanoseconds(clockid_t clock) {
@@ -41,9 +43,15 @@ void startFrameReport() {
     frames.reserve(60 * 600);  // ten minutes at 60 frames a second before the vector grows
 }
 
+void markFrameSlot() {
+    if (!reportPath.empty()) slotNs = nanoseconds(CLOCK_REALTIME);
+}
+
 void noteFrame(bool drawn) {
     if (reportPath.empty()) return;
-    frames.push_back({nanoseconds(CLOCK_REALTIME), nanoseconds(CLOCK_PROCESS_CPUTIME_ID), drawn});
+    const int64_t now = nanoseconds(CLOCK_REALTIME);
+    frames.push_back({slotNs != 0 ? slotNs : now, now, nanoseconds(CLOCK_PROCESS_CPUTIME_ID), drawn});
+    slotNs = 0;
 }
 
 void writeFrameReport() {
@@ -57,8 +65,8 @@ void writeFrameReport() {
     std::fprintf(f, "cores %d\nstart %lld\npeak_rss_kb %ld\n", cores, static_cast<long long>(startNs),
                  usage.ru_maxrss);
     for (const FrameRecord& r : frames)
-        std::fprintf(f, "frame %lld %lld %d\n", static_cast<long long>(r.wallNs), static_cast<long long>(r.cpuNs),
-                     r.drawn ? 1 : 0);
+        std::fprintf(f, "frame %lld %lld %lld %d\n", static_cast<long long>(r.slotNs),
+                     static_cast<long long>(r.shownNs), static_cast<long long>(r.cpuNs), r.drawn ? 1 : 0);
     std::fclose(f);
     reportPath.clear();
 }

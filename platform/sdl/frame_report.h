@@ -5,8 +5,10 @@ namespace sdlplatform {
 
 // Starts the log when QUARVEX_FRAME_REPORT names a file; otherwise the calls below do nothing.
 void startFrameReport();
-// One frame done: its wall-clock end and the process's processor time so far; drawn is false
-// when the frame showed the same picture as the last and was not drawn again.
+// The frame's turn has come (the pacing let it go): from here on it is shown.
+void markFrameSlot();
+// One frame done: when its turn came, when it was on screen, and the process's processor time
+// so far; drawn is false when the frame showed the same picture as the last and was not drawn again.
 void noteFrame(bool drawn);
 // Writes the log: cores, time to the first frame, peak resident memory, then one line a frame.
 void writeFrameReport();

@@ -309,6 +309,7 @@ void presentFrame() {
         // The same picture as on screen: nothing to draw or present, but the frame still takes
         // its refresh period, for the game counts its time in frames.
         sdlplatform::waitForFrameSlot();
+        sdlplatform::markFrameSlot();
         sdlplatform::noteFrame(false);
         return;
     }
@@ -322,6 +323,7 @@ void presentFrame() {
         sdlplatform::setPointerCaptured(sdlplatform::pointerCaptured());
     }
     if (sdlplatform::pacing.selfPaced) sdlplatform::waitForFrameSlot();
+    sdlplatform::markFrameSlot();
     SDL_RenderPresent(s.renderer);
     sdlplatform::notePresentDuration();
     // Where the vertical blank paces the presents, a frame that is not presented keeps the same

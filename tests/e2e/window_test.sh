@@ -162,7 +162,7 @@ frames_at_rest)
     close_window "$id"
     expect_exit 0 5
     [ -s "$workdir/frames.log" ] || fail "no frame log was written"
-    drawn=$(awk '$1 == "frame" { print $4 }' "$workdir/frames.log")
+    drawn=$(awk '$1 == "frame" { print $5 }' "$workdir/frames.log")
     [ "$(echo "$drawn" | wc -l)" -ge 150 ] || fail "only $(echo "$drawn" | wc -l) frames in 6 s"
     echo "$drawn" | head -n 1 | grep -qx 1 || fail "the first frame was not drawn"
     [ "$(echo "$drawn" | tail -n 60 | sort -u)" = 0 ] || fail "frames at rest were drawn again"

@@ -79,5 +79,7 @@ done
 
 echo "window bench on cores $cores of $(nproc --all), in $where; ${report:-no start-up report}"
 echo "floor: clear = a window that clears and presents; canvas = cleared in a canvas that is copied;"
-echo "both after a first frame with the $(echo "$pictures" | wc -w) pictures the game's first frame draws"
+echo "both after a first frame with the $(echo "$pictures" | wc -w) pictures the game's first frame draws."
+echo "Frame intervals: between the turns of frames as the pacing gives them; drawn p95: from a drawn"
+echo "frame's turn until it is on screen (the drawing happens in the present)."
 "$FLOOR" summary "$phases" game="$workdir/game.log" clear="$workdir/clear.log" canvas="$workdir/canvas.log"

@@ -97,6 +97,7 @@ int runFloor(bool canvas, double seconds, const std::vector<int>& ids) {
         if (now > nextFrame + std::chrono::milliseconds(2)) nextFrame = now;
         else std::this_thread::sleep_until(nextFrame);
         nextFrame += period;
+        sdlplatform::markFrameSlot();
         SDL_RenderPresent(r);
         sdlplatform::noteFrame(true);
     }
@@ -112,7 +113,7 @@ int runFloor(bool canvas, double seconds, const std::vector<int>& ids) {
 // --- The summary ---
 
 struct Frame {
-    long long wall, cpu;
+    long long wall, shown, cpu;  // its turn, when it was on screen, processor time so far
     bool drawn;
 };
 struct Log {
@@ -137,7 +138,7 @@ bool readLog(const std::string& path, Log& log) {
         else if (word == "frame") {
             Frame f{};
             int drawn = 0;
-            in >> f.wall >> f.cpu >> drawn;
+            in >> f.wall >> f.shown >> f.cpu >> drawn;
             f.drawn = drawn != 0;
             log.frames.push_back(f);
         } else std::getline(in, word);
@@ -152,7 +153,7 @@ double percentile(std::vector<double> v, double p) {
 }
 
 void printPhase(const Log& log, const Phase& phase) {
-    std::vector<double> intervals;
+    std::vector<double> intervals, showing;
     long long cpuFrom = -1, cpuTo = 0, first = 0, last = 0;
     long drawn = 0;
     for (size_t i = 1; i < log.frames.size(); ++i) {
@@ -162,17 +163,18 @@ void printPhase(const Log& log, const Phase& phase) {
         if (cpuFrom < 0) cpuFrom = log.frames[i - 1].cpu, first = log.frames[i - 1].wall;
         cpuTo = f.cpu, last = f.wall;
         drawn += f.drawn ? 1 : 0;
+        if (f.drawn) showing.push_back(static_cast<double>(f.shown - f.wall) / 1e6);
     }
     if (intervals.empty()) {
-        std::printf("%-6s %-15s no frames\n", log.name.c_str(), phase.name.c_str());
+        std::printf("%-6s %-12s no frames\n", log.name.c_str(), phase.name.c_str());
         return;
     }
     const double n = static_cast<double>(intervals.size());
     const double wallMs = static_cast<double>(last - first) / 1e6, cpuMs = static_cast<double>(cpuTo - cpuFrom) / 1e6;
-    std::printf("%-6s %-15s %5.1f %6.1f %6.1f %6.1f %7.1f %8.2f ms %6.0f %% %6.0f %%\n", log.name.c_str(),
+    std::printf("%-6s %-12s %5.1f %6.1f %6.1f %6.1f %6.1f %8.2f ms %5.0f %% %5.0f %% %6.1f\n", log.name.c_str(),
                 phase.name.c_str(), n / (wallMs / 1000), percentile(intervals, 0.5), percentile(intervals, 0.95),
                 percentile(intervals, 0.99), *std::max_element(intervals.begin(), intervals.end()), cpuMs / n,
-                100 * cpuMs / wallMs, 100.0 * static_cast<double>(drawn) / n);
+                100 * cpuMs / wallMs, 100.0 * static_cast<double>(drawn) / n, percentile(showing, 0.95));
 }
 
 // PHASES: lines "PROGRAM PHASE FROM_NS TO_NS", and "PROGRAM launch NS" for the moment it started.
@@ -200,17 +202,17 @@ int summary(const std::string& phasesPath, int count, char** logs) {
             if (p.program == log.name && p.name == "launch") log.launch = p.from;
         all.push_back(log);
     }
-    std::printf("%-6s %-15s %5s %6s %6s %6s %7s %11s %8s %8s\n", "", "", "", "frame", "interval", "(ms)", "", "cpu per",
-                "cpu of", "frames");
-    std::printf("%-6s %-15s %5s %6s %6s %6s %7s %11s %8s %8s\n", "run", "phase", "fps", "p50", "p95", "p99", "max",
-                "frame", "a core", "drawn");
+    std::printf("%-6s %-12s %5s %6s %6s %6s %6s %11s %7s %7s %6s\n", "", "", "", "frame", "interval", "(ms)", "",
+                "cpu per", "cpu of", "frames", "drawn");
+    std::printf("%-6s %-12s %5s %6s %6s %6s %6s %11s %7s %7s %6s\n", "run", "phase", "fps", "p50", "p95", "p99", "max",
+                "frame", "a core", "drawn", "p95");
     for (const Log& log : all)
         for (const Phase& p : phases)
             if (p.program == log.name && p.name != "launch") printPhase(log, p);
     std::printf("\n%-6s %12s %14s %6s\n", "run", "peak RSS", "first frame", "cores");
     for (const Log& log : all)
         std::printf("%-6s %9.1f MB %11.0f ms %6d\n", log.name.c_str(), static_cast<double>(log.peakKb) / 1024,
-                    static_cast<double>(log.frames.front().wall - log.launch) / 1e6, log.cores);
+                    static_cast<double>(log.frames.front().shown - log.launch) / 1e6, log.cores);
     return 0;
 }
 
