@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "core/game_state.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/sim/sim_script.h"
+#include "tools/soak/soak_dice.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ Counts countBoard(const GameState& g) {
 
 class Soak {
 public:
-    Soak(uint64_t seed, std::filesystem::path folder) : random_(seed), folder_(std::move(folder)) {}
+    Soak(uint64_t seed, std::filesystem::path folder) : dice_(seed), folder_(std::move(folder)) {}
 
     long breaks() const { return breaks_; }
     long framesInSet(int set) const { return framesInSet_[set]; }
@@ -71,7 +71,7 @@ public:
 
     void run(long frames) {
         sim::setTracing(false);
-        std::string start = "seed " + std::to_string(random_()) + "\nstart\n";
+        std::string start = "seed " + std::to_string(dice_.next()) + "\nstart\n";
         if (!session_.runText(start)) std::exit(2);
         for (long frame = 0; frame < frames; ++frame) {
             if (g().ended) restart();
@@ -86,11 +86,11 @@ public:
 private:
     GameState& g() { return session_.state(); }
 
-    int roll(int n) { return static_cast<int>(random_() % static_cast<uint64_t>(n)); }
+    int roll(int n) { return dice_.roll(n); }
 
     void restart() {
         ++runs_;
-        if (!session_.runText("seed " + std::to_string(random_()) + "\nstart\n")) std::exit(2);
+        if (!session_.runText("seed " + std::to_string(dice_.next()) + "\nstart\n")) std::exit(2);
         referenceKey_ = -1;
     }
 
@@ -142,14 +142,16 @@ private:
         // The pointer: a control, a random board cell, or anywhere.
         if (roll(5) == 0) {
             const int kind = roll(10);
+            SoakPoint to;
             if (kind < 6) {
                 const Point p = controls[roll(sizeof controls / sizeof controls[0])];
-                sim::setPointer(p.x + roll(7) - 3, p.y + roll(7) - 3);
+                to = dice_.pointIn(p.x - 3, p.y - 3, 7, 7);
             } else if (kind < 9) {
-                sim::setPointer(36 + roll(957), 94 + roll(506));
+                to = dice_.pointIn(36, 94, 957, 506);
             } else {
-                sim::setPointer(roll(1037), roll(677));
+                to = dice_.pointIn(0, 0, 1037, 677);
             }
+            sim::setPointer(to.x, to.y);
         }
         if (roll(4) == 0) sim::setButton(roll(3) != 0);
         // Keep answers queued for the file dialogs and questions the clicks may raise.
@@ -242,7 +244,7 @@ private:
         }
     }
 
-    std::mt19937_64 random_;
+    SoakDice dice_;
     std::filesystem::path folder_;
     std::ostringstream out_, err_;
     SimSession session_{out_, err_};
