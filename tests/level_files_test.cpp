@@ -157,7 +157,11 @@ TEST(LevelFileFormat, SaveExtensionAndOverwriteRules) {
         {{}, "level.txt", nullptr, false, "level.txt.txt"},
         {{"level.txt"}, "level.txt", "yes", true, "level.txt"},
         {{"level.txt"}, "level.txt", "no", true, ""},
-        {{"level.TXT"}, "level", "yes", true, "level.txt"},
+        // Yes replaces the file that raised the question, whatever case the file system keeps.
+        {{"level.TXT"}, "level", "yes", true, "level.TXT"},
+        {{"level.TXT"}, "level", "no", true, ""},
+        {{"level.txt", "level.TXT"}, "level", "yes", true, "level.txt"},
+        {{"level", "level.TXT"}, "level", "yes", true, "level"},
         {{"level"}, "level", "yes", true, "level"},
         {{"level.txt.txt"}, "level.txt", "yes", true, "level.txt.txt"},
         {{"other.txt"}, "level", nullptr, false, "level.txt"},

@@ -107,7 +107,10 @@ std::string saveTarget(const std::string& path) {
     if (!fileExists(path + ".TXT") && !fileExists(path + ".txt") && !fileExists(path)) return path + ".txt";
     const std::string question = "Soubor " + fileNameOf(path) + " již existuje. Přepsat existující soubor?";
     if (platform::messageBox(overwriteTitle, question, platform::messageYesNo) != platform::answerYes) return {};
-    return fileExists(path) ? path : path + ".txt";
+    // Yes replaces an existing file, the one that raised the question: the name itself, else the
+    // ".txt" form, else the ".TXT" form. Where names ignore case the last two are one file.
+    if (fileExists(path)) return path;
+    return fileExists(path + ".txt") ? path + ".txt" : path + ".TXT";
 }
 
 // Reads the file into the design. A file that is there but cannot be read leaves the design as
