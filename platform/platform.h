@@ -76,7 +76,13 @@ constexpr int answerOk = 1;
 int messageBox(const std::string& title, const std::string& text, int flags);
 
 // --- Files (file numbers 0..3); shared by both platforms, see files.cpp ---
-int64_t queryFileSize(const std::string& path);  // size; -1 missing; -2 a directory
+// The size of a file, or one of the answers below. Only a name with nothing under it (also a link
+// to nothing) is missing; any other failure to look, such as a loop of links or a folder that may
+// not be entered, is fileUnexamined.
+constexpr int64_t fileMissing = -1;
+constexpr int64_t fileIsDirectory = -2;
+constexpr int64_t fileUnexamined = -3;
+int64_t queryFileSize(const std::string& path);
 bool createTextFile(int file, const std::string& path);  // creates or empties; false on failure
 // Opens a plain file for reading; false when it cannot be read (also a directory, pipe or device).
 // At most readLimit bytes are taken from it; past them it reads as ended.

@@ -337,16 +337,43 @@ TEST(LevelFileFailures, AnUnreadableFileKeepsTheDesign) {
     EXPECT_EQ(game.g.playBoard.at(2, 2), Empty);
 }
 
+// Only a file that is not there reads as no lines: a missing name or a link to nothing.
 TEST(LevelFileFailures, AMissingFileReadsAsNoLines) {
+    for (const char* name : {"gone.txt", "dangling.txt"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        fs::create_symlink(dir / "nowhere.txt", dir / "dangling.txt");
+        Game game;
+        game.setDesign(8, 8, Box);
+        game.load(dir / name);
+        EXPECT_EQ(game.shown(), std::vector<std::string>{"dialog open Nahrát vlastní level"});
+        for (int row = 1; row <= 10; ++row)
+            for (int column = 1; column <= 19; ++column) EXPECT_EQ(game.g.editorBoard.at(column, row), Empty);
+        EXPECT_EQ(game.g.playerColumn, 4);  // nothing to find: the character stays where it was
+        EXPECT_EQ(levelfile::brokenAfterLoad(game.g), "");
+    }
+}
+
+// A name that cannot even be looked at is not a missing file: the player is told, and the
+// design stays. (A folder the player may not enter is tested as a user without root, in
+// level_files_disk_test.)
+TEST(LevelFileFailures, ANameThatCannotBeLookedAtKeepsTheDesign) {
     TempDir dir;
-    Game game;
-    game.setDesign(8, 8, Box);
-    game.load(dir / "gone.txt");
-    EXPECT_EQ(game.shown(), std::vector<std::string>{"dialog open Nahrát vlastní level"});
-    for (int row = 1; row <= 10; ++row)
-        for (int column = 1; column <= 19; ++column) EXPECT_EQ(game.g.editorBoard.at(column, row), Empty);
-    EXPECT_EQ(game.g.playerColumn, 4);  // nothing to find: the character stays where it was
-    EXPECT_EQ(levelfile::brokenAfterLoad(game.g), "");
+    fs::create_symlink(dir / "b.txt", dir / "a.txt");  // a loop of links
+    fs::create_symlink(dir / "a.txt", dir / "b.txt");
+    writeAll(dir / "plain", "0\r\n");
+    const std::string names[] = {dir / "a.txt", dir / "plain/level.txt", dir / (std::string(300, 'x') + ".txt")};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.substr(0, 80));
+        Game game;
+        game.setDesign(8, 8, Box);
+        const Board design = game.g.editorBoard;
+        game.load(name);
+        EXPECT_EQ(game.shown(), (std::vector<std::string>{"dialog open Nahrát vlastní level",
+                                                          "message Nahrání se nezdařilo"}));
+        EXPECT_TRUE(sameDesign(game.g.editorBoard, design));
+        EXPECT_EQ(levelfile::brokenAfterLoad(game.g), "");
+    }
 }
 
 // A 100 MB file is read only as far as the cells need.

@@ -113,11 +113,12 @@ std::string saveTarget(const std::string& path) {
     return fileExists(path + ".txt") ? path + ".txt" : path + ".TXT";
 }
 
-// Reads the file into the design. A file that is there but cannot be read leaves the design as
-// it was and says so; a missing file reads as 190 empty lines, like a file with no lines.
+// Reads the file into the design. A missing file (nothing under the name, or a link to nothing)
+// reads as 190 empty lines, like a file with no lines. Any other file that cannot be read, also
+// one that cannot even be looked at, leaves the design as it was and says so.
 void readDesign(GameState& g, const std::string& path) {
     const bool opened = platform::openTextFileForReading(fileNumber, path, readLimit);
-    if (!opened && platform::queryFileSize(path) != -1) {
+    if (!opened && platform::queryFileSize(path) != platform::fileMissing) {
         tellPlayer(loadFailedTitle, "Soubor " + fileNameOf(path) + " nelze přečíst.");
         return;
     }

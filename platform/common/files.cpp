@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/platform.h"
@@ -49,8 +50,9 @@ bool attach(TextFile& slot, int fd, const char* mode) {
 
 int64_t queryFileSize(const std::string& path) {
     struct stat info;
-    if (path.empty() || stat(path.c_str(), &info) != 0) return -1;
-    if (S_ISDIR(info.st_mode)) return -2;
+    if (path.empty()) return fileMissing;
+    if (stat(path.c_str(), &info) != 0) return errno == ENOENT ? fileMissing : fileUnexamined;
+    if (S_ISDIR(info.st_mode)) return fileIsDirectory;
     return static_cast<int64_t>(info.st_size);
 }
 
