@@ -20,12 +20,13 @@ constexpr int fileNumber = 0;
 constexpr int fileColumns = 19;
 constexpr int fileRows = 10;
 
-// Reading never takes more than the cells can use, whatever the file holds: a line is kept up to
-// keptLineLength bytes (the rest of a longer one is skipped), and at most readLimit bytes are taken
-// in all, room for 190 lines with a comment after each number. Past the limit the file reads as
-// ended, like a short file.
+// Reading stores no more than the cells can use, whatever the file holds: a line is kept up to
+// keptLineLength bytes, and the rest of a longer one is read past without being stored. Reading
+// stops after the 190th line, or after readLimit bytes in all, which bounds the time a file of
+// endless lines can take; past the limit the file reads as ended, like a short file. Any file of
+// 190 lines within that size is read to its end, however long its comments.
 constexpr size_t keptLineLength = 256;
-constexpr uint64_t readLimit = fileRows * fileColumns * 1024;
+constexpr uint64_t readLimit = uint64_t{64} << 20;
 
 // The dialog texts are Czech in every interface language.
 constexpr char saveTitle[] = "Uložit vlastní level";
