@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/file_support.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,22 +34,6 @@ const std::string simulator = std::string(QUARVEX_BINARY_DIR) + "/quarvex-sim";
 
 constexpr char saveFailed[] = "message Uložení se nezdařilo";
 constexpr char loadFailed[] = "message Nahrání se nezdařilo";
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeAll(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-std::set<std::string> filesIn(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
-    return names;
-}
 
 // Who runs the game: this process's user, or another one without root.
 struct Player {

@@ -14,6 +14,7 @@
 
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "tests/file_support.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/sim/sim_script.h"
 #include "tests/fuzz/level_file_driver.h"
@@ -35,16 +36,6 @@ struct TempDir {
     }
     std::string operator/(const std::string& name) const { return (path / name).string(); }
 };
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeAll(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
 
 // The file of a design given as its 190 cells' texts, one CR LF line each.
 std::string fileOfLines(const std::vector<std::string>& lines) {
@@ -94,12 +85,6 @@ bool sameDesign(const Board& a, const Board& b) {
         for (int column = 1; column <= 19; ++column)
             if (a.at(column, row) != b.at(column, row)) return false;
     return true;
-}
-
-std::set<std::string> filesIn(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
-    return names;
 }
 
 TEST(LevelFileFormat, StartDesignIs190LinesWithTheCharacterOnLine80) {
