@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace platform {
@@ -79,6 +80,19 @@ void TextReader::skipByteOrderMark() {
     taken_ += mark;
 }
 
+// Passes over the rest of a line that is already full, a buffer at a time, up to its next CR or
+// LF; what is passed over would not be kept anyway. (Bytes only: UTF-16 takes the slow way.)
+void TextReader::skipToLineEnd() {
+    while (encoding_ == Encoding::Bytes && waiting_ == nothing && taken_ < limit_ && fill()) {
+        const uint64_t room = std::min<uint64_t>(end_ - next_, limit_ - taken_);
+        const uint8_t* from = buffer_.data() + next_;
+        const uint8_t* stop = std::find_if(from, from + room, [](uint8_t b) { return b == '\r' || b == '\n'; });
+        next_ += static_cast<size_t>(stop - from);
+        taken_ += static_cast<uint64_t>(stop - from);
+        if (stop != from + room) return;
+    }
+}
+
 int TextReader::nextRawUnit() {
     if (rawWaiting_ != nothing) {
         const int unit = rawWaiting_;
@@ -152,6 +166,7 @@ std::string TextReader::readLine(size_t maxLength) {
         }
         if (unit != carriageReturn) {
             keep(line, unit, maxLength);
+            if (line.size() >= maxLength) skipToLineEnd();
             continue;
         }
         if (lineEnds_ == LineEnds::CarriageReturn) {

@@ -41,6 +41,7 @@ private:
     int nextUnit();
     int peekUnit();
     void skipByteOrderMark();
+    void skipToLineEnd();
     void keep(std::string& line, int unit, size_t maxLength) const;
 
     int fd_ = -1;
