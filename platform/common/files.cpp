@@ -149,6 +149,7 @@ bool createTextFile(int file, const std::string& path) {
     TextFile* slot = fileSlot(file);
     if (slot == nullptr) return false;
     closeTextFile(file);
+    slot->reader.start(-1, 0);  // nothing to read from this slot: its counts start again
     slot->failed = false;
     // Past the process's file size limit a write is to fail (and the save be reported), not to
     // end the game with SIGXFSZ.
@@ -167,12 +168,9 @@ bool openTextFileForReading(int file, const std::string& path, uint64_t readLimi
     slot->failed = false;
     // Only plain files: a directory, a pipe or a device is never read as a level.
     const int fd = openPlainFile(path);
-    if (fd < 0) {
-        slot->failed = true;
-        return false;
-    }
     slot->reader.start(fd, readLimit);
-    return true;
+    slot->failed = fd < 0;
+    return fd >= 0;
 }
 
 bool writeTextLine(int file, const std::string& text) {

@@ -19,11 +19,12 @@ constexpr int replacementCharacter = 0xFFFD;  // for a UTF-16 surrogate without 
 void TextReader::start(int fd, uint64_t limit) {
     close();
     fd_ = fd;
-    buffer_.resize(bufferSize);
+    if (fd >= 0) buffer_.resize(bufferSize);
     next_ = end_ = 0;
     limit_ = limit;
     taken_ = 0;
-    failed_ = ended_ = false;
+    failed_ = false;
+    ended_ = fd < 0;
     encoding_ = Encoding::Bytes;
     lineEnds_ = LineEnds::Undecided;
     rawWaiting_ = waiting_ = nothing;

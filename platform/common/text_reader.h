@@ -18,7 +18,7 @@ namespace platform {
 class TextReader {
 public:
     // Starts reading the open descriptor fd, which the reader then owns; at most limit bytes are
-    // taken from it, and past them it reads as ended.
+    // taken from it, and past them it reads as ended. A descriptor of -1 reads as an empty file.
     void start(int fd, uint64_t limit);
     bool isOpen() const { return fd_ >= 0; }
     // The next line without its line end, at most maxLength bytes of it (the rest of a longer line
