@@ -177,6 +177,17 @@ void checkFullDisk(const Player& player) {
     EXPECT_TRUE(fresh.exitedWith(0)) << fresh.out;
     EXPECT_TRUE(fresh.shows(saveFailed)) << fresh.out;
     EXPECT_EQ(filesIn(disk.mountPoint.path), (std::set<std::string>{"filler", "level.txt"}));
+
+    // The kept file still loads from the full disk; a name there with nothing under it reads
+    // as no lines, without a notice.
+    GameRun load = runGame(folder, editorWithABox +
+                                       "answer open level.txt\nmouse 913 635\nbutton down\nframe\ntrace\n"
+                                       "board editorBoard\nset dialogState[5] 0\nbutton up\nframe\n"
+                                       "answer open gone.txt\nbutton down\nframe\ntrace\n",
+                           player);
+    EXPECT_TRUE(load.exitedWith(0)) << load.out;
+    EXPECT_FALSE(load.shows(loadFailed)) << load.out;
+    EXPECT_TRUE(load.shows("0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0 0 0")) << "the wall at (9, 9) did not load:\n" << load.out;
 }
 
 TEST(LevelFilesOnAFullDisk, FailedSavesKeepTheOldFile) { checkFullDisk(Player{}); }
