@@ -30,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string simulator = std::string(QUARVEX_BINARY_DIR) + "/quarvex-sim";
+const std::string builtSimulator = std::string(QUARVEX_BINARY_DIR) + "/quarvex-sim";
 
 constexpr char saveFailed[] = "message Uložení se nezdařilo";
 constexpr char loadFailed[] = "message Nahrání se nezdařilo";
@@ -42,14 +42,33 @@ struct Player {
     gid_t gid = 0;
 };
 
+// The build folder may lie where another user cannot reach it (under /root), so another user runs
+// a copy of the simulator from a folder open to all, made once and removed at the end.
+struct SimulatorCopy {
+    fs::path folder;
+    std::string path;
+    SimulatorCopy() {
+        char pattern[] = "/tmp/quarvex-sim-copy-XXXXXX";
+        if (::mkdtemp(pattern) == nullptr) return;
+        folder = pattern;
+        ::chmod(pattern, 0755);
+        std::error_code error;
+        fs::copy_file(builtSimulator, folder / "quarvex-sim", error);
+        if (!error) path = (folder / "quarvex-sim").string();
+    }
+    ~SimulatorCopy() {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+};
+
+const std::string& simulatorFor(const Player& player) {
+    static const SimulatorCopy copy;
+    return player.switchUser && !copy.path.empty() ? copy.path : builtSimulator;
+}
+
 // A user without root to switch to, or nothing when the test cannot switch (it is not root, or
 // the system has no such user). When the test itself runs without root, it is that user.
-std::optional<Player> userWithoutRoot() {
-    if (::geteuid() != 0) return Player{};
-    const passwd* nobody = ::getpwnam("nobody");
-    if (nobody == nullptr || nobody->pw_uid == 0) return std::nullopt;
-    return Player{true, nobody->pw_uid, nobody->pw_gid};
-}
 
 struct GameRun {
     int status = 0;   // as waitpid gives it
@@ -69,6 +88,7 @@ GameRun runGame(const std::string& folder, const std::string& script, const Play
         return {-1, "cannot write the script"};
     ::fchmod(scriptFile, 0644);
     ::close(scriptFile);
+    const std::string& simulator = simulatorFor(player);
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return {-1, "no pipe"};
     const pid_t child = ::fork();
@@ -78,6 +98,7 @@ GameRun runGame(const std::string& folder, const std::string& script, const Play
         ::dup2(pipeEnds[1], 2);
         ::close(pipeEnds[0]);
         ::close(pipeEnds[1]);
+        // Exit statuses 120..123 say which step of the set-up failed.
         if (::chdir(folder.c_str()) != 0) ::_exit(120);
         if (fileSizeLimit) {
             const rlimit limit{*fileSizeLimit, *fileSizeLimit};
@@ -102,6 +123,25 @@ GameRun runGame(const std::string& folder, const std::string& script, const Play
     ::waitpid(child, &run.status, 0);
     ::unlink(scriptPath.c_str());
     return run;
+}
+
+// A user without root to switch to, or nothing when the test cannot switch (it is not root, the
+// system has no such user, or that user cannot run the simulator here); why says which. When the
+// test itself runs without root, it is that user.
+std::optional<Player> userWithoutRoot(std::string& why) {
+    if (::geteuid() != 0) return Player{};
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr || nobody->pw_uid == 0) {
+        why = "the system has no user 'nobody' to switch to";
+        return std::nullopt;
+    }
+    const Player player{true, nobody->pw_uid, nobody->pw_gid};
+    const GameRun trial = runGame("/tmp", "start\n", player);
+    if (!trial.exitedWith(0)) {
+        why = "the user 'nobody' cannot run the simulator here (status " + std::to_string(trial.status) + ")";
+        return std::nullopt;
+    }
+    return player;
 }
 
 // The editor set with a box painted at (8, 8), so that a save writes something new.
@@ -193,8 +233,9 @@ void checkFullDisk(const Player& player) {
 TEST(LevelFilesOnAFullDisk, FailedSavesKeepTheOldFile) { checkFullDisk(Player{}); }
 
 TEST(LevelFilesOnAFullDisk, FailedSavesKeepTheOldFileForAUserWithoutRoot) {
-    const std::optional<Player> player = userWithoutRoot();
-    if (!player) GTEST_SKIP() << "no user without root to switch to: skipped";
+    std::string why;
+    const std::optional<Player> player = userWithoutRoot(why);
+    if (!player) GTEST_SKIP() << why << ": the test as a user without root is skipped";
     checkFullDisk(*player);
 }
 
@@ -222,16 +263,18 @@ void checkFileSizeLimit(const Player& player) {
 TEST(LevelFilesAtTheFileSizeLimit, FailedSavesKeepTheOldFile) { checkFileSizeLimit(Player{}); }
 
 TEST(LevelFilesAtTheFileSizeLimit, FailedSavesKeepTheOldFileForAUserWithoutRoot) {
-    const std::optional<Player> player = userWithoutRoot();
-    if (!player) GTEST_SKIP() << "no user without root to switch to: skipped";
+    std::string why;
+    const std::optional<Player> player = userWithoutRoot(why);
+    if (!player) GTEST_SKIP() << why << ": the test as a user without root is skipped";
     checkFileSizeLimit(*player);
 }
 
 // A level file in a folder the player may not enter cannot be looked at: that is not a missing
 // file, so the player is told and the design stays. Only a user without root is kept out.
 TEST(LevelFilesForAUserWithoutRoot, AFileInAFolderThatMayNotBeEnteredKeepsTheDesign) {
-    const std::optional<Player> player = userWithoutRoot();
-    if (!player) GTEST_SKIP() << "no user without root to switch to: skipped";
+    std::string why;
+    const std::optional<Player> player = userWithoutRoot(why);
+    if (!player) GTEST_SKIP() << why << ": the test as a user without root is skipped";
     Folder folder;
     fs::create_directory(folder / "locked");
     writeAll(folder / "locked/level.txt", std::string(190 * 3, '\n'));
