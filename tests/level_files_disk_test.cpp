@@ -232,12 +232,6 @@ void checkFullDisk(const Player& player) {
 
 TEST(LevelFilesOnAFullDisk, FailedSavesKeepTheOldFile) { checkFullDisk(Player{}); }
 
-TEST(LevelFilesOnAFullDisk, FailedSavesKeepTheOldFileForAUserWithoutRoot) {
-    std::string why;
-    const std::optional<Player> player = userWithoutRoot(why);
-    if (!player) GTEST_SKIP() << why << ": the test as a user without root is skipped";
-    checkFullDisk(*player);
-}
 
 // Past the file size limit (ulimit -f) the game is not killed: the save fails, says so, and the
 // old file keeps every byte.
@@ -262,28 +256,34 @@ void checkFileSizeLimit(const Player& player) {
 
 TEST(LevelFilesAtTheFileSizeLimit, FailedSavesKeepTheOldFile) { checkFileSizeLimit(Player{}); }
 
-TEST(LevelFilesAtTheFileSizeLimit, FailedSavesKeepTheOldFileForAUserWithoutRoot) {
-    std::string why;
-    const std::optional<Player> player = userWithoutRoot(why);
-    if (!player) GTEST_SKIP() << why << ": the test as a user without root is skipped";
-    checkFileSizeLimit(*player);
-}
+// The same for a player without root, and what only such a player meets.
+class LevelFilesWithoutRoot : public ::testing::Test {
+protected:
+    Player player;
+    void SetUp() override {
+        std::string why;
+        const std::optional<Player> found = userWithoutRoot(why);
+        if (!found) GTEST_SKIP() << why << ": the test as a user without root is skipped";
+        player = *found;
+    }
+};
+
+TEST_F(LevelFilesWithoutRoot, FailedSavesOnAFullDiskKeepTheOldFile) { checkFullDisk(player); }
+
+TEST_F(LevelFilesWithoutRoot, FailedSavesAtTheFileSizeLimitKeepTheOldFile) { checkFileSizeLimit(player); }
 
 // A level file in a folder the player may not enter cannot be looked at: that is not a missing
 // file, so the player is told and the design stays. Only a user without root is kept out.
-TEST(LevelFilesForAUserWithoutRoot, AFileInAFolderThatMayNotBeEnteredKeepsTheDesign) {
-    std::string why;
-    const std::optional<Player> player = userWithoutRoot(why);
-    if (!player) GTEST_SKIP() << why << ": the test as a user without root is skipped";
+TEST_F(LevelFilesWithoutRoot, AFileInAFolderThatMayNotBeEnteredKeepsTheDesign) {
     Folder folder;
     fs::create_directory(folder / "locked");
     writeAll(folder / "locked/level.txt", std::string(190 * 3, '\n'));
-    if (player->switchUser) ::chmod((folder / "locked").c_str(), 0700);  // root's, closed to others
+    if (player.switchUser) ::chmod((folder / "locked").c_str(), 0700);  // root's, closed to others
     else ::chmod((folder / "locked").c_str(), 0);
     GameRun load = runGame(folder.path.string(),
                        editorWithABox + "answer open locked/level.txt\nmouse 913 635\nbutton down\nframe\ntrace\n"
                                         "board editorBoard\n",
-                       *player);
+                       player);
     EXPECT_TRUE(load.exitedWith(0)) << load.out;
     EXPECT_TRUE(load.shows(loadFailed)) << load.out;
     EXPECT_TRUE(load.shows("0 0 0 0 0 0 0 2 0 0 0 0 0 0 0 0 0 0 0")) << "the box painted at (8, 8) is gone:\n" << load.out;
