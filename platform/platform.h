@@ -47,8 +47,9 @@ void duplicateSprite(int source, int target);  // the copy has the source's pixe
 void drawSprite(int id, int x, int y, int opacity);  // an id that holds nothing draws nothing
 void drawSpriteOpaque(int id, int x, int y);         // at full opacity
 
-// Keys and the button are held or not held in a snapshot. A press that came and went between two
-// snapshots still shows: held in the next snapshot, released in the one after.
+// Keys and the button are held or not held in a snapshot. In the real window a press that came and
+// went between two snapshots still shows: held in the next snapshot, released in the one after.
+// (The simulator's scripts set the held state itself, which each snapshot copies.)
 
 // --- Keyboard: one snapshot per frame, scan codes (Escape 1, Enter 28, arrows 200/203/205/208) ---
 void snapshotKeyboard();
