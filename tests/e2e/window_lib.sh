@@ -106,7 +106,7 @@ tap_at() {
     xdotool mousedown 1 mouseup 1
 }
 
-tap_key() { xdotool keydown "$1" keyup "$1"; }
+tap_key() { xdotool keydown --delay 0 "$1" keyup --delay 0 "$1"; }
 
 press_key() {
     xdotool keydown "$1"
