@@ -15,7 +15,7 @@ struct Screen {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* canvas = nullptr;  // in a window of another size the frame is drawn here, then stretched
     bool topmostWanted = false;     // what the game asked for; dialogs lower it for a while
-    bool closePending = false;      // a close request seen while a dialog held the loop
+    bool closePending = false;      // a close request taken from the queue, not yet answered
 };
 
 Screen& screen();
@@ -47,7 +47,10 @@ void settleSound();
 void closeSound();
 const char* soundDriver();  // null when there is no sound
 
-// Pointer (input.cpp): free it for another program's window, and take it back.
+// Input (input.cpp). The event filter: counts each press and release of the keys and the button
+// the game reads, as SDL takes them from the system, and keeps them out of the queue.
+int SDLCALL keepInputEvents(void* unused, SDL_Event* event);
+// Pointer: free it for another program's window, and take it back.
 bool pointerCaptured();
 void setPointerCaptured(bool captured);
 
