@@ -32,7 +32,7 @@ phase() {
 # The game: the level selection at rest once it has slid in, a level at rest, walking and pushing
 # in every direction (the level of seed 1, on which steps in all four directions walk; a step into
 # a wall would walk nowhere, hence the share of frames drawn), then the pointer moving over the
-# level, which changes every frame.
+# level, which changes every frame, and the level selection sliding in again.
 echo "game launch $(now)" >>"$phases"
 SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_STARTUP_REPORT=1 QUARVEX_FRAME_REPORT="$workdir/game.log" \
     taskset -c "$cores" "$QUARVEX" >"$workdir/game.out" 2>"$workdir/game.err" &
@@ -59,6 +59,12 @@ for i in $(seq 200); do moves+=(mousemove --window "$id" $((200 + i % 80 * 8)) $
 from=$(now)
 xdotool "${moves[@]}"
 echo "game pointer $from $(now)" >>"$phases"
+# The walk may have pushed a box where it is stuck: its question's yes button lets the dialog go
+# (elsewhere the click walks or does nothing); then the menu button slides the level selection in.
+click_at "$id" 430 460
+sleep 1.2
+click_at "$id" 215 50
+phase game dialog-slide 0.8
 close_window "$id"
 expect_exit 0 10
 report=$(grep "first frame" "$workdir/game.out" || true)
