@@ -245,27 +245,37 @@ NotationCollection NotationReader::finish() {
     return std::move(result_);
 }
 
-NotationCollection readNotation(std::string_view text) {
-    NotationReader reader;
-    std::string decoded;
-    if (startsWithUtf16Mark(text)) {
-        if (!decodeUtf16(text, text[0] == '\xFE', decoded)) {
-            NotationCollection c;
-            c.errorLine = 1;
-            c.error = "UTF-16 text that ends in half a character";
-            return c;
-        }
-        text = decoded;
-    }
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
     for (size_t start = 0; start < text.size();) {
-        const size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            reader.addLine(text.substr(start));
-            break;
-        }
-        if (!reader.addLine(text.substr(start, end - start))) break;
+        const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        lines.push_back(text.substr(start, end - start));
         start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
     }
+    return lines;
+}
+
+std::optional<std::string> utf8TextOf(std::string_view bytes) {
+    std::string text;
+    if (startsWithUtf16Mark(bytes)) {
+        if (!decodeUtf16(bytes, bytes[0] == '\xFE', text)) return std::nullopt;
+        return text;
+    }
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    return std::string(bytes);
+}
+
+NotationCollection readNotation(std::string_view bytes) {
+    const std::optional<std::string> text = utf8TextOf(bytes);
+    if (!text) {
+        NotationCollection c;
+        c.errorLine = 1;
+        c.error = "UTF-16 text that ends in half a character";
+        return c;
+    }
+    NotationReader reader;
+    for (std::string_view line : splitLines(*text))
+        if (!reader.addLine(line)) break;
     return reader.finish();
 }
 
@@ -304,27 +314,37 @@ std::optional<BoardCells> notationDesign(const NotationCollection& collection) {
     return std::nullopt;
 }
 
-std::optional<std::vector<std::string>> notationRows(const BoardCells& cells) {
-    constexpr char characters[] = "-#$.*@+";
-    int top = designRows, bottom = -1, left = designColumns, right = -1;
-    for (int r = 0; r < designRows; ++r)
-        for (int c = 0; c < designColumns; ++c) {
-            const int8_t code = cells[static_cast<size_t>(r)][static_cast<size_t>(c)];
-            if (code < Empty || code > PlayerOnGoal) return std::nullopt;
-            if (code == Empty) continue;
-            top = std::min(top, r);
-            bottom = std::max(bottom, r);
-            left = std::min(left, c);
-            right = std::max(right, c);
+std::vector<std::string> trimmedRows(const std::vector<std::string>& rows) {
+    NotationLevel level;
+    level.rows = rows;
+    measure(level);
+    std::vector<std::string> out;
+    for (int r = level.top; r < level.top + level.height; ++r) {
+        const std::string& row = rows[static_cast<size_t>(r)];
+        std::string written;
+        for (int c = level.left; c < level.left + level.width; ++c) {
+            const size_t at = static_cast<size_t>(c);
+            written.push_back(at < row.size() && !isFloor(row[at]) ? row[at] : '-');
         }
+        written.erase(written.find_last_not_of('-') + 1);
+        out.push_back(std::move(written));
+    }
+    return out;
+}
+
+char notationCharacter(int8_t code) { return "-#$.*@+"[code]; }
+
+std::optional<std::vector<std::string>> notationRows(const BoardCells& cells) {
     std::vector<std::string> rows;
-    for (int r = top; r <= bottom; ++r) {
+    for (const auto& cellRow : cells) {
         std::string row;
-        for (int c = left; c <= right; ++c) row.push_back(characters[cells[static_cast<size_t>(r)][static_cast<size_t>(c)]]);
-        row.erase(row.find_last_not_of('-') + 1);
+        for (int8_t code : cellRow) {
+            if (code < Empty || code > PlayerOnGoal) return std::nullopt;
+            row.push_back(notationCharacter(code));
+        }
         rows.push_back(std::move(row));
     }
-    return rows;
+    return trimmedRows(rows);
 }
 
 bool readNotationDesign(const std::string& path, Board& design) {

@@ -65,6 +65,13 @@ private:
     bool inCommentBlock_ = false;  // between "Comment:" and "Comment-End:"
 };
 
+// A file's bytes as UTF-8 text: a UTF-8 byte-order mark dropped, UTF-16 with its byte-order
+// mark decoded; none for UTF-16 that ends in half a character.
+std::optional<std::string> utf8TextOf(std::string_view bytes);
+
+// The lines of a text, split at LF, CR LF or CR; a last line without a line end counts too.
+std::vector<std::string_view> splitLines(std::string_view text);
+
 // Reads a whole file. Line ends may be LF, CR LF or CR; a UTF-8 byte-order mark is skipped and
 // UTF-16 text with its byte-order mark is read as well. Stops at the first fault.
 NotationCollection readNotation(std::string_view text);
@@ -82,8 +89,12 @@ std::optional<BoardCells> placeOnBoard(const NotationLevel& level);
 std::optional<BoardCells> notationDesign(std::string_view text);
 std::optional<BoardCells> notationDesign(const NotationCollection& collection);
 
-// Writes the codes 0..6 as notation rows ('-' floor), trimmed to the cells that are not floor
-// and without floor at the end of a row; none when a cell holds another code.
+// The character a code 0..6 is written as: "-#$.*@+".
+char notationCharacter(int8_t code);
+// Rows of cell characters as they are written: trimmed to the cells that are not floor, '-' for
+// floor, and no floor at the end of a row.
+std::vector<std::string> trimmedRows(const std::vector<std::string>& rows);
+// The codes 0..6 written so; none when a cell holds another code.
 std::optional<std::vector<std::string>> notationRows(const BoardCells& cells);
 
 // Reads the file at path through the platform's text files and, when it is one level or a
