@@ -109,6 +109,15 @@ bool startsWithUtf16Mark(std::string_view bytes) {
 
 }  // namespace
 
+std::string binaryFault(std::string_view line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if ((byte < ' ' && byte != '\t') || byte == 0x7F)
+            return "column " + std::to_string(i + 1) + " holds " + shownCharacter(line, i) + ": binary data, not text";
+    }
+    return {};
+}
+
 bool NotationReader::fail(std::string what) {
     result_.errorLine = line_;
     result_.error = std::move(what);
@@ -140,12 +149,7 @@ bool NotationReader::addLine(std::string_view line) {
     if (line_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
     if (line.size() > notationMaxLineLength)
         return fail("the line is longer than " + std::to_string(notationMaxLineLength) + " characters");
-    for (size_t i = 0; i < line.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(line[i]);
-        if ((byte < ' ' && byte != '\t') || byte == 0x7F)
-            return fail("column " + std::to_string(i + 1) + " holds " + shownCharacter(line, i) +
-                        ": binary data, not text");
-    }
+    if (std::string fault = binaryFault(line); !fault.empty()) return fail(std::move(fault));
 
     if (inCommentBlock_) {
         const std::string_view t = trimmed(line);
@@ -273,8 +277,17 @@ NotationCollection readNotation(std::string_view bytes) {
         c.error = "UTF-16 text that ends in half a character";
         return c;
     }
+    // A binary file is named so even when its first lines look like text of another kind.
+    const std::vector<std::string_view> lines = splitLines(*text);
+    for (size_t k = 0; k < lines.size() && k < static_cast<size_t>(notationMaxLines); ++k)
+        if (std::string fault = binaryFault(lines[k]); !fault.empty()) {
+            NotationCollection c;
+            c.errorLine = static_cast<int>(k) + 1;
+            c.error = std::move(fault);
+            return c;
+        }
     NotationReader reader;
-    for (std::string_view line : splitLines(*text))
+    for (std::string_view line : lines)
         if (!reader.addLine(line)) break;
     return reader.finish();
 }

@@ -18,7 +18,7 @@
 #include "core/game_state.h"
 
 // What a file may hold, so that no file can make the reader take more than a collection needs.
-constexpr size_t notationMaxBytes = 1 << 20;
+constexpr size_t notationMaxBytes = 192 * 1024;
 constexpr int notationMaxLines = 5000;
 constexpr size_t notationMaxLineLength = 1000;  // characters of one line, run counts written out
 constexpr int notationMaxRun = 100;             // the largest run count
@@ -64,6 +64,10 @@ private:
     bool afterLevel_ = false;      // no blank line since the last level ended
     bool inCommentBlock_ = false;  // between "Comment:" and "Comment-End:"
 };
+
+// The fault of a line that holds a byte no text holds (a control character other than a tab);
+// empty when there is none.
+std::string binaryFault(std::string_view line);
 
 // A file's bytes as UTF-8 text: a UTF-8 byte-order mark dropped, UTF-16 with its byte-order
 // mark decoded; none for UTF-16 that ends in half a character.

@@ -83,13 +83,6 @@ bool readQuarvexFile(InputFile& file, const std::vector<std::string_view>& lines
     BoardCells cells{};
     for (size_t k = 0; k < lines.size(); ++k) {
         const std::string_view line = lines[k];
-        for (size_t i = 0; i < line.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(line[i]);
-            if ((byte < ' ' && byte != '\t') || byte == 0x7F) {
-                error = at(file.path, k + 1) + "binary data, not text";
-                return false;
-            }
-        }
         long long value = 0;
         if (k >= quarvexCells) {
             if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
@@ -159,6 +152,11 @@ std::optional<InputFile> readInputFile(const std::string& path, std::string& err
     InputFile file;
     file.path = path;
     const std::vector<std::string_view> lines = splitLines(*text);
+    for (size_t k = 0; k < lines.size(); ++k)
+        if (const std::string fault = binaryFault(lines[k]); !fault.empty()) {
+            error = at(path, k + 1) + fault;
+            return std::nullopt;
+        }
     file.quarvex = looksLikeQuarvexFile(lines);
     const bool read = file.quarvex ? readQuarvexFile(file, lines, error) : readNotationFile(file, *text, error);
     if (!read) return std::nullopt;

@@ -417,7 +417,9 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         const lg::Puzzle p = puzzleOf(*level.cells);
         const lg::Solution s = goalOutOfReach(*level.cells, p) ? lg::Solution{lg::Outcome::Unsolvable, {}, {}, 0, 0}
                                                               : search(p, options.budget, err, terminal);
-        if (s.outcome == lg::Outcome::Solved) {
+        if (s.outcome == lg::Outcome::Solved && s.moves.empty()) {
+            out << "solution (none needed: no goal is uncovered)\n";
+        } else if (s.outcome == lg::Outcome::Solved) {
             out << "solution " << s.moves << "\n"
                 << "moves " << s.moves.size() << ", pushes " << s.pushes.size() << ", box changes " << s.boxChanges
                 << " (" << s.nodes << " positions searched)\n";
