@@ -21,7 +21,8 @@
 namespace levels {
 namespace {
 
-// About 60 bytes a position: twenty million is as much as a desktop machine can hold comfortably.
+// About 100 bytes a position (2000000 took 200 MB): twenty million is 2 GB, as much as a desktop
+// machine can be asked for.
 constexpr size_t largestBudget = 20'000'000;
 
 constexpr char usageText[] =
@@ -44,7 +45,7 @@ constexpr char helpText[] =
     "  check FILE               names every problem of the level; exit status 1 if any\n"
     "\n"
     "  --max-positions N        positions the search may store (default 3000000, at most\n"
-    "                           20000000); about 60 bytes each\n"
+    "                           20000000); about 100 bytes each\n"
     "  --solve                  check: also search whether the level can be solved\n"
     "\n"
     "FILE is a Quarvex level file (190 cell codes) or a file in the notation. Exit status:\n"
