@@ -11,21 +11,12 @@
 #include "core/game_state.h"
 #include "platform/sim/sim_script.h"
 #include "tests/game_fixture.h"
+#include "tests/temp_files.h"
 #include "ui/level_notation.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeAll(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
 
 const std::string collectionPath = std::string(QUARVEX_SOURCE_DIR) + "/tests/notation/collection.txt";
 
@@ -183,19 +174,6 @@ TEST(LevelNotation, WrittenRowsReadBackAsTheSameDesign) {
     foreign[0][0] = 9;
     EXPECT_FALSE(notationRows(foreign).has_value());
 }
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char pattern[] = "/tmp/quarvex-notation-XXXXXX";
-        path = ::mkdtemp(pattern);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::string operator/(const std::string& name) const { return (path / name).string(); }
-};
 
 // The editor's load button through the simulator, in the editor set.
 struct Editor {

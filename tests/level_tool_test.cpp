@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/level.h"
+#include "tests/temp_files.h"
 #include "tools/level_pack/level_source.h"
 #include "tools/levels/level_tool.h"
 #include "ui/level_notation.h"
@@ -20,30 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeAll(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
 const std::string collectionPath = std::string(QUARVEX_SOURCE_DIR) + "/tests/notation/collection.txt";
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char pattern[] = "/tmp/quarvex-level-tool-XXXXXX";
-        path = ::mkdtemp(pattern);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::string operator/(const std::string& name) const { return (path / name).string(); }
-};
 
 struct ToolRun {
     int status = -1;

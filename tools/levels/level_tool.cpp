@@ -86,6 +86,25 @@ bool readOptions(const std::vector<std::string>& args, bool allowSolve, Options&
     return true;
 }
 
+// A file, or none after its message.
+std::optional<InputFile> readOrSay(const std::string& path, std::ostream& err) {
+    std::string error;
+    std::optional<InputFile> file = readInputFile(path, error);
+    if (!file) err << error << "\n";
+    return file;
+}
+
+// The options and the one file of solve and check; none, after a message, when either is wrong.
+std::optional<InputFile> optionsAndFile(const std::vector<std::string>& args, bool allowSolve, Options& options,
+                                        std::ostream& err) {
+    if (!readOptions(args, allowSolve, options, err)) return std::nullopt;
+    if (options.files.size() != 1) {
+        err << usageText;
+        return std::nullopt;
+    }
+    return readOrSay(options.files[0], err);
+}
+
 std::string numbered(const std::string& stem, size_t index) {
     std::string number = std::to_string(index + 1);
     return stem + "-" + std::string(number.size() < 3 ? 3 - number.size() : 0, '0') + number;
@@ -267,17 +286,14 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
         err << usageText;
         return exitError;
     }
-    std::string error;
-    const std::optional<InputFile> file = readInputFile(args[1], error);
-    if (!file) {
-        err << error << "\n";
-        return exitError;
-    }
+    const std::optional<InputFile> file = readOrSay(args[1], err);
+    if (!file) return exitError;
     if (file->quarvex) {
         err << file->path << ": is a Quarvex level file already; import reads the plain-text notation\n";
         return exitError;
     }
     const std::string dir = args.size() == 3 ? args[2] : ".";
+    std::string error;
     if (!prepareFolder(dir, error)) {
         err << error << "\n";
         return exitError;
@@ -328,12 +344,8 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
     };
     std::vector<Entry> entries;
     for (size_t a = 1; a < args.size(); ++a) {
-        std::string error;
-        const std::optional<InputFile> file = readInputFile(args[a], error);
-        if (!file) {
-            err << error << "\n";
-            return exitError;
-        }
+        const std::optional<InputFile> file = readOrSay(args[a], err);
+        if (!file) return exitError;
         for (size_t i = 0; i < file->levels.size(); ++i) {
             const InputLevel& level = file->levels[i];
             Entry e;
@@ -393,17 +405,8 @@ std::string unsearchable(const InputFile& file, const InputLevel& level, int& li
 
 int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool terminal) {
     Options options;
-    if (!readOptions(args, false, options, err)) return exitError;
-    if (options.files.size() != 1) {
-        err << usageText;
-        return exitError;
-    }
-    std::string error;
-    const std::optional<InputFile> file = readInputFile(options.files[0], error);
-    if (!file) {
-        err << error << "\n";
-        return exitError;
-    }
+    const std::optional<InputFile> file = optionsAndFile(args, false, options, err);
+    if (!file) return exitError;
     int status = exitDone;
     for (size_t i = 0; i < file->levels.size(); ++i) {
         const InputLevel& level = file->levels[i];
@@ -498,17 +501,8 @@ std::vector<std::pair<int, std::string>> problemsOf(const InputFile& file, const
 
 int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool terminal) {
     Options options;
-    if (!readOptions(args, true, options, err)) return exitError;
-    if (options.files.size() != 1) {
-        err << usageText;
-        return exitError;
-    }
-    std::string error;
-    const std::optional<InputFile> file = readInputFile(options.files[0], error);
-    if (!file) {
-        err << error << "\n";
-        return exitError;
-    }
+    const std::optional<InputFile> file = optionsAndFile(args, true, options, err);
+    if (!file) return exitError;
     size_t found = 0;
     for (size_t i = 0; i < file->levels.size(); ++i) {
         const std::string prefix = file->levels.size() > 1 ? levelName(*file, i) + ": " : "";
