@@ -34,9 +34,14 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
+char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Keys are compared without regard to case, and '-' and '_' count as the same.
 bool sameWord(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return (x | 0x20) == (y | 0x20) || (x == '-' && y == '_') || (x == '_' && y == '-');
+               x = x == '_' ? '-' : lowerCase(x);
+               y = y == '_' ? '-' : lowerCase(y);
+               return x == y;
            });
 }
 
@@ -153,8 +158,7 @@ bool NotationReader::addLine(std::string_view line) {
 
     if (inCommentBlock_) {
         const std::string_view t = trimmed(line);
-        if (t.ends_with(':') && (sameWord(t, "Comment-End:") || sameWord(t, "Comment_End:")))
-            inCommentBlock_ = false;
+        if (sameWord(t, "Comment-End:")) inCommentBlock_ = false;
         return true;
     }
     const std::string_view text = trimmed(line);
@@ -205,25 +209,25 @@ bool NotationReader::addRows(std::string_view line) {
     bool counted = false;
     for (size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
-        const std::string where = "column " + std::to_string(i + 1) + ": ";
+        auto where = [i] { return "column " + std::to_string(i + 1) + ": "; };
         if (isDigit(c)) {
             count = count * 10 + (c - '0');
             counted = true;
             if (count > notationMaxRun)
-                return fail(where + "the run count is larger than " + std::to_string(notationMaxRun));
+                return fail(where() + "the run count is larger than " + std::to_string(notationMaxRun));
             continue;
         }
-        if (counted && count == 0 && (c == '|' || isCell(c))) return fail(where + "the run count 0 repeats nothing");
+        if (counted && count == 0 && (c == '|' || isCell(c))) return fail(where() + "the run count 0 repeats nothing");
         if (c == '|') {
-            if (counted) return fail(where + "the run count " + std::to_string(count) + " has no character after it");
+            if (counted) return fail(where() + "the run count " + std::to_string(count) + " has no character after it");
             level.rows.push_back(std::move(row));
             row.clear();
             continue;
         }
-        if (!isCell(c)) return fail(where + shownCharacter(line, i) + " is not a level character");
+        if (!isCell(c)) return fail(where() + shownCharacter(line, i) + " is not a level character");
         const int n = counted ? count : 1;
         if (row.size() + static_cast<size_t>(n) > notationMaxLineLength)
-            return fail(where + "the row is longer than " + std::to_string(notationMaxLineLength) + " cells");
+            return fail(where() + "the row is longer than " + std::to_string(notationMaxLineLength) + " cells");
         row.append(static_cast<size_t>(n), isFloor(c) ? ' ' : c);
         count = 0;
         counted = false;
