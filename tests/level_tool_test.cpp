@@ -237,10 +237,10 @@ TEST(LevelTool, BadInputIsRefusedWithItsLineAndWritesNothing) {
         std::vector<std::string> args;
         std::string error;
     } misuse[] = {
-        {{}, "usage: "},
-        {{"play"}, "quarvex-levels: unknown command play\nusage: "},
+        {{}, "Usage: "},
+        {{"play"}, "quarvex-levels: unknown command play\nUsage: "},
         {{"solve", "--max-positions", "0", collectionPath}, "quarvex-levels: --max-positions takes a number from 1 to 20000000\n"},
-        {{"solve", "--fast", collectionPath}, "quarvex-levels: unknown option --fast\nusage: "},
+        {{"solve", "--fast", collectionPath}, "quarvex-levels: unknown option --fast\nUsage: "},
         {{"import", collectionPath, collectionPath}, collectionPath + ": is not a folder\n"},
     };
     for (const auto& m : misuse) {

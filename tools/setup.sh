@@ -12,6 +12,10 @@ packages=(
 if [ "${QUARVEX_ART_TOOLS:-0}" = 1 ]; then
   packages+=(libcairo2-dev fonts-dejavu-core sox)
 fi
+# The Debian package and its checks (ctest -L package); dpkg-dev makes and reads the package.
+if [ "${QUARVEX_PACKAGE_TOOLS:-0}" = 1 ]; then
+  packages+=(dpkg-dev lintian appstream desktop-file-utils)
+fi
 packages+=(${QUARVEX_EXTRA_PACKAGES:-})
 
 missing=()

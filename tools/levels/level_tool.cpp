@@ -26,11 +26,11 @@ namespace {
 constexpr size_t largestBudget = 20'000'000;
 
 constexpr char usageText[] =
-    "usage: quarvex-levels import COLLECTION [DIR]\n"
+    "Usage: quarvex-levels import COLLECTION [DIR]\n"
     "       quarvex-levels export FILE...\n"
     "       quarvex-levels solve [--max-positions N] FILE\n"
     "       quarvex-levels check [--solve] [--max-positions N] FILE\n"
-    "       quarvex-levels --help\n";
+    "       quarvex-levels --help | --version\n";
 
 constexpr char helpText[] =
     "Levels for Quarvex in the plain-text notation players share, and back.\n"
@@ -523,6 +523,10 @@ int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
     const std::string command = args.empty() ? "" : args[0];
     if (command == "--help" || command == "-h" || command == "help") {
         out << usageText << "\n" << helpText;
+        return exitDone;
+    }
+    if (command == "--version") {
+        out << "quarvex-levels " << QUARVEX_VERSION << "\n";
         return exitDone;
     }
     if (command == "import") return importCommand(args, out, err);
