@@ -1,17 +1,17 @@
 # level_file_fuzz.cmake -- the libFuzzer target for the custom level reader; only with clang.
-# The readers (the Quarvex format and the plain-text notation) and the file layer are compiled
-# into the target with coverage and sanitizers; the rest of the game comes from the ordinary
-# libraries. A short run is part of the test suite:
+# The reader and the file layer are compiled into the target with coverage and sanitizers; the
+# rest of the game comes from the ordinary libraries. A short run is part of the test suite:
 #   build/tests/level_file_fuzz -max_total_time=60 for a longer one.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(QUARVEX_FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
   add_executable(level_file_fuzz
     ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/level_file_fuzz.cpp
     ${CMAKE_SOURCE_DIR}/ui/level_files.cpp
-    ${CMAKE_SOURCE_DIR}/ui/level_notation.cpp
     ${CMAKE_SOURCE_DIR}/platform/common/files.cpp)
   target_link_libraries(level_file_fuzz PRIVATE ${QUARVEX_SIM_LIBS})
   target_compile_options(level_file_fuzz PRIVATE ${QUARVEX_WARNINGS} ${QUARVEX_FUZZ_FLAGS})
   target_link_options(level_file_fuzz PRIVATE ${QUARVEX_FUZZ_FLAGS})
+  # The load tries the plain-text notation first: its reader is fuzzed along.
+  target_sources(level_file_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/ui/level_notation.cpp)
   add_test(NAME level_file_fuzz COMMAND level_file_fuzz -runs=5000 -max_len=4096 -seed=1)
 endif()

@@ -196,13 +196,21 @@ TEST(LevelNotationInTheEditor, TheLoadButtonOpensALevelAndACollection) {
     writeAll(dir / "one.txt", "   #####\r\n   #@$.#\r\n   #####\r\n");
     // A collection whose first level is too big opens the next one.
     writeAll(dir / "many.TXT", "; big\n20#\n#@$----------------.#\n20#\n\n" + readAll(collectionPath));
+    // The same with carriage returns alone for line ends, and blank lines between the levels.
+    writeAll(dir / "cr.txt", "20#\r#@$----------------.#\r20#\r\r\r; One push\r#####\r#@$.#\r#####\r\r");
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("; UTF-16\r\n#####\r\n#@$.#\r\n#####\r\n")) utf16 += std::string{c, '\0'};
+    writeAll(dir / "utf16.txt", utf16);
+    const BoardCells onePush = drawn({"", "", "", "       #####", "       #pbo#", "       #####"});
     const struct {
         std::string file;
         BoardCells design;
         int column, row;
     } cases[] = {
-        {"one.txt", drawn({"", "", "", "       #####", "       #pbo#", "       #####"}), 9, 5},
-        {"many.TXT", drawn({"", "", "", "       #####", "       #pbo#", "       #####"}), 9, 5},
+        {"one.txt", onePush, 9, 5},
+        {"many.TXT", onePush, 9, 5},
+        {"cr.txt", onePush, 9, 5},
+        {"utf16.txt", onePush, 9, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -366,26 +366,29 @@ std::optional<std::vector<std::string>> notationRows(const BoardCells& cells) {
 
 bool readNotationDesign(const std::string& path, Board& design) {
     if (!platform::openTextFileForReading(fileNumber, path, notationMaxBytes + 1)) return false;
+    const uint64_t size = static_cast<uint64_t>(std::max<int64_t>(platform::queryFileSize(path), 0));
     // Lines are handed over as they come, so a Quarvex file stops the reading at its first line.
-    // UTF-16 text is split at the wrong bytes by the line reader and is gathered whole instead.
+    // UTF-16 text that the line reader hands over undecoded is gathered whole instead.
     NotationReader reader;
     std::string wide;
-    for (int n = 1;; ++n) {
+    bool going = true;
+    for (int n = 1; going && n <= notationMaxLines + 1 && !platform::textFileFailed(fileNumber); ++n) {
         const uint64_t before = platform::textFileBytesRead(fileNumber);
         const std::string line = platform::readTextLine(fileNumber, 2 * notationMaxLineLength + 2);
-        if (platform::textFileBytesRead(fileNumber) == before) break;  // the end of the file
+        const uint64_t taken = platform::textFileBytesRead(fileNumber);
+        // The end: nothing taken and nothing left to take. An empty line for which nothing was
+        // taken is still a line when bytes are left: a reader may have taken them before.
+        if (taken == before && line.empty() && (taken >= size || taken > notationMaxBytes)) break;
         if (n == 1 && startsWithUtf16Mark(line)) wide = line;
         else if (!wide.empty()) wide += "\n" + line;
         if (!wide.empty()) continue;
         // A carriage return alone also ends a line.
-        bool going = true;
         for (size_t start = 0; going;) {
             const size_t end = line.find('\r', start);
             going = reader.addLine(std::string_view(line).substr(start, end == std::string::npos ? end : end - start));
             if (end == std::string::npos) break;
             start = end + 1;
         }
-        if (!going) break;
     }
     const bool complete = !platform::textFileFailed(fileNumber) &&
                           platform::textFileBytesRead(fileNumber) <= notationMaxBytes;
