@@ -21,7 +21,7 @@
 namespace levels {
 namespace {
 
-// About 100 bytes a position (2000000 took 200 MB): twenty million is 2 GB, as much as a desktop
+// About 100 bytes a position (quarvex-solver-bench): twenty million is 2 GB, as much as a desktop
 // machine can be asked for.
 constexpr size_t largestBudget = 20'000'000;
 
