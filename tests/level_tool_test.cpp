@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -37,13 +38,6 @@ ToolRun tool(const std::vector<std::string>& args) {
     return r;
 }
 
-std::vector<std::string> filesIn(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A Quarvex level file: one code per line, CR LF, as the game writes it.
 std::string quarvexFile(const std::vector<int>& codes) {
     std::string text;
@@ -72,8 +66,8 @@ TEST(LevelTool, ImportsOurCollection) {
                      "skipped collection-004 \"Too wide for the board\" (line 25): 23 x 3, larger than the 19 x 10 board\n"
                      "wrote " + out + "/collection-005.txt \"Two boxes\", 6 x 5\n"
                      "5 levels: 4 written, 1 skipped (1 larger than the board)\n");
-    EXPECT_EQ(filesIn(out), (std::vector<std::string>{"collection-001.txt", "collection-002.txt", "collection-003.txt",
-                                                      "collection-005.txt"}));
+    EXPECT_EQ(filesIn(out), (std::set<std::string>{"collection-001.txt", "collection-002.txt", "collection-003.txt",
+                                                   "collection-005.txt"}));
     std::vector<int> one(190, 0);
     for (int column = 8; column <= 12; ++column) one[3 * 19 + column - 1] = one[5 * 19 + column - 1] = 1;
     one[4 * 19 + 7] = 1, one[4 * 19 + 8] = 5, one[4 * 19 + 9] = 2, one[4 * 19 + 10] = 3, one[4 * 19 + 11] = 1;

@@ -1,22 +1,12 @@
-// temp_files.h -- a folder of its own for a test, removed afterwards, and whole files written and read back.
+// temp_files.h -- a folder of its own for a test, removed afterwards; with the whole-file helpers of file_support.h.
 #pragma once
 
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-inline std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeAll(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
+#include "tests/file_support.h"
 
 struct TempDir {
     std::filesystem::path path;
