@@ -368,21 +368,17 @@ bool readNotationDesign(const std::string& path, Board& design) {
     if (!platform::openTextFileForReading(fileNumber, path, notationMaxBytes + 1)) return false;
     const uint64_t size = static_cast<uint64_t>(std::max<int64_t>(platform::queryFileSize(path), 0));
     // Lines are handed over as they come, so a Quarvex file stops the reading at its first line.
-    // UTF-16 text that the line reader hands over undecoded is gathered whole instead.
+    // The platform's line reader has dealt with byte-order marks and UTF-16 already.
     NotationReader reader;
-    std::string wide;
     bool going = true;
     for (int n = 1; going && n <= notationMaxLines + 1 && !platform::textFileFailed(fileNumber); ++n) {
         const uint64_t before = platform::textFileBytesRead(fileNumber);
-        const std::string line = platform::readTextLine(fileNumber, 2 * notationMaxLineLength + 2);
+        const std::string line = platform::readTextLine(fileNumber, notationMaxLineLength + 1);
         const uint64_t taken = platform::textFileBytesRead(fileNumber);
         // The end: nothing taken and nothing left to take. An empty line for which nothing was
-        // taken is still a line when bytes are left: a reader may have taken them before.
+        // taken is still a line when bytes are left: the reader may have taken them before.
         if (taken == before && line.empty() && (taken >= size || taken > notationMaxBytes)) break;
-        if (n == 1 && startsWithUtf16Mark(line)) wide = line;
-        else if (!wide.empty()) wide += "\n" + line;
-        if (!wide.empty()) continue;
-        // A carriage return alone also ends a line.
+        // A carriage return inside a line ends a line too, as it does for quarvex-levels.
         for (size_t start = 0; going;) {
             const size_t end = line.find('\r', start);
             going = reader.addLine(std::string_view(line).substr(start, end == std::string::npos ? end : end - start));
@@ -394,7 +390,7 @@ bool readNotationDesign(const std::string& path, Board& design) {
                           platform::textFileBytesRead(fileNumber) <= notationMaxBytes;
     platform::closeTextFile(fileNumber);
     if (!complete) return false;
-    const std::optional<BoardCells> cells = wide.empty() ? notationDesign(reader.finish()) : notationDesign(wide);
+    const std::optional<BoardCells> cells = notationDesign(reader.finish());
     if (!cells) return false;
     for (int row = 1; row <= designRows; ++row)
         for (int column = 1; column <= designColumns; ++column)
