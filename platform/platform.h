@@ -23,7 +23,9 @@ void setWindowTopmost(int number, bool on);   // keep the window above all other
 void setWindowIcon(const uint8_t* png, size_t size);  // the program's icon, a PNG
 // The drawing surface fills the client area; the picture is stretched when the window is resized.
 void createDrawingSurface(int width, int height);
-bool pollWindowEvent();  // takes at most one pending event; true when it is a close request
+// Called once per frame: takes every pending event, without waiting; true when a close request
+// came since the last call (also while a dialog held the frame loop).
+bool pollWindowEvent();
 void clearSurface(uint8_t red, uint8_t green, uint8_t blue);
 void presentFrame();     // shows the frame; waits for the vertical blank (the game's only pacing)
 
@@ -44,6 +46,10 @@ void setSpriteDisplaySize(int id, int width, int height);  // 0 in either draws 
 void duplicateSprite(int source, int target);  // the copy has the source's pixel size
 void drawSprite(int id, int x, int y, int opacity);  // an id that holds nothing draws nothing
 void drawSpriteOpaque(int id, int x, int y);         // at full opacity
+
+// Keys and the button are held or not held in a snapshot. In the real window a press that came and
+// went between two snapshots still shows: held in the next snapshot, released in the one after.
+// (The simulator's scripts set the held state itself, which each snapshot copies.)
 
 // --- Keyboard: one snapshot per frame, scan codes (Escape 1, Enter 28, arrows 200/203/205/208) ---
 void snapshotKeyboard();
