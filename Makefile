@@ -37,6 +37,7 @@ soak: build
 # Start-up, frame, load and memory figures; then the real window's beside its floor, on two cores.
 bench: build
 	./$(BUILD)/quarvex-bench
+	./$(BUILD)/quarvex-solver-bench
 	@if [ -x $(BUILD)/quarvex ] && [ -x $(BUILD)/tests/x_close_request ]; then \
 	  tools/bench/window_bench.sh $(BUILD)/quarvex $(BUILD)/quarvex-window-floor $(BUILD)/quarvex-sim \
 	    $(BUILD)/tests/x_close_request; \
