@@ -36,7 +36,7 @@ struct Settings {
     std::string root = ".";
     int attempts = 2000;      // per set
     int keep = 80;            // levels of each set made by the first pass; the others are the hard end
-    int hardAttempts = 400;   // per set, for the hard end
+    int hardAttempts = 112;   // per set, for the hard end
     bool keepFromFiles = false;  // take the first `keep` levels of each set from the level files
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     uint64_t seed = 2026;
