@@ -28,15 +28,16 @@ sanitize: setup
 	@cmake -S . -B $(BUILD)-sanitize -DQUARVEX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
-	./$(BUILD)-sanitize/quarvex-soak --frames 1000000 --seed 11 --dir $(BUILD)-sanitize/soak-files
+	./$(BUILD)-sanitize/quarvex-soak --frames 1000000 --seed 11 --dir $(BUILD)-sanitize/soak-scratch
 
 # One million frames of random play with the invariants checked after every frame.
 soak: build
-	./$(BUILD)/quarvex-soak --frames 1000000 --seed 1 --dir $(BUILD)/soak-files
+	./$(BUILD)/quarvex-soak --frames 1000000 --seed 1 --dir $(BUILD)/soak-scratch
 
 # Start-up, frame, load and memory figures.
 bench: build
 	./$(BUILD)/quarvex-bench
+	./$(BUILD)/quarvex-solver-bench
 
 # docs/contact-sheet.png (every sprite with its id) and docs/screenshots/ from the simulator.
 contact-sheet: build
