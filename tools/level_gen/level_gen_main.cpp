@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 #include <unordered_set>
@@ -38,6 +39,11 @@ struct Settings {
     int keep = 80;            // levels of each set made by the first pass; the others are the hard end
     int hardAttempts = 112;   // per set, for the hard end
     bool keepFromFiles = false;  // take the first `keep` levels of each set from the level files
+    size_t hardPull = 600'000;   // positions the hard end's backward search may store
+    int hardClimb = 400;         // the hard end's climb steps
+    std::string poolOut;               // a folder: every hard candidate is written there as it is made
+    std::vector<std::string> poolsIn;  // folders of such candidates that join the hard pool
+    int onlySet = 0;                   // with keepFromFiles: make the hard end of this set only
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     uint64_t seed = 2026;
 };
@@ -54,7 +60,7 @@ T pickWeighted(std::mt19937_64& rng, const std::vector<std::pair<T, int>>& table
     return table.back().first;
 }
 
-GenParams paramsFor(int set, uint64_t seed) {
+GenParams paramsFor(int set, uint64_t seed, const Settings&) {
     std::mt19937_64 rng(seed);
     GenParams g;
     g.set = set;
@@ -94,7 +100,7 @@ GenParams paramsFor(int set, uint64_t seed) {
 
 // The hard end of a set: many boxes in large frames, walled up until the backward search sees
 // every position of the room, then a long climb toward starts with many box changes.
-GenParams hardParamsFor(int set, uint64_t seed) {
+GenParams hardParamsFor(int set, uint64_t seed, const Settings& s) {
     std::mt19937_64 rng(seed);
     GenParams g;
     g.set = set;
@@ -107,12 +113,12 @@ GenParams hardParamsFor(int set, uint64_t seed) {
     g.width = set == 1 ? in(11, 17) : in(13, 19);
     g.mirrored = in(0, 99) < 15;
     g.clusterGoals = rng() & 1;
-    g.climbSteps = 400;
+    g.climbSteps = s.hardClimb;
     g.fewestChanges = true;
     g.changeWeight = 2.0;
     g.floorTarget = 5 * g.boxes + 4;
     g.fillSteps = 12;
-    g.pullNodes = 600'000;
+    g.pullNodes = s.hardPull;
     g.solveNodes = 3'000'000;
     return g;
 }
@@ -124,7 +130,24 @@ bool acceptable(const Candidate& c) {
     return p.read(c.rows);
 }
 
-using ParamsFor = GenParams (*)(int set, uint64_t seed);
+using ParamsFor = GenParams (*)(int set, uint64_t seed, const Settings& s);
+
+std::string poolPath(const std::string& folder, int set) { return folder + "/hard-" + std::to_string(set) + ".txt"; }
+
+// A candidate as a level block of a pool file; the note keeps what the choice needs besides the room.
+LevelText poolText(const Scored& sc) {
+    LevelText t;
+    t.number = 0;
+    t.value = 0;
+    t.solution = sc.c.solution;
+    t.rows = sc.c.rows;
+    char note[200];
+    std::snprintf(note, sizeof note, "pushes %d, box changes %d, boxes %d, measure %.1f, seed %llu, style %d",
+                  sc.m.pushes, sc.m.boxChanges, sc.m.boxes, sc.m.score, static_cast<unsigned long long>(sc.c.seed),
+                  static_cast<int>(sc.c.style));
+    t.notes.push_back(note);
+    return t;
+}
 
 std::vector<Scored> makePool(int set, const Settings& s, int attempts, ParamsFor params, uint64_t salt) {
     std::vector<Scored> pool;
@@ -134,12 +157,20 @@ std::vector<Scored> makePool(int set, const Settings& s, int attempts, ParamsFor
         for (;;) {
             const int i = next++;
             if (i >= attempts) return;
-            const GenParams g = params(set, s.seed * 1'000'003 + static_cast<uint64_t>(set) * 7'777'777 + salt + i);
+            const GenParams g =
+                params(set, s.seed * 1'000'003 + static_cast<uint64_t>(set) * 7'777'777 + salt + i, s);
             std::optional<Candidate> c = generateLevel(g);
             if (c && acceptable(*c)) {
                 Scored sc{*c, measureLevel(c->rows, c->solution), shapeKey(c->rows)};
                 std::lock_guard lock(mu);
                 pool.push_back(sc);
+                // Written at once, so that a long run stopped early still leaves its candidates.
+                if (!s.poolOut.empty()) {
+                    std::vector<LevelText> all;
+                    for (const Scored& x : pool) all.push_back(poolText(x));
+                    writeLevelFile(poolPath(s.poolOut, set) + ".part", "; hard candidates\n", all);
+                    std::rename((poolPath(s.poolOut, set) + ".part").c_str(), poolPath(s.poolOut, set).c_str());
+                }
             }
             if (++done % (attempts >= 2000 ? 500 : 50) == 0)
                 std::fprintf(stderr, "  set %d: %d attempts, %zu kept\n", set, done.load(), pool.size());
@@ -335,22 +366,82 @@ bool firstPass(int set, const Settings& s, const std::vector<Scored>& classic, s
     return true;
 }
 
+// The hard candidates of a set kept in pool folders (written by earlier runs), measured again.
+std::vector<Scored> readPools(int set, const Settings& s) {
+    std::vector<LevelText> texts;
+    for (const std::string& folder : s.poolsIn) {
+        std::string error;
+        std::vector<LevelText> more = readLevelFile(poolPath(folder, set), error);
+        if (!error.empty()) std::fprintf(stderr, "%s: %s\n", poolPath(folder, set).c_str(), error.c_str());
+        texts.insert(texts.end(), more.begin(), more.end());
+    }
+    std::vector<std::optional<Scored>> read(texts.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < texts.size();) {
+            const LevelText& t = texts[i];
+            Scored sc = scoredOf(t);
+            unsigned long long seed = 0;
+            int style = 0;
+            for (const std::string& note : t.notes) {
+                const size_t at = note.find("seed ");
+                if (at != std::string::npos) std::sscanf(note.c_str() + at, "seed %llu, style %d", &seed, &style);
+            }
+            sc.c.seed = seed;
+            sc.c.style = static_cast<Style>(std::clamp(style, 0, static_cast<int>(Style::Count) - 1));
+            sc.m = measureLevel(t.rows, t.solution);
+            sc.c.pushes = sc.m.pushes;
+            sc.c.boxChanges = sc.m.boxChanges;
+            sc.c.boxes = sc.m.boxes;
+            Puzzle p;
+            p.read(t.rows);
+            sc.c.serial = solvableOneByOne(p);
+            // Every filter again: a pool file is only a list of levels.
+            if (acceptable(sc.c) && !gameWouldWarn(t.rows, t.solution)) read[i] = sc;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int k = 0; k < s.threads; ++k) threads.emplace_back(work);
+    for (auto& k : threads) k.join();
+    std::vector<Scored> pool;
+    for (auto& x : read)
+        if (x) pool.push_back(*x);
+    return pool;
+}
+
 // The hard end: levels keep+1..100 from their own pool, every one harder than the last kept
 // level, none like a level of either set; the bar goes on rising from the last kept level.
 bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std::vector<LevelText>& texts) {
     const int count = 100 - s.keep;
     std::vector<Scored> pool = makePool(set, s, s.hardAttempts, hardParamsFor, 500'000'000);
+    std::vector<Scored> kept = readPools(set, s);
+    std::fprintf(stderr, "set %d: %zu new hard candidates, %zu from pool folders\n", set, pool.size(), kept.size());
+    pool.insert(pool.end(), kept.begin(), kept.end());
+    // The same room twice (one run's candidate in two folders): once.
+    std::sort(pool.begin(), pool.end(), [](const Scored& a, const Scored& b) {
+        return a.key != b.key ? a.key < b.key : a.m.score > b.m.score;
+    });
+    pool.erase(std::unique(pool.begin(), pool.end(),
+                           [](const Scored& a, const Scored& b) { return a.key == b.key; }),
+               pool.end());
     const LevelText& last = texts.back();
     Scored anchor = scoredOf(last);
     anchor.m = measureLevel(last.rows, last.solution);
     std::vector<Scored> elsewhere = others;
     for (const LevelText& t : texts) elsewhere.push_back(scoredOf(t));
     std::erase_if(pool, [&](const Scored& c) { return c.c.serial || c.m.score <= anchor.m.score; });
-    // The hardest part of the pool, spread evenly over its measure.
-    std::sort(pool.begin(), pool.end(), [](const Scored& a, const Scored& b) { return a.m.score > b.m.score; });
-    if (pool.size() > static_cast<size_t>(3 * count)) pool.resize(static_cast<size_t>(3 * count));
+    // The hardest part of the pool, spread over its measure: from the hardest half again as many
+    // as the places, or more when alike rooms leave too few.
+    std::sort(pool.begin(), pool.end(), [](const Scored& a, const Scored& b) {
+        return a.m.score != b.m.score ? a.m.score > b.m.score : a.key < b.key;
+    });
     std::fprintf(stderr, "set %d: %zu hard candidates above measure %.1f\n", set, pool.size(), anchor.m.score);
-    std::vector<Scored> chosen = pick(pool, count, set, elsewhere);
+    std::vector<Scored> chosen;
+    for (size_t top = static_cast<size_t>(count + count / 2); chosen.size() < static_cast<size_t>(count); top *= 2) {
+        chosen = pick(std::vector<Scored>(pool.begin(), pool.begin() + static_cast<long>(std::min(top, pool.size()))),
+                      count, set, elsewhere);
+        if (top >= pool.size()) break;
+    }
     if (static_cast<int>(chosen.size()) < count) {
         std::fprintf(stderr, "set %d: only %zu distinct hard levels; try more hard attempts\n", set, chosen.size());
         return false;
@@ -381,10 +472,21 @@ int main(int argc, char** argv) {
             s.threads = std::max(1, std::atoi(next()));
         else if (!std::strcmp(argv[i], "--seed"))
             s.seed = std::strtoull(next(), nullptr, 10);
+        else if (!std::strcmp(argv[i], "--hard-positions"))
+            s.hardPull = std::max<size_t>(10'000, std::strtoull(next(), nullptr, 10));
+        else if (!std::strcmp(argv[i], "--hard-steps"))
+            s.hardClimb = std::max(0, std::atoi(next()));
+        else if (!std::strcmp(argv[i], "--pool-out"))
+            s.poolOut = next();
+        else if (!std::strcmp(argv[i], "--pool-in"))
+            s.poolsIn.push_back(next());
+        else if (!std::strcmp(argv[i], "--only-set"))
+            s.onlySet = std::clamp(std::atoi(next()), 1, 2);
         else {
             std::fprintf(stderr,
                          "usage: level_gen [--root DIR] [--attempts N] [--hard-attempts N] [--keep N] "
-                         "[--hard-end-only] [--threads N] [--seed N]\n");
+                         "[--hard-end-only] [--threads N] [--seed N] [--hard-positions N] [--hard-steps N] "
+                         "[--pool-out DIR] [--pool-in DIR]... [--only-set 1|2]\n");
             return 2;
         }
     }
@@ -405,7 +507,7 @@ int main(int argc, char** argv) {
             if (!firstPass(set, s, classic, t, chosen)) return 1;
             if (set == 1) classic = chosen;
         }
-        t.resize(static_cast<size_t>(s.keep));
+        if (s.onlySet == 0 || s.onlySet == set) t.resize(static_cast<size_t>(s.keep));
     }
     std::fprintf(stderr, "first pass done in %.0f s\n",
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -414,10 +516,10 @@ int main(int argc, char** argv) {
         // classic level.
         std::vector<Scored> others;
         for (const LevelText& t : texts[1]) others.push_back(scoredOf(t));
-        if (!hardEnd(1, s, others, texts[0])) return 1;
+        if (s.onlySet != 2 && !hardEnd(1, s, others, texts[0])) return 1;
         others.clear();
         for (const LevelText& t : texts[0]) others.push_back(scoredOf(t));
-        if (!hardEnd(2, s, others, texts[1])) return 1;
+        if (s.onlySet != 1 && !hardEnd(2, s, others, texts[1])) return 1;
     }
     for (int set = 1; set <= 2; ++set) writeLevelFile(s.root + kFiles[set - 1], kHeadings[set - 1], texts[set - 1]);
     std::fprintf(stderr, "done in %.0f s\n",
