@@ -885,19 +885,10 @@ std::optional<Room> mutate(const Room& room, const GenParams& g, Rng& rng, bool 
 
 }  // namespace
 
-std::optional<Candidate> generateLevel(const GenParams& g) {
-    Rng rng(g.seed);
-    std::optional<Room> made = makeRoom(g, rng);
-    if (!made) return std::nullopt;
-    Room room = *made;
-    for (int guard = 0; g.floorTarget > 0 && floorCount(room.shape) > g.floorTarget && guard < 200; ++guard)
-        if (std::optional<Room> next = mutate(room, g, rng, true)) room = *next;
-    Backward back = searchBack(room, g, rng, g.climbSteps == 0);
-    for (int fill = 0; fill < g.fillSteps && !back.complete; ++fill)
-        if (std::optional<Room> next = mutate(room, g, rng, true)) {
-            room = *next;
-            back = searchBack(room, g, rng, false);
-        }
+namespace {
+
+// The climb from a room and its backward search, then the finishing steps.
+std::optional<Candidate> climbAndFinish(Room room, Backward back, const GenParams& g, Rng& rng) {
     // Hill climbing: keep changes of the room that make its deepest start deeper.
     auto worth = [&g](const Backward& b) { return b.complete ? b.depth + g.changeWeight * b.changes : -1.0; };
     for (int step = 0; step < g.climbSteps && worth(back) >= 0; ++step) {
@@ -962,6 +953,47 @@ std::optional<Candidate> generateLevel(const GenParams& g) {
             return q;
         }());
     return best;
+}
+
+}  // namespace
+
+std::optional<Candidate> generateLevel(const GenParams& g) {
+    Rng rng(g.seed);
+    std::optional<Room> made = makeRoom(g, rng);
+    if (!made) return std::nullopt;
+    Room room = *made;
+    for (int guard = 0; g.floorTarget > 0 && floorCount(room.shape) > g.floorTarget && guard < 200; ++guard)
+        if (std::optional<Room> next = mutate(room, g, rng, true)) room = *next;
+    Backward back = searchBack(room, g, rng, g.climbSteps == 0);
+    for (int fill = 0; fill < g.fillSteps && !back.complete; ++fill)
+        if (std::optional<Room> next = mutate(room, g, rng, true)) {
+            room = *next;
+            back = searchBack(room, g, rng, false);
+        }
+    return climbAndFinish(room, back, g, rng);
+}
+
+std::optional<Candidate> climbFrom(const Rows& level, const GenParams& g) {
+    Rng rng(g.seed);
+    Puzzle p;
+    if (!p.read(level)) return std::nullopt;
+    // The room is the floor the character can reach, boxes or not; its goals stay.
+    Room room;
+    std::vector<int> stack{p.player};
+    room.shape[rowOf(p.player) - 1][columnOf(p.player) - 1] = 1;
+    while (!stack.empty()) {
+        const int c = stack.back();
+        stack.pop_back();
+        for (int d : kDir) {
+            const int n = c + d;
+            if (p.wall[n] || room.shape[rowOf(n) - 1][columnOf(n) - 1]) continue;
+            room.shape[rowOf(n) - 1][columnOf(n) - 1] = 1;
+            stack.push_back(n);
+        }
+    }
+    room.goals = p.goals;
+    if (!buildRoom(room)) return std::nullopt;
+    return climbAndFinish(room, searchBack(room, g, rng, false), g, rng);
 }
 
 }  // namespace lg

@@ -53,6 +53,9 @@ struct Candidate {
 
 // One attempt; nothing when the attempt gave nothing worth keeping.
 std::optional<Candidate> generateLevel(const GenParams& params);
+// Climbs on from a finished level's room (its floor and goals; the boxes are placed anew), in a
+// frame of params.width x params.height.
+std::optional<Candidate> climbFrom(const Rows& level, const GenParams& params);
 
 // Finishing steps shared with hand-given boards: floor the solution never uses becomes wall,
 // walls are kept only next to floor, and the room is centred.

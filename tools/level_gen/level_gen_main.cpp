@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -43,6 +44,7 @@ struct Settings {
     int hardClimb = 400;         // the hard end's climb steps
     std::string poolOut;               // a folder: every hard candidate is written there as it is made
     std::vector<std::string> poolsIn;  // folders of such candidates that join the hard pool
+    int climbOn = 0;  // the hardest candidates of the pool folders that climb on
     int onlySet = 0;                   // with keepFromFiles: make the hard end of this set only
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     uint64_t seed = 2026;
@@ -149,7 +151,9 @@ LevelText poolText(const Scored& sc) {
     return t;
 }
 
-std::vector<Scored> makePool(int set, const Settings& s, int attempts, ParamsFor params, uint64_t salt) {
+using Attempt = std::function<std::optional<Candidate>(int i)>;
+
+std::vector<Scored> makePool(int set, const Settings& s, int attempts, const Attempt& attempt) {
     std::vector<Scored> pool;
     std::mutex mu;
     std::atomic<int> next{0}, done{0};
@@ -157,9 +161,7 @@ std::vector<Scored> makePool(int set, const Settings& s, int attempts, ParamsFor
         for (;;) {
             const int i = next++;
             if (i >= attempts) return;
-            const GenParams g =
-                params(set, s.seed * 1'000'003 + static_cast<uint64_t>(set) * 7'777'777 + salt + i, s);
-            std::optional<Candidate> c = generateLevel(g);
+            std::optional<Candidate> c = attempt(i);
             if (c && acceptable(*c)) {
                 Scored sc{*c, measureLevel(c->rows, c->solution), shapeKey(c->rows)};
                 std::lock_guard lock(mu);
@@ -182,6 +184,12 @@ std::vector<Scored> makePool(int set, const Settings& s, int attempts, ParamsFor
     // Attempts finish in any order; sort so that the choice does not depend on the threads.
     std::sort(pool.begin(), pool.end(), [](const Scored& a, const Scored& b) { return a.c.seed < b.c.seed; });
     return pool;
+}
+
+std::vector<Scored> makePool(int set, const Settings& s, int attempts, ParamsFor params, uint64_t salt) {
+    return makePool(set, s, attempts, [&](int i) {
+        return generateLevel(params(set, s.seed * 1'000'003 + static_cast<uint64_t>(set) * 7'777'777 + salt + i, s));
+    });
 }
 
 // Picks `count` levels spread evenly over the measure, alike rooms only once.
@@ -415,6 +423,21 @@ bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std:
     const int count = 100 - s.keep;
     std::vector<Scored> pool = makePool(set, s, s.hardAttempts, hardParamsFor, 500'000'000);
     std::vector<Scored> kept = readPools(set, s);
+    if (s.climbOn > 0) {
+        // The hardest candidates so far climb on, each in the whole play area.
+        std::sort(kept.begin(), kept.end(), [](const Scored& a, const Scored& b) {
+            return a.m.score != b.m.score ? a.m.score > b.m.score : a.key < b.key;
+        });
+        const int n = std::min(s.climbOn, static_cast<int>(kept.size()));
+        std::vector<Scored> more = makePool(set, s, n, [&](int i) {
+            GenParams g = hardParamsFor(set, s.seed * 1'000'003 + static_cast<uint64_t>(set) * 7'777'777 + 900'000'000 + i, s);
+            g.width = kCols;
+            g.height = kRows;
+            g.boxes = kept[static_cast<size_t>(i)].m.boxes;
+            return climbFrom(kept[static_cast<size_t>(i)].c.rows, g);
+        });
+        pool.insert(pool.end(), more.begin(), more.end());
+    }
     std::fprintf(stderr, "set %d: %zu new hard candidates, %zu from pool folders\n", set, pool.size(), kept.size());
     pool.insert(pool.end(), kept.begin(), kept.end());
     // The same room twice (one run's candidate in two folders): once.
@@ -480,13 +503,15 @@ int main(int argc, char** argv) {
             s.poolOut = next();
         else if (!std::strcmp(argv[i], "--pool-in"))
             s.poolsIn.push_back(next());
+        else if (!std::strcmp(argv[i], "--climb-on"))
+            s.climbOn = std::max(0, std::atoi(next()));
         else if (!std::strcmp(argv[i], "--only-set"))
             s.onlySet = std::clamp(std::atoi(next()), 1, 2);
         else {
             std::fprintf(stderr,
                          "usage: level_gen [--root DIR] [--attempts N] [--hard-attempts N] [--keep N] "
                          "[--hard-end-only] [--threads N] [--seed N] [--hard-positions N] [--hard-steps N] "
-                         "[--pool-out DIR] [--pool-in DIR]... [--only-set 1|2]\n");
+                         "[--pool-out DIR] [--pool-in DIR]... [--only-set 1|2] [--climb-on N]\n");
             return 2;
         }
     }
