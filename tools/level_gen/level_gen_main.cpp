@@ -453,14 +453,16 @@ bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std:
     std::vector<Scored> elsewhere = others;
     for (const LevelText& t : texts) elsewhere.push_back(scoredOf(t));
     std::erase_if(pool, [&](const Scored& c) { return c.c.serial || c.m.score <= anchor.m.score; });
-    // The hardest part of the pool, spread over its measure: from the hardest half again as many
-    // as the places, or more when alike rooms leave too few.
-    std::sort(pool.begin(), pool.end(), [](const Scored& a, const Scored& b) {
-        return a.m.score != b.m.score ? a.m.score > b.m.score : a.key < b.key;
+    // The hardest of the pool: as many as the places, more when alike rooms leave too few. Here
+    // hardest means long and full of box changes both, the way an experienced player meets a
+    // level: the share of 100 pushes plus the share of 40 box changes.
+    auto hardness = [](const Scored& x) { return x.m.pushes / 100.0 + x.m.boxChanges / 40.0; };
+    std::sort(pool.begin(), pool.end(), [&](const Scored& a, const Scored& b) {
+        return hardness(a) != hardness(b) ? hardness(a) > hardness(b) : a.key < b.key;
     });
     std::fprintf(stderr, "set %d: %zu hard candidates above measure %.1f\n", set, pool.size(), anchor.m.score);
     std::vector<Scored> chosen;
-    for (size_t top = static_cast<size_t>(count + count / 2); chosen.size() < static_cast<size_t>(count); top *= 2) {
+    for (size_t top = static_cast<size_t>(count); chosen.size() < static_cast<size_t>(count); top += 2) {
         chosen = pick(std::vector<Scored>(pool.begin(), pool.begin() + static_cast<long>(std::min(top, pool.size()))),
                       count, set, elsewhere);
         if (top >= pool.size()) break;
