@@ -455,8 +455,8 @@ bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std:
     std::erase_if(pool, [&](const Scored& c) { return c.c.serial || c.m.score <= anchor.m.score; });
     // The hardest of the pool: as many as the places, more when alike rooms leave too few. Here
     // hardest means long and full of box changes both, the way an experienced player meets a
-    // level: the share of 100 pushes plus the share of 40 box changes.
-    auto hardness = [](const Scored& x) { return x.m.pushes / 100.0 + x.m.boxChanges / 40.0; };
+    // level, and full of traps: the share of 100 pushes, of 40 box changes and of a trap rate of 50%.
+    auto hardness = [](const Scored& x) { return x.m.pushes / 100.0 + x.m.boxChanges / 40.0 + x.m.trapRate / 0.5; };
     std::sort(pool.begin(), pool.end(), [&](const Scored& a, const Scored& b) {
         return hardness(a) != hardness(b) ? hardness(a) > hardness(b) : a.key < b.key;
     });
