@@ -170,7 +170,8 @@ std::vector<Scored> makePool(int set, const Settings& s, int attempts, const Att
                 if (!s.poolOut.empty()) {
                     std::vector<LevelText> all;
                     for (const Scored& x : pool) all.push_back(poolText(x));
-                    writeLevelFile(poolPath(s.poolOut, set) + ".part", "; hard candidates\n", all);
+                    writeLevelFile(poolPath(s.poolOut, set) + ".part",
+                                   "; Hard-end candidates made by tools/level_gen (level_gen --pool-out).\n", all);
                     std::rename((poolPath(s.poolOut, set) + ".part").c_str(), poolPath(s.poolOut, set).c_str());
                 }
             }
