@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test sanitize soak bench contact-sheet assets levels clean
+.PHONY: all setup configure build run test sanitize soak trace-record bench contact-sheet assets levels clean
 
 all: build
 
@@ -33,6 +33,11 @@ sanitize: setup
 # One million frames of random play with the invariants checked after every frame.
 soak: build
 	./$(BUILD)/quarvex-soak --frames 1000000 --seed 1 --dir $(BUILD)/soak-files
+
+# Plays the trace record's games again and writes tests/trace-record.dat. Only for a change of
+# behaviour that is meant; say so in the commit.
+trace-record: build
+	@cmake --build $(BUILD) --target trace-record
 
 # Start-up, frame, load and memory figures.
 bench: build
