@@ -67,7 +67,7 @@ void loadLevelFrom(GameState& g, std::span<const uint8_t> store) {
     for (int row = 1; row <= g.boardRows; ++row)
         for (int column = 1; column <= g.boardColumns; ++column) g.memoryBoard.at(column, row) = Empty;
 
-    g.memoryState = 0;
+    g.memoryState = MemoryEmpty;
     g.deadlockReported = 0;
     if (g.enteredFromLevelSelect != 0) g.stepsSincePenalty = 0;  // browsing keeps the count
     g.difficultyBarWidth = 0;

@@ -45,7 +45,7 @@ void duplicateSprite(int source, int target);  // the copy has the source's pixe
 void drawSprite(int id, int x, int y, int opacity);  // an id that holds nothing draws nothing
 void drawSpriteOpaque(int id, int x, int y);         // at full opacity
 
-// --- Keyboard: one snapshot per frame, scan codes (Escape 1, Enter 28, arrows 200/203/205/208) ---
+// --- Keyboard: one snapshot per frame, in the game's key codes (platform/key_codes.h) ---
 void snapshotKeyboard();
 bool isKeyDown(int code);
 

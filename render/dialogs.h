@@ -1,8 +1,8 @@
-// dialogs.h -- the five sliding dialogs: slide step, dimming overlay and the dialog layer.
+// dialogs.h -- the five sliding dialogs: the dimming overlay and the dialog layer. Their slide is
+// stepDialogSlide (core/animation.h).
 #pragma once
 
 #include "core/game_state.h"
 
-void stepDialogSlide(GameState& g);
 void drawDimOverlay(const GameState& g);
-void drawDialogLayer(GameState& g);
+void drawDialogLayer(const GameState& g);

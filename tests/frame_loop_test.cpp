@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/sim/sim_script.h"

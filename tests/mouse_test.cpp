@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/pointer.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/sim/sim_script.h"
 #include "ui/mouse.h"

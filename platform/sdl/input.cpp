@@ -2,20 +2,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_screen.h"
 
 namespace sdlplatform {
 namespace {
 
-// The game's key codes are the classic keyboard scan codes; SDL's are translated here.
-struct KeyCode {
+// SDL's key codes translated into the game's (platform/key_codes.h).
+struct KeyTranslation {
     SDL_Scancode sdl;
-    int game;
+    KeyCode game;
 };
-constexpr KeyCode keyCodes[] = {
-    {SDL_SCANCODE_ESCAPE, 1},  {SDL_SCANCODE_RETURN, 28}, {SDL_SCANCODE_UP, 200},
-    {SDL_SCANCODE_LEFT, 203},  {SDL_SCANCODE_RIGHT, 205}, {SDL_SCANCODE_DOWN, 208},
+constexpr KeyTranslation keyCodes[] = {
+    {SDL_SCANCODE_ESCAPE, KeyEscape}, {SDL_SCANCODE_RETURN, KeyEnter}, {SDL_SCANCODE_UP, KeyUp},
+    {SDL_SCANCODE_LEFT, KeyLeft},     {SDL_SCANCODE_RIGHT, KeyRight},  {SDL_SCANCODE_DOWN, KeyDown},
 };
 
 bool keys[256] = {};

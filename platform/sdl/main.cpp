@@ -1,5 +1,5 @@
 // main.cpp -- the real game: the frame loop over SDL2 until the window closes or the player quits.
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_state.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_state.h"
 #include "core/level.h"
 #include "core/state_fields.h"

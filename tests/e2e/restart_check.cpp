@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_state.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/embedded.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/history.h"
 #include "core/level.h"
 #include "platform/common/picture_cache.h"

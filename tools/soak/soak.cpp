@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_state.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/sim/sim_script.h"

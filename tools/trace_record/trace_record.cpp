@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_state.h"
 #include "core/state_fields.h"
 #include "platform/sim/sim_platform.h"
