@@ -62,6 +62,10 @@ enum UnsolvableAnswer : int8_t {   // unsolvableAnswer: the Unsolvable dialog's 
 };
 enum Character : int8_t { Boy = 1, Girl = 2 };  // character: any value but Boy shows the girl
 
+constexpr int screenWidth = 1037;  // the window's client area and the drawing surface
+constexpr int screenHeight = 677;
+constexpr int playColumns = 19;    // the play area: columns 1..19, rows 1..10
+constexpr int playRows = 10;
 constexpr int boardWidth = 21;   // columns 0..20; the play area is 1..19
 constexpr int boardHeight = 12;  // rows 0..11; the play area is 1..10
 constexpr int boardCells = boardWidth * boardHeight;
@@ -92,12 +96,6 @@ struct GameState {
     int8_t editorTool[11];         // 1..7 the selected paint tool (one-hot), 8..10 momentary clear/save/load
     int8_t languageFlags[7];       // one-hot Language selection
     uint8_t flagIntensity[7];      // current opacity of each language flag in the level-select dialog
-
-    // --- Geometry (constants of the run) ---
-    uint16_t windowWidth;   // 1037: client area and screen width
-    uint16_t windowHeight;  // 677
-    int8_t boardColumns;    // 19: bound of every board loop
-    int8_t boardRows;       // 10
 
     // --- Level (one level) ---
     int8_t levelSet;                // active LevelSet
@@ -236,6 +234,32 @@ struct GameState {
 };
 
 static_assert(std::is_trivially_copyable_v<GameState>);
+
+// True for a cell of the play area (the ring around it is never written).
+constexpr bool insidePlayArea(int column, int row) {
+    return column >= 1 && column <= playColumns && row >= 1 && row <= playRows;
+}
+
+// Calls visit(column, row) for every cell of the play area, row by row from the top.
+template <typename Visit>
+void forEachPlayCell(Visit visit) {
+    for (int row = 1; row <= playRows; ++row)
+        for (int column = 1; column <= playColumns; ++column) visit(column, row);
+}
+
+// True when test(column, row) holds for some cell of the play area.
+template <typename Test>
+bool anyPlayCell(Test test) {
+    for (int row = 1; row <= playRows; ++row)
+        for (int column = 1; column <= playColumns; ++column)
+            if (test(column, row)) return true;
+    return false;
+}
+
+// Copies the play area of one board onto another.
+inline void copyPlayArea(Board& to, const Board& from) {
+    forEachPlayCell([&](int column, int row) { to.at(column, row) = from.at(column, row); });
+}
 
 // True while every dialog is Closed.
 inline bool noDialogUp(const GameState& g) {

@@ -28,7 +28,7 @@ void parkStepStart(GameState& g) {
     const CellStep step = directionStep[g.moveDirection];
     const int aheadColumn = g.memoryColumn + step.dx;
     const int aheadRow = g.memoryRow + step.dy;
-    if (g.pushedBox != NoPushedBox && aheadColumn >= 1 && aheadColumn <= 19 && aheadRow >= 1 && aheadRow <= 10)
+    if (g.pushedBox != NoPushedBox && insidePlayArea(aheadColumn, aheadRow))
         g.memoryBoard.at(aheadColumn, aheadRow) = g.pushedBox == PushedFromGoal ? BoxOnGoal : Box;
     if (g.memoryCellCode == Goal) g.memoryCellCode = PlayerOnGoal;
     g.memoryBoard.at(g.memoryColumn, g.memoryRow) = g.memoryCellCode;
@@ -36,9 +36,7 @@ void parkStepStart(GameState& g) {
 
 void savePosition(GameState& g) {
     playSoundIfOn(g, MemorySound);
-    for (int row = 1; row <= 10; ++row)
-        for (int column = 1; column <= 19; ++column)
-            g.memoryBoard.at(column, row) = g.playBoard.at(column, row);
+    copyPlayArea(g.memoryBoard, g.playBoard);
     g.memoryCellCode = g.playBoard.at(g.playerColumn, g.playerRow);
     g.memoryFacing = g.facing;
     g.memoryColumn = g.playerColumn;
@@ -53,9 +51,7 @@ void savePosition(GameState& g) {
 void restorePosition(GameState& g) {
     playSoundIfOn(g, MemorySound);
     stopStep(g);
-    for (int row = 1; row <= 10; ++row)
-        for (int column = 1; column <= 19; ++column)
-            g.playBoard.at(column, row) = g.memoryBoard.at(column, row);
+    copyPlayArea(g.playBoard, g.memoryBoard);
     g.playerColumn = g.memoryColumn;
     g.playerRow = g.memoryRow;
     g.playBoard.at(g.playerColumn, g.playerRow) = g.memoryCellCode;
@@ -70,17 +66,13 @@ void restorePosition(GameState& g) {
 }
 
 void copyBoardToSnapshot(GameState& g, int snapshot) {
-    for (int row = 1; row <= 10; ++row)
-        for (int column = 1; column <= 19; ++column)
-            g.historyCell(snapshot, column, row) = g.playBoard.at(column, row);
+    forEachPlayCell([&](int column, int row) { g.historyCell(snapshot, column, row) = g.playBoard.at(column, row); });
 }
 
 }  // namespace
 
 void clearHistory(GameState& g) {
-    for (int k = 1; k < historySlots; ++k)
-        for (int column = 1; column <= 19; ++column)
-            for (int row = 1; row <= 10; ++row) g.historyCell(k, column, row) = 0;
+    for (int k = 1; k < historySlots; ++k) forEachPlayCell([&](int column, int row) { g.historyCell(k, column, row) = 0; });
     g.historyCursor = 0;
     g.historyTop = 0;
     g.historyRestartPending = 0;
@@ -112,9 +104,9 @@ void recordSnapshot(GameState& g) {
 void restoreSnapshot(GameState& g, int snapshot) {
     if (snapshot < 1 || snapshot > lastSlot) return;
     stopStep(g);
-    for (int row = 1; row <= 10; ++row)
-        for (int column = 1; column <= 19; ++column)
-            g.playBoard.at(column, row) = static_cast<int8_t>(g.historyCell(snapshot, column, row));
+    forEachPlayCell([&](int column, int row) {
+        g.playBoard.at(column, row) = static_cast<int8_t>(g.historyCell(snapshot, column, row));
+    });
     findCharacter(g);
     snapToCell(g);
 }

@@ -42,17 +42,15 @@ int8_t cellAt(const Board& board, int column, int row) {
 
 bool holdsBox(int8_t code) { return code == Box || code == BoxOnGoal; }
 
-bool insidePlayArea(int column, int row) { return column >= 1 && column <= 19 && row >= 1 && row <= 10; }
-
 // Whether the character may step from where it stands by (dx, dy). A box ahead is pushed only
 // onto floor or a goal inside the play area: never into another box, a wall or the outer ring.
 bool stepAllowed(const GameState& g, int dx, int dy) {
     const int column = g.playerColumn;
     const int row = g.playerRow;
-    if (dx > 0 && column >= 19) return false;
+    if (dx > 0 && column >= playColumns) return false;
     if (dx < 0 && column <= 1) return false;
     if (dy < 0 && row <= 1) return false;
-    if (dy > 0 && row >= 10) return false;
+    if (dy > 0 && row >= playRows) return false;
 
     const int8_t ahead = cellAt(g.playBoard, column + dx, row + dy);
     if (ahead == Wall) return false;
@@ -173,12 +171,10 @@ void applyStepPenalty(GameState& g) {
 }
 
 bool noGoalUncovered(const GameState& g) {
-    for (int row = 1; row <= 10; ++row)
-        for (int column = 1; column <= 19; ++column) {
-            const int8_t code = g.playBoard.at(column, row);
-            if (code == Goal || code == PlayerOnGoal) return false;
-        }
-    return true;
+    return !anyPlayCell([&](int column, int row) {
+        const int8_t code = g.playBoard.at(column, row);
+        return code == Goal || code == PlayerOnGoal;
+    });
 }
 
 // The bonus of a first solve: a fixed part, the root of the level's value and the root of what
@@ -224,8 +220,8 @@ constexpr DeadPattern deadPatterns[] = {
 
 void reportDeadPositions(GameState& g) {
     if (!isBuiltInSet(g.levelSet) || g.deadlockReported != 0) return;
-    for (int row = 1; row <= 10; ++row) {
-        for (int column = 1; column <= 19; ++column) {
+    for (int row = 1; row <= playRows; ++row) {
+        for (int column = 1; column <= playColumns; ++column) {
             if (g.playBoard.at(column, row) != Box || !isDeadBox(g.playBoard, column, row)) continue;
             g.dialogState[Unsolvable] = SlidingIn;
             g.deadlockReported = 1;

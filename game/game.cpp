@@ -22,10 +22,6 @@ namespace {
 
 // Start values of every field that does not start at 0, and the start contents of the arrays.
 void setStartValues(GameState& g) {
-    g.windowWidth = 1037;
-    g.windowHeight = 677;
-    g.boardColumns = 19;
-    g.boardRows = 10;
     g.levelCount = 100;
 
     g.facing = DirRight;
@@ -97,9 +93,9 @@ void startUp(GameState& g) {
 void startPresentation(GameState& g) {
     g.restartPending = 0;
     g.presentations += 1;
-    platform::createMainWindow(1, g.windowWidth, g.windowHeight, " Quarvex 1.0");
+    platform::createMainWindow(1, screenWidth, screenHeight, " Quarvex 1.0");
     platform::setWindowTopmost(1, true);
-    platform::createDrawingSurface(g.windowWidth, g.windowHeight);
+    platform::createDrawingSurface(screenWidth, screenHeight);
     loadAssets(g);
     setProgramIcon();
     g.scoreOffsetX = 155;

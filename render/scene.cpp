@@ -147,8 +147,9 @@ void drawLevelNumber(const GameState& g) {
 // --- Board and character ---
 
 void drawTiles(const GameState& g) {
-    for (int column = 1; column <= 19; ++column) {
-        for (int row = 1; row <= 10; ++row) {
+    // Column by column: the draw order of the tiles is part of the picture's record.
+    for (int column = 1; column <= playColumns; ++column) {
+        for (int row = 1; row <= playRows; ++row) {
             const int x = rounded(cellPixelX(column));
             const int y = rounded(cellPixelY(row));
             switch (g.playBoard.at(column, row)) {

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int columns = 19;
-constexpr int rows = 10;
-
 constexpr int startColumn = 4;  // where a new design puts the character
 constexpr int startRow = 5;
 // The code each paint tool (editorTool 1..7) puts into a cell.
@@ -48,11 +45,10 @@ void countDownClear(GameState& g) {
     if (g.newLevelPending != 1 || !requestDelayOver(g.newLevelDelay)) return;
     g.newLevelPending = 0;
     stopStep(g);  // the new, empty board replaces whatever a running step was walking on
-    for (int row = 1; row <= rows; ++row)
-        for (int column = 1; column <= columns; ++column) {
-            g.playBoard.at(column, row) = Empty;
-            g.editorBoard.at(column, row) = Empty;
-        }
+    forEachPlayCell([&](int column, int row) {
+        g.playBoard.at(column, row) = Empty;
+        g.editorBoard.at(column, row) = Empty;
+    });
     g.editorBoard.at(startColumn, startRow) = Player;
     g.playBoard.at(startColumn, startRow) = Player;
     g.editorTool[ClearButton] = 0;
@@ -83,7 +79,7 @@ void dropRunningStep(GameState& g) {
     const CellStep step = directionStep[g.moveDirection];
     const int boxColumn = g.playerColumn + step.dx;
     const int boxRow = g.playerRow + step.dy;
-    if (g.pushedBox != NoPushedBox && boxColumn >= 1 && boxColumn <= columns && boxRow >= 1 && boxRow <= rows)
+    if (g.pushedBox != NoPushedBox && insidePlayArea(boxColumn, boxRow))
         g.playBoard.at(boxColumn, boxRow) = g.pushedBox == PushedFromGoal ? BoxOnGoal : Box;
     stopStep(g);
 }
@@ -94,11 +90,10 @@ void dropRunningStep(GameState& g) {
 // the new cell, so it may hold the character more than once; loading takes the lowest one.
 void placeCharacter(GameState& g, int column, int row, int8_t code) {
     dropRunningStep(g);
-    if (g.playerColumn >= 1 && g.playerColumn <= columns && g.playerRow >= 1 && g.playerRow <= rows)
-        g.playBoard.at(g.playerColumn, g.playerRow) = Empty;
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= columns; ++c)
-            if (isCharacter(g.playBoard.at(c, r))) g.playBoard.at(c, r) = Empty;
+    if (insidePlayArea(g.playerColumn, g.playerRow)) g.playBoard.at(g.playerColumn, g.playerRow) = Empty;
+    forEachPlayCell([&](int c, int r) {
+        if (isCharacter(g.playBoard.at(c, r))) g.playBoard.at(c, r) = Empty;
+    });
     g.playBoard.at(column, row) = code;
     g.editorBoard.at(column, row) = code;
     g.playerColumn = static_cast<int8_t>(column);

@@ -72,11 +72,10 @@ public:
     }
 
     uint64_t of(const GameState& g) {
-        const auto* base = reinterpret_cast<const unsigned char*>(&g);
         uint64_t h = 0xcbf29ce484222325ull;
         for (Field& field : fields_) {
             const FieldInfo& f = *field.info;
-            const unsigned char* p = base + f.offset;
+            const unsigned char* p = fieldBytes(g, f);
             size_t size = elementSize(f.type) * static_cast<size_t>(f.extent == 0 ? 1 : f.extent);
             if (f.type == FieldType::Text) size = strnlen(reinterpret_cast<const char*>(p), sizeof g.customFilePath);
             if (size < 4096) {
