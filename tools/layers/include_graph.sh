@@ -30,7 +30,7 @@ folder_of() {
 
 bad=0
 edges=$(
-    for file in $(git ls-files core render ui game platform | grep -E '\.(h|cpp)$'); do
+    for file in $(find core render ui game platform -name '*.h' -o -name '*.cpp' | sort); do
         from=$(folder_of "$file")
         grep -oE '^#include "[^"]+"' "$file" | sed -E 's/#include "(.*)"/\1/' | while read -r included; do
             to=$(folder_of "$included")
