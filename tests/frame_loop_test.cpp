@@ -11,15 +11,9 @@
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/sim/sim_script.h"
+#include "tests/sim_fixture.h"
 
 namespace {
-
-struct Sim {
-    std::ostringstream out, err;
-    SimSession session{out, err};
-    GameState& g() { return session.state(); }
-    void run(const std::string& script) { ASSERT_TRUE(session.runText(script)) << err.str(); }
-};
 
 TEST(StartUp, StartValuesAndRandomFirstLevel) {
     std::set<int> levels;
