@@ -79,7 +79,8 @@ void clearHistory(GameState& g) {
 }
 
 void recordSnapshot(GameState& g) {
-    // After an undo the positions ahead of the cursor are a past that can no longer be redone.
+    // A step after an undo starts the history again: the positions ahead of the cursor can no
+    // longer be redone, and those behind it go too, so this step's position becomes snapshot 1.
     if (g.historyRestartPending == 1) {
         g.historyCursor = 0;
         g.historyTop = 0;
