@@ -73,6 +73,8 @@ constexpr int messageNotice = 0; // flags: one OK button
 constexpr int answerYes = 6;
 constexpr int answerNo = 7;
 constexpr int answerOk = 1;
+// Every question is asked so that no is the safe answer (nothing is written). Where no window
+// can show the box, the title and the text go to stderr and a question is answered no.
 int messageBox(const std::string& title, const std::string& text, int flags);
 
 // --- Files (file numbers 0..3); shared by both platforms, see files.cpp ---

@@ -32,11 +32,12 @@ target_link_libraries(quarvex_restart_check PRIVATE ${QUARVEX_SDL_LIBS})
 target_compile_options(quarvex_restart_check PRIVATE ${QUARVEX_WARNINGS})
 
 add_executable(quarvex_dialog_check ${CMAKE_CURRENT_SOURCE_DIR}/e2e/dialog_check.cpp)
-target_link_libraries(quarvex_dialog_check PRIVATE quarvex_sdl_platform quarvex_platform_common)
+target_link_libraries(quarvex_dialog_check PRIVATE ${QUARVEX_SDL_LIBS})
 target_compile_options(quarvex_dialog_check PRIVATE ${QUARVEX_WARNINGS})
 
 foreach(case basics quit_by_mouse resized_click close_at_once dummy_audio no_audio_device software_renderer
-             no_display restarts dialog_open dialog_save dialog_cancel dialog_missing question_yes question_no)
+             no_display restarts dialog_open dialog_save dialog_cancel dialog_missing question_yes question_no
+             save_over_zenity_yes save_over_zenity_no notice_zenity question_nowhere notice_nowhere)
   add_test(NAME window_${case}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_test.sh ${case} $<TARGET_FILE:quarvex>
                    $<TARGET_FILE:x_close_request> $<TARGET_FILE:quarvex_restart_check>

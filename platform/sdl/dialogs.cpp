@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -182,6 +183,28 @@ std::string fileDialog(bool save, const std::string& title, const std::string& d
     return path;
 }
 
+// The question or notice in a window of zenity's, else of kdialog's, for a desktop where SDL's own
+// box cannot be drawn (an X server without the core fonts). The answer, or nothing when neither
+// program could show it.
+std::optional<int> programMessageBox(const std::string& title, const std::string& text, bool question) {
+    const std::string parent = x11WindowId();
+    std::vector<std::string> zenity{"zenity", question ? "--question" : "--info", "--title=" + title, "--text=" + text,
+                                    "--no-markup", "--modal", question ? "--ok-label=Ano" : "--ok-label=OK"};
+    if (question) zenity.push_back("--cancel-label=Ne");
+    if (!parent.empty()) zenity.push_back("--attach=" + parent);
+    std::vector<std::string> kdialog{"kdialog", "--title", title, question ? "--yesno" : "--msgbox", text};
+    if (question) kdialog.insert(kdialog.end(), {"--yes-label", "Ano", "--no-label", "Ne"});
+    if (!parent.empty()) kdialog.insert(kdialog.end(), {"--attach", parent});
+    for (const std::vector<std::string>* command : {&zenity, &kdialog}) {
+        const std::optional<ChildResult> result = runProgram(*command);
+        // Both end with 0 for yes or OK and 1 for no or a closed box; anything else is a failure.
+        if (!result || (result->status != 0 && result->status != 1)) continue;
+        if (!question) return platform::answerOk;
+        return result->status == 0 ? platform::answerYes : platform::answerNo;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 }  // namespace sdlplatform
 
@@ -216,14 +239,24 @@ int messageBox(const std::string& title, const std::string& text, int flags) {
     // The box needs the system pointer; the game's hold on it comes back afterwards.
     const bool held = sdlplatform::pointerCaptured();
     if (held) releasePointer();
-    int answer = -1;
+    const int closed = question ? answerNo : answerOk;  // the box closed without a button
+    std::optional<int> answer;
     {
         sdlplatform::TopmostLowered lowered;
-        if (SDL_ShowMessageBox(&box, &answer) != 0) answer = -1;
+        int pressed = -1;
+        if (SDL_ShowMessageBox(&box, &pressed) == 0)
+            answer = pressed == answerYes || pressed == answerNo || pressed == answerOk ? pressed : closed;
+        else
+            answer = sdlplatform::programMessageBox(title, text, question);
     }
     if (held) capturePointer();
-    if (answer == answerYes || answer == answerNo || answer == answerOk) return answer;
-    return question ? answerNo : answerOk;  // closed without a button
+    if (!answer) {
+        // Still said, where someone may read it; a question takes its safe answer.
+        std::fprintf(stderr, "quarvex: %s -- %s%s\n", title.c_str(), text.c_str(),
+                     question ? " -- no window could ask this, so the answer is no: nothing was written" : "");
+        return closed;
+    }
+    return *answer;
 }
 
 }  // namespace platform

@@ -26,9 +26,9 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a display number of its own choosing and exports DISPLAY.
+# Starts Xvfb on a display number of its own choosing and exports DISPLAY; arguments go to Xvfb.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.err" &
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp "$@" 3>"$workdir/display" 2>"$workdir/xvfb.err" &
     display_pid=$!
     for _ in $(seq 100); do
         [ -s "$workdir/display" ] && break
@@ -37,6 +37,13 @@ start_display() {
     done
     [ -s "$workdir/display" ] || fail "Xvfb gave no display number"
     export DISPLAY=":$(head -n1 "$workdir/display")"
+}
+
+# A display like a desktop without the X core fonts (only the server's built-in two): SDL's own
+# message box cannot be drawn there.
+start_display_without_core_fonts() {
+    mkdir -p "$workdir/no-fonts"
+    start_display -fp "$workdir/no-fonts"
 }
 
 # Starts the game in the background with the given environment assignments.
@@ -113,17 +120,33 @@ start_dialog() {
     game_pid=$!
 }
 
-# Prints the id of the window with exactly this title once it exists (xwininfo, since xdotool
-# cannot read the UTF-8 titles of SDL's message boxes).
-window_titled() {
-    local id=""
+# Prints xwininfo's line of the window with exactly this title once it exists (xwininfo, since
+# xdotool cannot read the UTF-8 titles of SDL's message boxes). Searched again and again, like
+# find_window: a walk of the tree fails when a window goes away meanwhile.
+window_line() {
+    local line=""
     for _ in $(seq 200); do
-        id=$(xwininfo -root -tree | grep -F "\"$1\":" | awk '{print $1}' | head -n1) || true
-        [ -n "$id" ] && break
+        line=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | head -n1) || true
+        [ -n "$line" ] && break
         sleep 0.1
     done
-    [ -n "$id" ] || fail "no window titled '$1' appeared"
-    echo "$id"
+    [ -n "$line" ] || fail "no window titled '$1' appeared"
+    echo "$line"
+}
+
+# Prints the id of the window with exactly this title once it exists.
+window_titled() {
+    local line
+    line=$(window_line "$1")
+    awk '{print $1}' <<<"$line"
+}
+
+# Checks which program drew the box with this title, by its window class as xwininfo shows it:
+# () for SDL's own box, which sets none, ("zenity" "Zenity") for zenity's.
+expect_box_class() {
+    local line
+    line=$(window_line "$1")
+    [[ "$line" == *"\"$1\": $2 "* ]] || fail "the box '$1' is not of class $2: $line"
 }
 
 # Waits for the window with this title, gives it the keyboard and sends it xdotool commands.
@@ -145,6 +168,11 @@ answer_dialog() {
 expect_dialog_result() {
     expect_exit 0 10
     grep -qxF "$1" "$workdir/game.out" || fail "returned '$(cat "$workdir/game.out")', expected '$1'"
+}
+
+# Checks that the game said this line on stderr.
+expect_said_on_stderr() {
+    grep -qxF "$1" "$workdir/game.err" || fail "stderr lacks the line '$1'"
 }
 
 # Moves the pointer to a corner of the screen (outside the game window) and prints where it went.

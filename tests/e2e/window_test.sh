@@ -133,20 +133,58 @@ dialog_cancel)
 dialog_missing)  # neither zenity nor kdialog: a notice names the package, and nothing is chosen
     start_display
     start_dialog open PATH=/nonexistent
+    expect_box_class "Chybí zenity" "()"
     answer_dialog "Chybí zenity" key Return
     expect_dialog_result "path []"
     ;;
 question_yes)
     start_display
     start_dialog question
+    expect_box_class "Přepsat soubor?" "()"
     answer_dialog "Přepsat soubor?" key Return
     expect_dialog_result "answer 6"
     ;;
 question_no)
     start_display
     start_dialog question
+    expect_box_class "Přepsat soubor?" "()"
     answer_dialog "Přepsat soubor?" key Escape
     expect_dialog_result "answer 7"
+    ;;
+save_over_zenity_yes | save_over_zenity_no)  # no core fonts for SDL's box: zenity asks before a file is replaced
+    start_display_without_core_fonts
+    printf 'old\r\n' >"$workdir/level.txt"
+    start_dialog save_level
+    answer_dialog "Uložit vlastní level" type "$workdir/level" key Return
+    expect_box_class "Přepsat soubor?" '("zenity" "Zenity")'
+    if [ "$case_name" = save_over_zenity_yes ]; then
+        answer_dialog "Přepsat soubor?" key Return
+        expected=$(for _ in $(seq 190); do printf '0\r\n'; done)  # the empty design
+    else
+        answer_dialog "Přepsat soubor?" key Escape
+        expected=$(printf 'old\r\n')
+    fi
+    expect_dialog_result "saved [$workdir/level]"
+    [ "$(cat "$workdir/level.txt")" = "$expected" ] || fail "level.txt holds '$(head -c 40 "$workdir/level.txt")'"
+    ;;
+notice_zenity)
+    start_display_without_core_fonts
+    start_dialog notice
+    expect_box_class "Uložení se nezdařilo" '("zenity" "Zenity")'
+    answer_dialog "Uložení se nezdařilo" key Return
+    expect_dialog_result "answer 1"
+    ;;
+question_nowhere)  # no core fonts, zenity or kdialog: said on stderr, and no means nothing is written
+    start_display_without_core_fonts
+    start_dialog question PATH=/nonexistent
+    expect_dialog_result "answer 7"
+    expect_said_on_stderr "quarvex: Přepsat soubor? -- Soubor level již existuje. Přepsat existující soubor? -- no window could ask this, so the answer is no: nothing was written"
+    ;;
+notice_nowhere)
+    start_display_without_core_fonts
+    start_dialog notice PATH=/nonexistent
+    expect_dialog_result "answer 1"
+    expect_said_on_stderr "quarvex: Uložení se nezdařilo -- Soubor level.txt nelze uložit."
     ;;
 restarts)
     start_display
