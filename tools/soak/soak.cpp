@@ -58,8 +58,8 @@ Counts countBoard(const GameState& g) {
             }
         }
     }
-    if (g.pushedBox != 0) c.boxes += 1;
-    if (g.pushedBox == 2) c.goals += 1;
+    if (g.pushedBox != NoPushedBox) c.boxes += 1;
+    if (g.pushedBox == PushedFromGoal) c.goals += 1;
     return c;
 }
 
