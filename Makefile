@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test fuzz sanitize soak trace-record bench contact-sheet assets levels clean
+.PHONY: all setup configure build run test fuzz sanitize soak trace-record bench contact-sheet assets levels package clean
 
 all: build
 
@@ -76,6 +76,14 @@ levels:
 	./$(BUILD)-level-gen/level_gen
 	./$(BUILD)-level-gen/level_sheet
 	./$(BUILD)-level-gen/level_bench
+
+# The Debian package ($(BUILD)/quarvex_VERSION_ARCH.deb), then its checks: lintian, the AppStream
+# and desktop-entry validators and its file list.
+package:
+	@QUARVEX_PACKAGE_TOOLS=1 bash tools/setup.sh
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && cpack -G DEB && ctest -L package --output-on-failure
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-assets $(BUILD)-level-gen $(BUILD)-sanitize $(BUILD)-fuzz

@@ -16,6 +16,10 @@ fi
 if [ "${QUARVEX_SANITIZE:-0}" = 1 ]; then
   packages+=(clang)
 fi
+# The Debian package and its checks (ctest -L package); dpkg-dev makes and reads the package.
+if [ "${QUARVEX_PACKAGE_TOOLS:-0}" = 1 ]; then
+  packages+=(dpkg-dev lintian appstream desktop-file-utils)
+fi
 packages+=(${QUARVEX_EXTRA_PACKAGES:-})
 
 missing=()

@@ -1,12 +1,57 @@
-// main.cpp -- the real game: the frame loop over SDL2 until the window closes or the player quits.
+// main.cpp -- the real game: the command line, then the frame loop over SDL2 until the window closes or the player quits.
+#include <cstdio>
+#include <cstring>
+
 #include "game/game.h"
 #include "core/game_state.h"
 
 namespace {
+
 GameState game;  // the one record of the game; too large for the stack
+
+const char usage[] =
+    "Usage: quarvex [--help | --version]\n"
+    "Quarvex, a warehouse-keeper puzzle: push every box onto a goal.\n"
+    "\n"
+    "Keys and mouse:\n"
+    "  arrow keys    walk; walking into a box pushes it\n"
+    "  Escape        open the level selection; close a dialog\n"
+    "  Enter         start the chosen level; confirm a dialog\n"
+    "  mouse         the toolbar, the dialogs and the editor; in the Quarvex set\n"
+    "                a click on a free cell moves the character there\n"
+    "\n"
+    "Environment:\n"
+    "  QUARVEX_STARTUP_REPORT=1  print the time to the first frame shown\n"
+    "  SDL_VIDEODRIVER           the video driver (x11, wayland)\n"
+    "  SDL_AUDIODRIVER           the sound driver (pulseaudio, alsa, dummy...)\n"
+    "  SDL_RENDER_DRIVER         the renderer (opengl, opengles2, software)\n"
+    "\n"
+    "Exit status: 0 when the game ends, 1 when no window can be opened,\n"
+    "2 on a wrong command line. See quarvex(6).\n";
+
+// Answers --help and --version; any other argument is an error, as GNU programs have it.
+// Runs before anything of SDL, so it works without a display. Returns the exit status, or -1
+// to play.
+int readCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::puts("quarvex " QUARVEX_VERSION);
+            return 0;
+        }
+        std::fprintf(stderr, "quarvex: unknown argument '%s' (try 'quarvex --help')\n", argv[i]);
+        return 2;
+    }
+    return -1;
 }
 
-int main() {
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const int status = readCommandLine(argc, argv); status >= 0) return status;
     startUp(game);
     runGame(game);
     return 0;  // endProgram has already shut the platform down

@@ -1,14 +1,21 @@
 // icon.cpp -- the program's icon: the boy pushing a crate onto a goal, on a rounded green tile.
+#include <cairo-svg.h>
+
 #include <cmath>
+#include <fstream>
+#include <regex>
+#include <string>
 
 #include "draw.hpp"
 #include "sprites.hpp"
 
 namespace art_world {
+namespace {
 
-Picture paintIcon() {
-    Picture p(800, 735);
-    cairo_t* cr = p.cr();
+constexpr int iconWidth = 800, iconHeight = 735;  // the layout the art is drawn in
+
+// The whole art in its 800 x 735 layout, into any cairo context.
+void drawIcon(cairo_t* cr) {
     const Colour base = frameBase(1);
     // The tile, with its shadow and the one outline, scaled up like everything on it.
     roundedRect(cr, 36, 48, 728, 672, 130);
@@ -63,7 +70,56 @@ Picture paintIcon() {
         cairo_set_line_width(cr, 14);
         cairo_stroke(cr);
     }
+}
+
+// Fits the layout into a side x side square, centred, the way the desktop shows icons.
+void placeOnSquare(cairo_t* cr, double side) {
+    const double scale = side / iconWidth;
+    cairo_translate(cr, 0, (iconWidth - iconHeight) * scale / 2);
+    cairo_scale(cr, scale, scale);
+}
+
+}  // namespace
+
+Picture paintIcon() {
+    Picture p(iconWidth, iconHeight);
+    drawIcon(p.cr());
     return p;
+}
+
+Picture paintDesktopIcon(int side) {
+    Picture p(side, side);
+    cairo_t* cr = p.cr();
+    placeOnSquare(cr, side);
+    drawIcon(cr);
+    return p;
+}
+
+std::string desktopIconName(int side) { return "quarvex-" + std::to_string(side) + ".png"; }
+
+bool writeDesktopIconSvg(const std::string& path) {
+    std::string svg;
+    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_t* surface = cairo_svg_surface_create_for_stream(append, &svg, desktopIconSvgSide, desktopIconSvgSide);
+    cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);
+    cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
+    cairo_t* cr = cairo_create(surface);
+    placeOnSquare(cr, desktopIconSvgSide);
+    drawIcon(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const bool painted = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    // cairo names the drawing after a counter of every surface made so far; a fixed name keeps
+    // the file the same however many pictures were painted before it.
+    static const std::regex surfaceName("id=\"surface[0-9]+\"");
+    svg = std::regex_replace(svg, surfaceName, "id=\"icon\"", std::regex_constants::format_first_only);
+    std::ofstream out(path, std::ios::binary);
+    out << svg;
+    return painted && static_cast<bool>(out.flush());
 }
 
 }  // namespace art_world

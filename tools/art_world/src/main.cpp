@@ -1,4 +1,4 @@
-// main.cpp -- art_world: paints every world picture of Quarvex into assets/sprites/, the icon, and the review sheets.
+// main.cpp -- art_world: paints every world picture of Quarvex into assets/sprites/, the icons, and the review sheets.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,13 +39,18 @@ int main(int argc, char** argv) {
         painted.emplace(entry.id, std::move(pic));
     }
     bool ok = writePng((root / "assets" / "icon.png").string(), paintIcon(), false);
+    const fs::path iconDir = root / "assets" / "icons";
+    fs::create_directories(iconDir);
+    for (int side : desktopIconSides)
+        ok = ok && writePng((iconDir / desktopIconName(side)).string(), paintDesktopIcon(side), false);
+    ok = ok && writeDesktopIconSvg((iconDir / "quarvex.svg").string());
     ok = ok && writePng((docsDir / "art-world-sheet.png").string(), contactSheet(painted), false);
     ok = ok && writePng((docsDir / "art-world-mockup.png").string(), mockupScreen(painted, 1, 1, 3, 1), false);
     ok = ok && writePng((docsDir / "art-world-mockup-more.png").string(), mockupSheet(painted), false);
     if (!ok) {
-        std::fprintf(stderr, "art_world: cannot write the icon or the review sheets\n");
+        std::fprintf(stderr, "art_world: cannot write the icons or the review sheets\n");
         return 1;
     }
-    std::printf("art_world: %zu pictures, the icon and three review sheets written\n", painted.size());
+    std::printf("art_world: %zu pictures, the icons and three review sheets written\n", painted.size());
     return 0;
 }

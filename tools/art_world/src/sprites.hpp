@@ -33,6 +33,12 @@ Picture paintDigit(int digit);   // 3000..3009
 Picture paintFlag(int language); // 7001..7006
 Picture paintSmoke(int frame);   // 6001..6036, frame 1..36
 Picture paintIcon();             // the program's icon
+// The desktop icons: the same art drawn afresh on a square at each size the menus ask for, and as SVG.
+inline constexpr int desktopIconSides[] = {16, 32, 48, 64, 128, 256, 512};
+inline constexpr int desktopIconSvgSide = 256;  // its nominal size; it scales to any
+Picture paintDesktopIcon(int side);
+std::string desktopIconName(int side);  // quarvex-NN.png, in assets/icons/
+bool writeDesktopIconSvg(const std::string& path);
 
 enum class ToolIcon { Gear, Menu, ArrowLeft, ArrowRight, Question, Padlock, PadlockHeld, Speaker, SpeakerOff, Cross };
 Picture paintRoundButton(ToolIcon icon, bool highlighted);  // 143..169

@@ -88,6 +88,40 @@ TEST(CommittedPictures, AreExactlyWhatTheGeneratorPaints) {
     }
 }
 
+std::string readWholeFile(const std::string& path) {
+    std::string text;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+// Every menu size is painted from the art itself, so each must match a fresh painting, fill its
+// square edge to edge across the middle and leave the corners clear.
+TEST(DesktopIcons, AreThePaintedArtAtEverySizeAndAsSvg) {
+    const std::string dir = std::string(QUARVEX_REPO_ROOT) + "/assets/icons/";
+    for (int side : desktopIconSides) {
+        const PngFile f = readPng(dir + desktopIconName(side));
+        ASSERT_TRUE(f.ok) << side;
+        EXPECT_EQ(f.width, side);
+        EXPECT_EQ(f.height, side);
+        EXPECT_EQ(f.colourType, 6) << side;
+        const Picture painted = paintDesktopIcon(side);
+        EXPECT_TRUE(painted.pixels() == f.pixels) << "the " << side << " px icon is stale: run art_world";
+        EXPECT_EQ(painted.at(0, 0).a, 0) << side;
+        EXPECT_EQ(painted.at(side / 2, side / 2).a, 255) << side;
+        EXPECT_EQ(painted.at(side / 10, side / 2).a, 255) << side;
+    }
+    const std::string fresh = ::testing::TempDir() + "quarvex-icon.svg";
+    ASSERT_TRUE(writeDesktopIconSvg(fresh));
+    const std::string svg = readWholeFile(fresh);
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_EQ(svg, readWholeFile(dir + "quarvex.svg")) << "assets/icons/quarvex.svg is stale: run art_world";
+    std::remove(fresh.c_str());
+}
+
 TEST(WindowFrame, GlassShowsTheClearColourAndTheBodyIsSolid) {
     for (int id = 128; id <= 137; ++id) {
         const Picture frame = load(id);
