@@ -96,7 +96,7 @@ void startPresentation(GameState& g) {
     platform::createMainWindow(1, screenWidth, screenHeight, " Quarvex 1.0");
     platform::setWindowTopmost(1, true);
     platform::createDrawingSurface(screenWidth, screenHeight);
-    loadAssets(g);
+    loadAssets();
     setProgramIcon();
     g.scoreOffsetX = 155;
     g.scoreY = 351;

@@ -76,7 +76,7 @@ void loadPicture(int id) {
 
 }  // namespace
 
-void loadAssets(GameState&) {
+void loadAssets() {
     for (int id = 1; id <= soundCount; ++id) {
         const std::span<const uint8_t> wav = embeddedSound(id);
         platform::loadSoundFromMemory(id, wav.data(), wav.size());
