@@ -144,6 +144,7 @@ TEST(Simulator, ReportsErrorsWithTheLineAndExitsTheScript) {
         {"start\nfly\n", "unknown command"},
         {"start\ncell playBoard 21 1 0\n", "out of range"},
         {"start\nkey space down\n", "unknown key"},
+        {"start\nset boardColumns 20\n", "constant of the game (19)"},
     };
     for (const auto& c : cases) {
         Sim sim;
@@ -157,6 +158,14 @@ TEST(Simulator, GetPrintsFieldsInTheirForms) {
     Sim sim;
     sim.run("start\nset stepPixels 2.6\nset score -15\nget stepPixels score dialogState[5] ended presentations\n");
     EXPECT_EQ(sim.out.str(), "stepPixels=2.6\nscore=-15\ndialogState[5]=1\nended=0\npresentations=1\n");
+}
+
+// The screen and board sizes are constants of the game; the simulator knows them by their old
+// field names, and setting one to its own value is still a valid line.
+TEST(Simulator, KnowsTheSizesByTheirFieldNames) {
+    Sim sim;
+    sim.run("start\nset windowWidth 1037\nget windowWidth windowHeight boardColumns boardRows\n");
+    EXPECT_EQ(sim.out.str(), "windowWidth=1037\nwindowHeight=677\nboardColumns=19\nboardRows=10\n");
 }
 
 }  // namespace

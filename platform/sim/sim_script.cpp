@@ -145,7 +145,11 @@ void writeInteger(unsigned char* p, long long v, const std::string& text) {
 
 void setField(GameState& g, const FieldRef& ref, const std::string& value) {
     unsigned char* field = writableFieldBytes(g, *ref.field);
-    if (field == nullptr) throw ScriptError{"'" + std::string(ref.field->name) + "' is a constant of the game"};
+    if (field == nullptr) {
+        // The screen and board sizes are constants now: setting them to their value is all there is.
+        if (std::to_string(parseInteger(value)) == formatField(g, ref)) return;
+        throw ScriptError{"'" + std::string(ref.field->name) + "' is a constant of the game (" + formatField(g, ref) + ")"};
+    }
     unsigned char* base = field + (ref.index < 0 ? 0 : static_cast<size_t>(ref.index) * elementSize(ref.field->type));
     switch (ref.field->type) {
         case FieldType::I8: writeInteger<int8_t>(base, parseInteger(value), value); break;
