@@ -1,12 +1,12 @@
 // catalogue.cpp -- maps every world sprite id to its size, its PNG form and the painter that draws it.
-#include "catalogue.hpp"
+#include "catalogue.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "core/asset_ids.h"
-#include "hud_layout.hpp"
-#include "sprites.hpp"
+#include "hud_layout.h"
+#include "sprites.h"
 
 namespace art_world {
 
