@@ -7,7 +7,7 @@
 #include "core/game_state.h"
 #include "platform/sim/sim_platform.h"
 
-namespace record {
+namespace trace_record {
 namespace {
 
 struct Point {
@@ -389,4 +389,4 @@ void buildTour(Player::Tour& t) {
 }
 
 }  // namespace
-}  // namespace record
+}  // namespace trace_record

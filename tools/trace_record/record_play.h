@@ -14,7 +14,7 @@
 
 struct GameState;
 
-namespace record {
+namespace trace_record {
 
 // One game of the record: a fresh start with its seed, then input frame by frame.
 struct GamePlan {
@@ -50,4 +50,4 @@ private:
     int steerHeld_ = 0;    // frames the set arrow has been held in that visit
 };
 
-}  // namespace record
+}  // namespace trace_record

@@ -382,7 +382,7 @@ std::ostringstream discarded;
 // stops early when it returns false.
 template <typename OnGame, typename OnFrame>
 bool playGames(const std::filesystem::path& folder, Coverage& coverage, OnGame onGame, OnFrame onFrame) {
-    for (const record::GamePlan& plan : record::recordGames()) {
+    for (const trace_record::GamePlan& plan : trace_record::recordGames()) {
         // Every game starts with an empty folder, as a new player's would be.
         for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry);
         std::ostringstream out, err;
@@ -394,7 +394,7 @@ bool playGames(const std::filesystem::path& folder, Coverage& coverage, OnGame o
         }
         GameState& g = session.state();
         Watched before(g);
-        record::Player player(plan);
+        trace_record::Player player(plan);
         long frame = 0;
         long runs = 1;
         while (frame < plan.frames) {
@@ -433,12 +433,12 @@ int writeRecord(const std::string& path, const std::filesystem::path& folder) {
     Coverage coverage;
     const bool ok = playGames(
         folder, coverage,
-        [&](const record::GamePlan& plan, long count) {
+        [&](const trace_record::GamePlan& plan, long count) {
             text += "game " + plan.name + " " + std::to_string(count) + "\n" + frames;
             frames.clear();
             before.clear();
         },
-        [&](const record::GamePlan&, long, const std::vector<std::string>& trace, const GameState& g) {
+        [&](const trace_record::GamePlan&, long, const std::vector<std::string>& trace, const GameState& g) {
             // 32 bits of the state digest: a change almost always lasts for many frames.
             char hex[24];
             std::snprintf(hex, sizeof hex, "%08llx ", static_cast<unsigned long long>(digest.of(g) & 0xffffffffu));
@@ -477,7 +477,7 @@ int checkRecord(const std::string& path, const std::filesystem::path& folder) {
     std::vector<std::string> recordedTrace;
     const bool ok = playGames(
         folder, coverage,
-        [&](const record::GamePlan& plan, long count) {
+        [&](const trace_record::GamePlan& plan, long count) {
             if (count != recordedFrames) {
                 std::cerr << "trace record: game " << plan.name << " ran " << count << " frames, the record has "
                           << recordedFrames << "\n";
@@ -485,7 +485,7 @@ int checkRecord(const std::string& path, const std::filesystem::path& folder) {
             }
             inGame = false;
         },
-        [&](const record::GamePlan& plan, long frame, const std::vector<std::string>& trace, const GameState& g) {
+        [&](const trace_record::GamePlan& plan, long frame, const std::vector<std::string>& trace, const GameState& g) {
             if (!inGame) {
                 std::string name;
                 if (!reader.game(name, recordedFrames) || name != plan.name) {
