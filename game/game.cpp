@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "render/assets.h"
 #include "render/dialogs.h"
+#include "render/language.h"
 #include "render/pointer_marks.h"
 #include "render/scene.h"
 #include "render/tooltips.h"
@@ -123,11 +124,15 @@ void runFrame(GameState& g) {
     drawScene(g);
     advanceEditorGrid(g);
 
-    // 4. Dialogs, then the language flags (which react to the mouse of the frame before and show
-    //    from the next frame on; the tooltips already speak a newly chosen language), then the
-    //    tooltips.
-    drawDialogLayer(g);
-    if (g.dialogState[LevelSelect] != Closed) handleFlagRow(g);
+    // 4. Dialogs, in the language the layer starts with. Between the level selection's flags and
+    //    its other controls the flags react to the mouse of the frame before; a flag chosen there
+    //    shows in the dialogs from the next frame on, and already in the tooltips.
+    const int layerLanguage = activeLanguage(g);
+    drawDialogLayer(g, layerLanguage);
+    if (g.dialogState[LevelSelect] != Closed) {
+        handleFlagRow(g);
+        drawLevelSelectControls(g, layerLanguage);
+    }
     drawTooltipLayer(g);
 
     // 5. Keyboard: the dialog slide, then walking.

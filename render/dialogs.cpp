@@ -145,11 +145,20 @@ void drawLevelMark(const GameState& g) {
 int levelLeftArrow(bool pressed) { return pressed ? LevelArrowLeftPressedSprite : LevelArrowLeftSprite; }
 int levelRightArrow(bool pressed) { return pressed ? LevelArrowRightPressedSprite : LevelArrowRightSprite; }
 
-// The flags show the intensities of the frame before: the flag row's input step follows the layer.
-void drawLevelSelect(const GameState& g, const LanguagePack& pack, int phase) {
+// The top of the level selection, up to its flags, which show the intensities of the frame before.
+void drawLevelSelectFlags(const GameState& g) {
     const int x = g.panelX;
     drawPicture(TitleLetterSprite, x + 249, 39);
     for (int j = 1; j <= 6; ++j) drawPicture(FlagBase + j, x + 62 * j - 27, 593, g.flagIntensity[j]);
+}
+
+}  // namespace
+
+void drawLevelSelectControls(const GameState& g, int language) {
+    const int phase = g.dialogState[LevelSelect];
+    if (phase == Closed) return;
+    const LanguagePack& pack = languagePack(language);
+    const int x = g.panelX;
     drawPicture(levelLeftArrow(g.levelLeftPressed == 1), x + 65, 403);
     drawPicture(levelRightArrow(g.levelRightPressed == 1), x + 301, 403);
     drawPicture(levelLeftArrow(g.setLeftPressed == 1), x + 65, 288);
@@ -161,13 +170,10 @@ void drawLevelSelect(const GameState& g, const LanguagePack& pack, int phase) {
     drawLevelMark(g);
 }
 
-}  // namespace
-
 void drawDimOverlay(const GameState& g) { drawPicture(DimOverlaySprite, 0, 0, g.dimLevel); }
 
-void drawDialogLayer(const GameState& g) {
-    // The whole layer keeps the language it started with; a flag clicked now shows next frame.
-    const LanguagePack& pack = activePack(g);
+void drawDialogLayer(const GameState& g, int language) {
+    const LanguagePack& pack = languagePack(language);
     for (int i = 1; i <= 5; ++i) {
         const int phase = g.dialogState[i];
         if (phase == Closed) continue;
@@ -178,7 +184,7 @@ void drawDialogLayer(const GameState& g) {
             case QuitConfirm: drawQuitConfirm(g, pack, phase); break;
             case LevelComplete: drawLevelComplete(g, pack, phase); break;
             case Settings: drawSettings(g, pack, phase); break;
-            case LevelSelect: drawLevelSelect(g, pack, phase); break;
+            case LevelSelect: drawLevelSelectFlags(g); break;
             default: break;
         }
     }

@@ -123,11 +123,15 @@ protected:
         g.levelSet = ClassicSet;
         g.levelNumber = 5;
     }
-    // The dialog part of a frame: the layer, then the flag row while the level selection is up.
+    // The dialog part of a frame: the layer, the flag row and the rest of the level selection.
     std::vector<Draw> drawLayer() {
         sim::beginFrame();
-        drawDialogLayer(g);
-        if (g.dialogState[LevelSelect] != Closed) handleFlagRow(g);
+        const int language = activeLanguage(g);
+        drawDialogLayer(g, language);
+        if (g.dialogState[LevelSelect] != Closed) {
+            handleFlagRow(g);
+            drawLevelSelectControls(g, language);
+        }
         return tracedDraws();
     }
     std::vector<Draw> drawsOf(int first, int last) {

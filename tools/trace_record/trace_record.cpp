@@ -277,34 +277,7 @@ private:
     std::vector<std::string> trace_;
 };
 
-// --- Comparing frames ---
-
-// The calls of a frame by channel: pictures, sounds and dialogs. Within a frame only the order
-// inside each channel shows (the picture is presented at the end of the frame, a sound starts
-// with it), so that is what is compared.
-int channelOf(const std::string& line) {
-    if (line.rfind("sound ", 0) == 0) return 1;
-    if (line.rfind("dialog ", 0) == 0 || line.rfind("message ", 0) == 0) return 2;
-    return 0;
-}
-
-bool sameCalls(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    for (int channel = 0; channel < 3; ++channel) {
-        size_t i = 0, j = 0;
-        while (true) {
-            while (i < a.size() && channelOf(a[i]) != channel) ++i;
-            while (j < b.size() && channelOf(b[j]) != channel) ++j;
-            if (i == a.size() || j == b.size()) {
-                if (i != a.size() || j != b.size()) return false;
-                break;
-            }
-            if (a[i] != b[j]) return false;
-            ++i;
-            ++j;
-        }
-    }
-    return true;
-}
+// --- Comparing frames: the calls line by line in their order, and the state's digest ---
 
 void showCalls(const std::vector<std::string>& recorded, const std::vector<std::string>& played) {
     const size_t n = std::max(recorded.size(), played.size());
@@ -502,7 +475,7 @@ int checkRecord(const std::string& path, const std::filesystem::path& folder) {
                 differs = true;
                 return false;
             }
-            const bool callsSame = sameCalls(recordedTrace, trace);
+            const bool callsSame = recordedTrace == trace;
             const bool stateSame = recordedDigest == (digest.of(g) & 0xffffffffu);
             if (callsSame && stateSame) return true;
             std::cerr << "trace record: game " << plan.name << " (seed " << plan.seed << ") differs first in frame "
