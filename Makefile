@@ -38,12 +38,12 @@ sanitize:
 	@cmake -S . -B $(BUILD)-sanitize -DQUARVEX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
-	./$(BUILD)-sanitize/quarvex-soak --frames 1000000 --seed 11 --dir $(BUILD)-sanitize/soak-files
+	./$(BUILD)-sanitize/quarvex-soak --frames 1000000 --seed 11 --dir $(BUILD)-sanitize/soak-scratch
 	@$(MAKE) --no-print-directory fuzz
 
 # One million frames of random play with the invariants checked after every frame.
 soak: build
-	./$(BUILD)/quarvex-soak --frames 1000000 --seed 1 --dir $(BUILD)/soak-files
+	./$(BUILD)/quarvex-soak --frames 1000000 --seed 1 --dir $(BUILD)/soak-scratch
 
 # Plays the trace record's games again and writes tests/trace-record.dat. Only for a change of
 # behaviour that is meant; say so in the commit.

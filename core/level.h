@@ -8,7 +8,8 @@
 #include "core/game_state.h"
 
 constexpr size_t levelRecordSize = 194;  // 190 cells row by row, then levelValue (little endian)
-constexpr size_t levelStoreSize = 200 * levelRecordSize;
+constexpr int levelsPerSet = 100;        // records of set s, level n: (s - 1) * 100 + n - 1
+constexpr size_t levelStoreSize = 2 * levelsPerSet * levelRecordSize;
 
 // The 200 records embedded in the program: classic levels 1..100, then Quarvex levels 1..100.
 std::span<const uint8_t> builtinLevelStore();

@@ -42,8 +42,8 @@ int8_t cellAt(const Board& board, int column, int row) {
 
 bool holdsBox(int8_t code) { return code == Box || code == BoxOnGoal; }
 
-// Whether the character may step from where it stands by (dx, dy). A box ahead is pushed only
-// onto floor or a goal inside the play area: never into another box, a wall or the outer ring.
+// Whether the character may step from where it stands by (dx, dy). A box ahead is pushed onto
+// any cell inside the play area except another box or a wall; never into the outer ring.
 bool stepAllowed(const GameState& g, int dx, int dy) {
     const int column = g.playerColumn;
     const int row = g.playerRow;
@@ -98,8 +98,10 @@ void finishStep(GameState& g, int dx, int dy) {
     if (g.pushedBox != NoPushedBox) {
         int8_t& landing =
             insidePlayArea(column + dx, row + dy) ? g.playBoard.at(column + dx, row + dy) : scratch;
-        if (landing == Empty) landing = Box;
-        else if (landing == Goal) landing = BoxOnGoal;
+        // Whatever the cell held (a loaded design may leave a stray character or a foreign code
+        // there), the box lands on it: a box is never lost. A goal under a stray character stays
+        // a goal, now covered by the box.
+        landing = landing == Goal || landing == PlayerOnGoal ? BoxOnGoal : Box;
         // The box was lifted off a goal, so the character now stands on that goal.
         if (g.pushedBox == PushedFromGoal) {
             arrival = PlayerOnGoal;

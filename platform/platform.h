@@ -23,7 +23,9 @@ void setWindowTopmost(int number, bool on);   // keep the window above all other
 void setWindowIcon(const uint8_t* png, size_t size);  // the program's icon, a PNG
 // The drawing surface fills the client area; the picture is stretched when the window is resized.
 void createDrawingSurface(int width, int height);
-bool pollWindowEvent();  // takes at most one pending event; true when it is a close request
+// Called once per frame: takes every pending event, without waiting; true when a close request
+// came since the last call (also while a dialog held the frame loop).
+bool pollWindowEvent();
 void clearSurface(uint8_t red, uint8_t green, uint8_t blue);
 void presentFrame();     // shows the frame; waits for the vertical blank (the game's only pacing)
 
@@ -44,6 +46,10 @@ void setSpriteDisplaySize(int id, int width, int height);  // 0 in either draws 
 void duplicateSprite(int source, int target);  // the copy has the source's pixel size
 void drawSprite(int id, int x, int y, int opacity);  // an id that holds nothing draws nothing
 void drawSpriteOpaque(int id, int x, int y);         // at full opacity
+
+// Keys and the button are held or not held in a snapshot. In the real window a press that came and
+// went between two snapshots still shows: held in the next snapshot, released in the one after.
+// (The simulator's scripts set the held state itself, which each snapshot copies.)
 
 // --- Keyboard: one snapshot per frame, in the game's key codes (platform/key_codes.h) ---
 void snapshotKeyboard();
@@ -78,19 +84,31 @@ constexpr int answerOk = 1;
 int messageBox(const std::string& title, const std::string& text, int flags);
 
 // --- Files (file numbers 0..3); shared by both platforms, see files.cpp ---
-int64_t queryFileSize(const std::string& path);  // size; -1 missing; -2 a directory
-bool createTextFile(int file, const std::string& path);  // creates or empties; false on failure
+// The size of a file, or one of the answers below. Only a name with nothing under it (also a link
+// to nothing) is missing; any other failure to look, such as a loop of links or a folder that may
+// not be entered, is fileUnexamined.
+constexpr int64_t fileMissing = -1;
+constexpr int64_t fileIsDirectory = -2;
+constexpr int64_t fileUnexamined = -3;
+int64_t queryFileSize(const std::string& path);
+// Starts writing a file that replaces path when it is closed (a link is followed, the link kept);
+// false when it cannot be begun. Until closeTextFile the old file, if any, stays as it was.
+bool createTextFile(int file, const std::string& path);
 // Opens a plain file for reading; false when it cannot be read (also a directory, pipe or device).
 // At most readLimit bytes are taken from it; past them it reads as ended.
 bool openTextFileForReading(int file, const std::string& path, uint64_t readLimit = UINT64_MAX);
 // Writes the text and CR LF; false when the file is not open or the write failed.
 bool writeTextLine(int file, const std::string& text);
 // The next line without its line end, at most maxLength bytes of it (the rest of a longer line
-// is skipped); empty after the end, on a read error, or when the file is not open.
+// is skipped); empty after the end, on a read error, or when the file is not open. Lines end in
+// LF, CR LF or a lone CR; a UTF-8 byte-order mark is skipped and UTF-16 with its mark is read as
+// UTF-8 (platform/common/text_reader.h).
 std::string readTextLine(int file, size_t maxLength = 256);
 bool textFileFailed(int file);  // true once a read on the file has failed (not at a plain end)
 uint64_t textFileBytesRead(int file);  // bytes taken from the file since it was opened for reading
-bool closeTextFile(int file);   // false when writing the buffered rest failed
+// Closes the file. A file being written then takes the place of its target, complete; if any of it
+// could not be written, the target stays untouched and the result is false.
+bool closeTextFile(int file);
 
 // --- Random numbers: inclusive range, from the seeded source ---
 int randomRange(int max, int min);

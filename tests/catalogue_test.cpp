@@ -85,6 +85,18 @@ TEST(Catalogue, EveryPictureIsBuiltInWithItsSizeAndForm) {
     EXPECT_EQ(p.height, 735);
 }
 
+// The longest toolbar words fill the widest label the catalogue gives, 322 pixels: the French
+// "save position to memory" (262), which is the widest, and the two others that need the room.
+TEST(Catalogue, LongestToolbarLabelsAreTheWidest) {
+    for (int id : {253, 262, 263}) {
+        const auto png = embeddedSprite(id);
+        Picture p;
+        ASSERT_TRUE(decodePng(png.data(), png.size(), p)) << id;
+        EXPECT_EQ(p.width, 322) << id;
+        EXPECT_EQ(p.height, 47) << id;
+    }
+}
+
 TEST(Catalogue, InterlacedAndPlainPicturesDecodeToTheSamePixels) {
     // A small picture written both ways must decode identically.
     const auto png = embeddedSprite(1001);

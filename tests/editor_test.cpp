@@ -158,7 +158,8 @@ TEST(EditorBoard, PaintToolsWriteBothBoards) {
     }
 }
 
-// However the test board came to be, placing the character leaves exactly one on it.
+// However the boards came to be, placing the character leaves exactly one on the test board and
+// one in the design.
 TEST(EditorBoard, PlacingTheCharacterLeavesExactlyOne) {
     struct Case {
         const char* what;
@@ -191,16 +192,24 @@ TEST(EditorBoard, PlacingTheCharacterLeavesExactlyOne) {
             EXPECT_EQ(e.g.playerRow, 7);
             EXPECT_EQ(e.g.playerPixelX, 494.0f);
             EXPECT_EQ(e.g.playerPixelY, 399.0f);
-            // The design changes only at the new cell.
+            // The design holds the character once too: a cell it held before keeps only its goal.
             for (int row = 1; row <= 10; ++row)
-                for (int column = 1; column <= 19; ++column)
-                    EXPECT_EQ(e.g.editorBoard.at(column, row), column == 10 && row == 7 ? code : design.at(column, row));
+                for (int column = 1; column <= 19; ++column) {
+                    const int8_t before = design.at(column, row);
+                    const int8_t left = before == Player ? int8_t{Empty} : before == PlayerOnGoal ? int8_t{Goal} : before;
+                    EXPECT_EQ(e.g.editorBoard.at(column, row), column == 10 && row == 7 ? code : left)
+                        << column << "," << row;
+                }
+            EXPECT_EQ(e.count(e.g.editorBoard, Player) + e.count(e.g.editorBoard, PlayerOnGoal), 1);
 
             e.paint(10, 7);  // again on the same cell
             EXPECT_EQ(e.characters(), 1);
             e.paint(2, 2);  // and dragged on
             EXPECT_EQ(e.characters(), 1);
             EXPECT_EQ(e.g.playBoard.at(10, 7), Empty);
+            EXPECT_EQ(e.g.editorBoard.at(10, 7), tool == 1 ? int8_t{Empty} : int8_t{Goal});
+            EXPECT_EQ(e.g.editorBoard.at(2, 2), code);
+            EXPECT_EQ(e.count(e.g.editorBoard, Player) + e.count(e.g.editorBoard, PlayerOnGoal), 1);
         }
     }
 }

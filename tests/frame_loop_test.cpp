@@ -136,22 +136,31 @@ TEST(FrameLoop, RestartingThePresentationFiftyTimesKeepsTheStateAndGrowsNothing)
 }
 
 TEST(Simulator, ReportsErrorsWithTheLineAndExitsTheScript) {
-    const struct { const char* script; const char* reason; } cases[] = {
-        {"frame\n", "before the first start"},
-        {"start\nget noSuchField\n", "unknown field"},
-        {"start\nget dialogState[6]\n", "index out of range"},
-        {"start\nset speed x\n", "malformed"},
-        {"start\nfly\n", "unknown command"},
-        {"start\ncell playBoard 21 1 0\n", "out of range"},
-        {"start\nkey space down\n", "unknown key"},
-        {"start\nset boardColumns 20\n", "constant of the game (19)"},
+    using namespace std::string_literals;
+    const struct { std::string script; const char* error; } cases[] = {
+        {"frame\n", "error: 1: 'frame' before the first start"},
+        {"start\nget noSuchField\n", "error: 2: unknown field"},
+        {"start\nget dialogState[6]\n", "error: 2: index out of range"},
+        {"start\nset speed x\n", "error: 2: malformed"},
+        {"start\nfly\n", "error: 2: unknown command"},
+        {"start\ncell playBoard 21 1 0\n", "error: 2: cell out of range"},
+        {"start\nkey space down\n", "error: 2: unknown key"},
+        {"start\nset boardColumns 20\n", "error: 2: 'boardColumns' is a constant of the game (19)"},
+        // The built-in sets hold levels 1..100; the loader is never asked for another.
+        {"start\nset levelSet 1\nset levelNumber 0\nload\n", "error: 4: levelNumber 0 is out of range 1..100"},
+        {"start\nset levelSet 2\nset levelNumber 101\nload\n", "error: 4: levelNumber 101 is out of range 1..100"},
+        // A script is text: a NUL byte is named, with where it is.
+        {"start\nfr\0ame\n"s, "error: 2: NUL byte in the line, at column 3"},
+        {"start\n\0\n"s, "error: 2: NUL byte in the line, at column 1"},
     };
     for (const auto& c : cases) {
         Sim sim;
         EXPECT_FALSE(sim.session.runText(c.script)) << c.script;
-        EXPECT_NE(sim.err.str().find(c.reason), std::string::npos) << sim.err.str();
-        EXPECT_EQ(sim.err.str().rfind("error: ", 0), 0u);
+        EXPECT_EQ(sim.err.str().rfind(c.error, 0), 0u) << sim.err.str();
     }
+    // The editor set does not use the number, so any number loads it.
+    Sim editor;
+    editor.run("start\nset levelSet 3\nset levelNumber 0\nload\n# a comment may hold anything: \0\n"s);
 }
 
 TEST(Simulator, GetPrintsFieldsInTheirForms) {

@@ -8,7 +8,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_executable(level_file_fuzz
     ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/level_file_fuzz.cpp
     ${CMAKE_SOURCE_DIR}/ui/level_files.cpp
-    ${CMAKE_SOURCE_DIR}/platform/common/files.cpp)
+    ${CMAKE_SOURCE_DIR}/platform/common/files.cpp
+    ${CMAKE_SOURCE_DIR}/platform/common/text_reader.cpp)
   target_link_libraries(level_file_fuzz PRIVATE ${QUARVEX_SIM_LIBS})
   target_compile_options(level_file_fuzz PRIVATE ${QUARVEX_WARNINGS} ${QUARVEX_FUZZ_FLAGS})
   target_link_options(level_file_fuzz PRIVATE ${QUARVEX_FUZZ_FLAGS})

@@ -14,6 +14,7 @@
 
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "tests/file_support.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/sim/sim_script.h"
 #include "tests/fuzz/level_file_driver.h"
@@ -35,16 +36,6 @@ struct TempDir {
     }
     std::string operator/(const std::string& name) const { return (path / name).string(); }
 };
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeAll(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
 
 // The file of a design given as its 190 cells' texts, one CR LF line each.
 std::string fileOfLines(const std::vector<std::string>& lines) {
@@ -94,12 +85,6 @@ bool sameDesign(const Board& a, const Board& b) {
         for (int column = 1; column <= 19; ++column)
             if (a.at(column, row) != b.at(column, row)) return false;
     return true;
-}
-
-std::set<std::string> filesIn(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
-    return names;
 }
 
 TEST(LevelFileFormat, StartDesignIs190LinesWithTheCharacterOnLine80) {
@@ -157,7 +142,11 @@ TEST(LevelFileFormat, SaveExtensionAndOverwriteRules) {
         {{}, "level.txt", nullptr, false, "level.txt.txt"},
         {{"level.txt"}, "level.txt", "yes", true, "level.txt"},
         {{"level.txt"}, "level.txt", "no", true, ""},
-        {{"level.TXT"}, "level", "yes", true, "level.txt"},
+        // Yes replaces the file that raised the question, whatever case the file system keeps.
+        {{"level.TXT"}, "level", "yes", true, "level.TXT"},
+        {{"level.TXT"}, "level", "no", true, ""},
+        {{"level.txt", "level.TXT"}, "level", "yes", true, "level.txt"},
+        {{"level", "level.TXT"}, "level", "yes", true, "level"},
         {{"level"}, "level", "yes", true, "level"},
         {{"level.txt.txt"}, "level.txt", "yes", true, "level.txt.txt"},
         {{"other.txt"}, "level", nullptr, false, "level.txt"},
@@ -181,6 +170,30 @@ TEST(LevelFileFormat, SaveExtensionAndOverwriteRules) {
             EXPECT_EQ(readAll(dir / name), name == c.written ? startDesignFile() : "old\r\n") << name;
         EXPECT_EQ(game.g.editorTool[9], 0);
     }
+}
+
+// A save replaces the file a link names, and keeps the link; a link to nothing creates the file it
+// names. The replaced file keeps its permissions, and no temporary file is left beside it.
+TEST(LevelFileFormat, SavingThroughLinksReplacesTheFilesTheyName) {
+    TempDir dir;
+    fs::create_directory(dir / "real");
+    writeAll(dir / "real/target.txt", "old\r\n");
+    fs::permissions(dir / "real/target.txt", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real/target.txt", dir / "link.txt");
+    fs::create_symlink("made.txt", dir / "dangling.txt");
+    Game game;
+    sim::queueAnswer(sim::AnswerKind::Message, "yes");
+    game.save(dir / "link.txt");
+    game.save(dir / "dangling");
+    EXPECT_EQ(game.shown(), (std::vector<std::string>{"dialog save Uložit vlastní level", "message Přepsat soubor?",
+                                                      "dialog save Uložit vlastní level"}));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+    EXPECT_TRUE(fs::is_symlink(dir / "dangling.txt"));
+    EXPECT_EQ(readAll(dir / "real/target.txt"), startDesignFile());
+    EXPECT_EQ(readAll(dir / "made.txt"), startDesignFile());
+    EXPECT_EQ(fs::status(dir / "real/target.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(filesIn(dir.path), (std::set<std::string>{"real", "link.txt", "dangling.txt", "made.txt"}));
+    EXPECT_EQ(filesIn(dir.path / "real"), std::set<std::string>{"target.txt"});
 }
 
 TEST(LevelFileFormat, CancelledSaveWritesNothing) {
@@ -270,6 +283,134 @@ TEST(LevelFileFormat, LineFeedsAloneAndLinesAfterThe190thAreIgnored) {
     EXPECT_EQ(platform::textFileBytesRead(0), 190u * 2);
 }
 
+// The design of the encoding tests: line k holds k % 7, so a lost or extra line shows.
+int8_t codeOfLine(int k) { return static_cast<int8_t>(k % 7); }
+
+// A text as UTF-16 with its byte-order mark, the text being UTF-8.
+std::string asUtf16(const std::string& utf8, bool little) {
+    std::u32string points;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = n == 1 ? lead : lead & (0x3F >> (n - 1));
+        for (size_t k = 1; k < n; ++k) point = point << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        points.push_back(point);
+        i += n;
+    }
+    std::string bytes;
+    auto unit = [&](unsigned u) {
+        bytes += static_cast<char>(little ? u & 0xFF : u >> 8);
+        bytes += static_cast<char>(little ? u >> 8 : u & 0xFF);
+    };
+    unit(0xFEFF);
+    for (char32_t p : points) {
+        if (p < 0x10000) {
+            unit(p);
+        } else {
+            unit(0xD800 + ((p - 0x10000) >> 10));
+            unit(0xDC00 + ((p - 0x10000) & 0x3FF));
+        }
+    }
+    return bytes;
+}
+
+// Files as common editors write them: every one reads as the same 190 cells.
+TEST(LevelFileFormat, FilesFromCommonEditors) {
+    auto lines = [](const std::string& end, const std::string& comment = "") {
+        std::string bytes;
+        for (int k = 0; k < 190; ++k) bytes += std::to_string(codeOfLine(k)) + comment + end;
+        return bytes;
+    };
+    // Old Mac files: an empty line is a 0, so the zeros here are empty lines between CRs.
+    std::string crWithEmptyLines;
+    for (int k = 0; k < 190; ++k) crWithEmptyLines += (codeOfLine(k) == 0 ? "" : std::to_string(codeOfLine(k))) + "\r";
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } files[] = {
+        {"CR LF", lines("\r\n")},
+        {"LF", lines("\n")},
+        {"CR", lines("\r")},
+        {"CR without the last one", lines("\r").substr(0, lines("\r").size() - 1)},
+        {"CR with empty lines", crWithEmptyLines},
+        {"CR CR LF, converted twice", lines("\r\r\n")},
+        {"UTF-8 mark, CR LF", bom + lines("\r\n")},
+        {"UTF-8 mark, LF", bom + lines("\n")},
+        {"UTF-8 mark, CR", bom + lines("\r")},
+        {"UTF-16 little-endian, CR LF", asUtf16(lines("\r\n"), true)},
+        {"UTF-16 big-endian, CR LF", asUtf16(lines("\r\n"), false)},
+        {"UTF-16 little-endian, LF", asUtf16(lines("\n"), true)},
+        {"UTF-16 big-endian, CR", asUtf16(lines("\r"), false)},
+        {"UTF-16 with comments beyond ASCII", asUtf16(lines("\r\n", " ; bedna v rohu, žádný 📦"), true)},
+        {"UTF-8 comments beyond ASCII", bom + lines("\r\n", " ; řádek 📦")},
+    };
+    TempDir dir;
+    Game game;
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        writeAll(dir / "editor.txt", f.bytes);
+        game.setDesign(8, 8, Wall);
+        game.load(dir / "editor.txt");
+        for (int k = 0; k < 190; ++k)
+            ASSERT_EQ(game.g.editorBoard.at(k % 19 + 1, k / 19 + 1), codeOfLine(k)) << "line " << k + 1;
+        EXPECT_EQ(game.shown(), std::vector<std::string>{"dialog open Nahrát vlastní level"});
+        EXPECT_EQ(levelfile::brokenAfterLoad(game.g), "");
+        game.g.restartPending = 0;
+        sim::beginFrame();
+    }
+}
+
+// Long comments cost no cells: only the first 256 bytes of a line are kept, the rest is read past,
+// and every file of 190 lines is read to its end.
+TEST(LevelFileBounds, LongCommentLinesLoseNoCells) {
+    for (size_t comment : {1100u, 5000u, 300000u}) {
+        SCOPED_TRACE(comment);
+        std::string bytes;
+        for (int k = 0; k < 190; ++k) bytes += std::to_string(codeOfLine(k)) + " ;" + std::string(comment, 'x') + "\r\n";
+        TempDir dir;
+        writeAll(dir / "comments.txt", bytes);
+        Game game;
+        game.load(dir / "comments.txt");
+        for (int k = 0; k < 190; ++k)
+            ASSERT_EQ(game.g.editorBoard.at(k % 19 + 1, k / 19 + 1), codeOfLine(k)) << "line " << k + 1;
+        EXPECT_EQ(platform::textFileBytesRead(0), bytes.size());
+    }
+}
+
+// Any file whose first line ends in LF or CR LF is split into exactly the lines a plain reader
+// finds: split at each LF, one CR before it (or before the end) dropped, lines cut at 256 bytes.
+TEST(LevelFileFormat, FilesWithLineFeedsSplitAsBefore) {
+    std::mt19937 random(77);
+    TempDir dir;
+    const std::string path = dir / "any.txt";
+    const char alphabet[] = {'0', '5', '-', ' ', '\r', '\r', '\n', '\n', 'x', '\0', '\xEF', '\xFF'};
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes;
+        const size_t size = random() % (round % 50 == 0 ? 3000 : 60);
+        for (size_t i = 0; i < size; ++i) bytes += alphabet[random() % sizeof alphabet];
+        if (round % 3 == 0) bytes.insert(random() % (bytes.size() + 1), std::string(300, 'y'));
+        const size_t firstEnd = bytes.find_first_of("\r\n");
+        if (firstEnd == std::string::npos) continue;
+        const size_t afterCrs = bytes.find_first_not_of('\r', firstEnd);
+        if (afterCrs != std::string::npos && bytes[afterCrs] != '\n') continue;  // a lone CR: CR ends
+        if (bytes.rfind("\xEF\xBB\xBF", 0) == 0 || bytes.rfind("\xFF\xFE", 0) == 0) continue;  // marks
+        std::vector<std::string> expected;
+        for (size_t start = 0; start < bytes.size();) {
+            size_t end = bytes.find('\n', start);
+            std::string line = bytes.substr(start, (end == std::string::npos ? bytes.size() : end) - start);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            expected.push_back(line.substr(0, 256));
+            start = end == std::string::npos ? bytes.size() : end + 1;
+        }
+        writeAll(path, bytes);
+        ASSERT_TRUE(platform::openTextFileForReading(0, path));
+        for (size_t k = 0; k < expected.size() + 2; ++k)
+            ASSERT_EQ(platform::readTextLine(0, 256), k < expected.size() ? expected[k] : "") << "round " << round << " line " << k;
+        platform::closeTextFile(0);
+    }
+}
+
 TEST(LevelFileFormat, CharacterSearchTakesTheLowestRowThenTheLeftmostCell) {
     std::vector<std::string> lines(190, "0");
     lines[1 * 19 + 4] = "5";   // (5, 2)
@@ -333,16 +474,43 @@ TEST(LevelFileFailures, AnUnreadableFileKeepsTheDesign) {
     EXPECT_EQ(game.g.playBoard.at(2, 2), Empty);
 }
 
+// Only a file that is not there reads as no lines: a missing name or a link to nothing.
 TEST(LevelFileFailures, AMissingFileReadsAsNoLines) {
+    for (const char* name : {"gone.txt", "dangling.txt"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        fs::create_symlink(dir / "nowhere.txt", dir / "dangling.txt");
+        Game game;
+        game.setDesign(8, 8, Box);
+        game.load(dir / name);
+        EXPECT_EQ(game.shown(), std::vector<std::string>{"dialog open Nahrát vlastní level"});
+        for (int row = 1; row <= 10; ++row)
+            for (int column = 1; column <= 19; ++column) EXPECT_EQ(game.g.editorBoard.at(column, row), Empty);
+        EXPECT_EQ(game.g.playerColumn, 4);  // nothing to find: the character stays where it was
+        EXPECT_EQ(levelfile::brokenAfterLoad(game.g), "");
+    }
+}
+
+// A name that cannot even be looked at is not a missing file: the player is told, and the
+// design stays. (A folder the player may not enter is tested as a user without root, in
+// level_files_disk_test.)
+TEST(LevelFileFailures, ANameThatCannotBeLookedAtKeepsTheDesign) {
     TempDir dir;
-    Game game;
-    game.setDesign(8, 8, Box);
-    game.load(dir / "gone.txt");
-    EXPECT_EQ(game.shown(), std::vector<std::string>{"dialog open Nahrát vlastní level"});
-    for (int row = 1; row <= 10; ++row)
-        for (int column = 1; column <= 19; ++column) EXPECT_EQ(game.g.editorBoard.at(column, row), Empty);
-    EXPECT_EQ(game.g.playerColumn, 4);  // nothing to find: the character stays where it was
-    EXPECT_EQ(levelfile::brokenAfterLoad(game.g), "");
+    fs::create_symlink(dir / "b.txt", dir / "a.txt");  // a loop of links
+    fs::create_symlink(dir / "a.txt", dir / "b.txt");
+    writeAll(dir / "plain", "0\r\n");
+    const std::string names[] = {dir / "a.txt", dir / "plain/level.txt", dir / (std::string(300, 'x') + ".txt")};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.substr(0, 80));
+        Game game;
+        game.setDesign(8, 8, Box);
+        const Board design = game.g.editorBoard;
+        game.load(name);
+        EXPECT_EQ(game.shown(), (std::vector<std::string>{"dialog open Nahrát vlastní level",
+                                                          "message Nahrání se nezdařilo"}));
+        EXPECT_TRUE(sameDesign(game.g.editorBoard, design));
+        EXPECT_EQ(levelfile::brokenAfterLoad(game.g), "");
+    }
 }
 
 // A 100 MB file is read only as far as the cells need.

@@ -74,6 +74,31 @@ TEST_F(LoaderTest, RecordsAreAddressedBySetAndNumber) {
     EXPECT_FLOAT_EQ(g.difficulty, difficultyOf(QuarvexSet, 40199));
 }
 
+// A number outside 1..100 of its set, or a record past the end of the store, loads nothing:
+// not a neighbouring record, and nothing from before or after the store. The store here has a
+// record of walls on either side in memory, so a read beside it would show.
+TEST_F(LoaderTest, NumbersOutsideTheSetLoadNothing) {
+    std::vector<uint8_t> memory(levelStoreSize + 2 * levelRecordSize, Wall);
+    std::memcpy(memory.data() + levelRecordSize, store.data(), levelStoreSize);
+    const std::span<const uint8_t> inside(memory.data() + levelRecordSize, levelStoreSize);
+    const struct {
+        int set, number;
+        size_t records;  // of the store passed to the loader
+    } cases[] = {{ClassicSet, 0, 200},  {ClassicSet, 101, 200}, {QuarvexSet, 0, 200},
+                 {QuarvexSet, 101, 200}, {ClassicSet, 65535, 200}, {QuarvexSet, 100, 199}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.set) + " " + std::to_string(c.number));
+        load(EditorSet, 1);
+        g.playBoard.at(3, 3) = Goal;
+        g.levelSet = static_cast<int8_t>(c.set);
+        g.levelNumber = static_cast<uint16_t>(c.number);
+        loadLevelFrom(g, inside.first(c.records * levelRecordSize));
+        EXPECT_EQ(g.playBoard.at(3, 3), Goal);
+        EXPECT_EQ(g.playBoard.at(1, 1), Empty);
+        EXPECT_EQ(g.levelValue, 0);
+    }
+}
+
 TEST_F(LoaderTest, DifficultyCurvesRiseFromZero) {
     EXPECT_NEAR(difficultyOf(ClassicSet, 40000), 0.0f, 0.5f);
     EXPECT_NEAR(difficultyOf(ClassicSet, 133400), 201.0f, 1.0f);

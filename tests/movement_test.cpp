@@ -122,6 +122,25 @@ TEST_F(Walk, BoxPushedOffAGoalTravelsAsBoxOnGoalAndLandsByItsNewCell) {
     }
 }
 
+// Whatever a loaded design left on the cell a box is pushed onto (a stray character, a code
+// outside 0..6), the box lands there: as a box on a goal where that cell is a goal, else as a box.
+TEST_F(Walk, APushedBoxLandsOnWhateverCellIsAhead) {
+    struct Case {
+        int8_t ahead;
+        int8_t landed;
+    };
+    const Case cases[] = {{Empty, Box},  {Goal, BoxOnGoal}, {Player, Box}, {PlayerOnGoal, BoxOnGoal},
+                          {7, Box},      {-1, Box},         {127, Box}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.ahead));
+        place({"pb...o"}, 3, 5);  // a goal further on keeps the level unsolved
+        g.playBoard.at(5, 5) = c.ahead;
+        step(KeyRight);
+        EXPECT_EQ(g.playerColumn, 4);
+        EXPECT_EQ(g.playBoard.at(5, 5), c.landed);
+    }
+}
+
 TEST_F(Walk, LeavingAGoalUncoversIt) {
     place({"oPb."}, 3, 4);
     step(KeyRight);

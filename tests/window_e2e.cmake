@@ -1,6 +1,7 @@
-# window_e2e.cmake -- the real window under a virtual X display: title, size, closing, the mouse and
-# keyboard, resizing, sound and renderer faults, no display, restarts, the file dialogs and the
-# questions; and the start-up benchmark.
+# window_e2e.cmake -- the real window under a virtual X display: title, size, closing (also behind a
+# queue of events), the mouse and keyboard (quick presses too), resizing and its limit, the pointer
+# after a minimise under a window manager, sound and renderer faults, no display or a wrong one,
+# restarts, the file dialogs and the questions; and the start-up benchmark.
 if(NOT TARGET quarvex)
   return()
 endif()
@@ -15,10 +16,11 @@ find_program(QUARVEX_XDOTOOL xdotool)
 find_program(QUARVEX_XWININFO xwininfo)
 find_program(QUARVEX_XPROP xprop)
 find_program(QUARVEX_ZENITY zenity)
+find_program(QUARVEX_JWM jwm)
 find_package(X11 QUIET)
 if(NOT QUARVEX_XVFB OR NOT QUARVEX_XDOTOOL OR NOT QUARVEX_XWININFO OR NOT QUARVEX_XPROP OR NOT QUARVEX_ZENITY
-   OR NOT TARGET X11::X11)
-  message(WARNING "Xvfb, xdotool, xwininfo, xprop, zenity or the X11 headers are missing (tools/setup.sh installs them): "
+   OR NOT QUARVEX_JWM OR NOT TARGET X11::X11)
+  message(WARNING "Xvfb, xdotool, xwininfo, xprop, zenity, jwm or the X11 headers are missing (tools/setup.sh installs them): "
                   "the real-window tests are not registered")
   return()
 endif()
@@ -36,7 +38,8 @@ target_link_libraries(quarvex_dialog_check PRIVATE ${QUARVEX_SDL_LIBS})
 target_compile_options(quarvex_dialog_check PRIVATE ${QUARVEX_WARNINGS})
 
 foreach(case basics quit_by_mouse resized_click close_at_once dummy_audio no_audio_device software_renderer
-             no_display restarts dialog_open dialog_save dialog_cancel dialog_missing question_yes question_no
+             no_display wrong_display short_presses close_after_storm huge_resize minimised_and_restored
+             restarts dialog_open dialog_save dialog_cancel dialog_missing question_yes question_no
              save_over_zenity_yes save_over_zenity_no notice_zenity question_nowhere notice_nowhere)
   add_test(NAME window_${case}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_test.sh ${case} $<TARGET_FILE:quarvex>

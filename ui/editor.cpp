@@ -86,13 +86,16 @@ void dropRunningStep(GameState& g) {
 
 // Puts the character onto (column, row). The test board keeps exactly one character: the cell it
 // stood on becomes floor (a goal under it is gone from the test until the design is loaded again),
-// and so does any other character cell a loaded design left there. The design is written only at
-// the new cell, so it may hold the character more than once; loading takes the lowest one.
+// and so does any other character cell a loaded design left there. The design keeps exactly one
+// too: a character cell it held before keeps only its goal, if it had one. A second character
+// left in the design would be a stray cell that a pushed box lands on and that a save writes out.
 void placeCharacter(GameState& g, int column, int row, int8_t code) {
     dropRunningStep(g);
     if (insidePlayArea(g.playerColumn, g.playerRow)) g.playBoard.at(g.playerColumn, g.playerRow) = Empty;
     forEachPlayCell([&](int c, int r) {
         if (isCharacter(g.playBoard.at(c, r))) g.playBoard.at(c, r) = Empty;
+        int8_t& designed = g.editorBoard.at(c, r);
+        if (isCharacter(designed)) designed = designed == PlayerOnGoal ? int8_t{Goal} : int8_t{Empty};
     });
     g.playBoard.at(column, row) = code;
     g.editorBoard.at(column, row) = code;

@@ -20,12 +20,13 @@ constexpr int fileNumber = 0;
 constexpr int fileColumns = 19;
 constexpr int fileRows = 10;
 
-// Reading never takes more than the cells can use, whatever the file holds: a line is kept up to
-// keptLineLength bytes (the rest of a longer one is skipped), and at most readLimit bytes are taken
-// in all, room for 190 lines with a comment after each number. Past the limit the file reads as
-// ended, like a short file.
+// Reading stores no more than the cells can use, whatever the file holds: a line is kept up to
+// keptLineLength bytes, and the rest of a longer one is read past without being stored. Reading
+// stops after the 190th line, or after readLimit bytes in all, which bounds the time a file of
+// endless lines can take; past the limit the file reads as ended, like a short file. Any file of
+// 190 lines within that size is read to its end, however long its comments.
 constexpr size_t keptLineLength = 256;
-constexpr uint64_t readLimit = fileRows * fileColumns * 1024;
+constexpr uint64_t readLimit = uint64_t{64} << 20;
 
 // The dialog texts are Czech in every interface language.
 constexpr char saveTitle[] = "Uložit vlastní level";
@@ -107,14 +108,18 @@ std::string saveTarget(const std::string& path) {
     if (!fileExists(path + ".TXT") && !fileExists(path + ".txt") && !fileExists(path)) return path + ".txt";
     const std::string question = "Soubor " + fileNameOf(path) + " již existuje. Přepsat existující soubor?";
     if (platform::messageBox(overwriteTitle, question, platform::messageYesNo) != platform::answerYes) return {};
-    return fileExists(path) ? path : path + ".txt";
+    // Yes replaces an existing file, the one that raised the question: the name itself, else the
+    // ".txt" form, else the ".TXT" form. Where names ignore case the last two are one file.
+    if (fileExists(path)) return path;
+    return fileExists(path + ".txt") ? path + ".txt" : path + ".TXT";
 }
 
-// Reads the file into the design. A file that is there but cannot be read leaves the design as
-// it was and says so; a missing file reads as 190 empty lines, like a file with no lines.
+// Reads the file into the design. A missing file (nothing under the name, or a link to nothing)
+// reads as 190 empty lines, like a file with no lines. Any other file that cannot be read, also
+// one that cannot even be looked at, leaves the design as it was and says so.
 void readDesign(GameState& g, const std::string& path) {
     const bool opened = platform::openTextFileForReading(fileNumber, path, readLimit);
-    if (!opened && platform::queryFileSize(path) != -1) {
+    if (!opened && platform::queryFileSize(path) != platform::fileMissing) {
         tellPlayer(loadFailedTitle, "Soubor " + fileNameOf(path) + " nelze přečíst.");
         return;
     }

@@ -16,7 +16,7 @@ struct Screen {
     SDL_Texture* canvas = nullptr;  // the frame is drawn here, then stretched onto the window
     bool drawingToCanvas = false;
     bool topmostWanted = false;     // what the game asked for; dialogs lower it for a while
-    bool closePending = false;      // a close request seen while a dialog held the loop
+    bool closePending = false;      // a close request taken from the queue, not yet answered
 };
 
 Screen& screen();
@@ -41,7 +41,10 @@ void settleSound();
 void closeSound();
 const char* soundDriver();  // null when there is no sound
 
-// Pointer (input.cpp): free it for another program's window, and take it back.
+// Input (input.cpp). The event filter: counts each press and release of the keys and the button
+// the game reads, as SDL takes them from the system, and keeps them out of the queue.
+int SDLCALL keepInputEvents(void* unused, SDL_Event* event);
+// Pointer: free it for another program's window, and take it back.
 bool pointerCaptured();
 void setPointerCaptured(bool captured);
 

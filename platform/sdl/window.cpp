@@ -1,4 +1,5 @@
 // window.cpp -- life cycle, the main window, the canvas stretched onto it, events and frame pacing.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +103,91 @@ void reportStartUp() {
     std::fflush(stdout);
 }
 
+// Drivers that show nothing: used only when SDL_VIDEODRIVER names them. SDL would fall back on
+// one when no display can be opened, and the game would run unseen until it is killed.
+bool showsNothing(const char* driver) {
+    for (const char* name : {"offscreen", "dummy", "evdev"})
+        if (SDL_strcasecmp(driver, name) == 0) return true;
+    return false;
+}
+
+// Starts the video subsystem with the driver SDL_VIDEODRIVER names, or else with the first driver
+// that opens a real display; false (with videoError) when none does.
+bool startVideo() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && *asked != '\0') return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    std::string tried;
+    bool started = false;
+    for (int i = 0; i < SDL_GetNumVideoDrivers() && !started; ++i) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (driver == nullptr || showsNothing(driver)) continue;
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!started) tried += (tried.empty() ? "" : ", ") + std::string(driver);
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    const char* display = SDL_getenv("DISPLAY");
+    if (!started)
+        videoError = "no display could be opened (DISPLAY " +
+                     (display != nullptr ? "is '" + std::string(display) + "'" : std::string("is not set")) +
+                     "; tried " + tried + ")";
+    return started;
+}
+
+// The window may grow to cover all the displays together, no further: its back buffer grows with
+// it, and a window some thousands of pixels a side takes gigabytes or brings the renderer down.
+// Never below the game's own size, which every (re)opening of the window asks for.
+void limitWindowSize() {
+    if (theScreen.window == nullptr) return;
+    SDL_Rect all{0, 0, 0, 0};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0) SDL_UnionRect(&all, &bounds, &all);
+    }
+    SDL_SetWindowMaximumSize(theScreen.window, std::max(all.w, screenWidth), std::max(all.h, screenHeight));
+}
+
+// A window manager keeps the window within its maximum size; without one, any program can resize
+// it, and the game shrinks it back (SDL_SetWindowSize holds to the maximum).
+void keepWithinMaximum(int width, int height) {
+    int maxWidth = 0, maxHeight = 0;
+    SDL_GetWindowMaximumSize(theScreen.window, &maxWidth, &maxHeight);
+    if (maxWidth > 0 && maxHeight > 0 && (width > maxWidth || height > maxHeight))
+        SDL_SetWindowSize(theScreen.window, width, height);
+}
+
+// Right before the window's back buffer is drawn: a size beyond the maximum that came since the
+// frame's events were taken is undone first, before the renderer makes a buffer of that size.
+void keepWithinMaximumNow() {
+    SDL_PumpEvents();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(theScreen.window, &width, &height);
+    keepWithinMaximum(width, height);
+}
+
+// Takes every pending event: remembers a close request, follows the displays and the window's
+// size; true when the window needs its picture again (exposed or resized).
+bool takePendingEvents() {
+    SDL_Event e;
+    bool repaint = false;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) theScreen.closePending = true;
+        if (e.type == SDL_DISPLAYEVENT) limitWindowSize();
+        if (e.type != SDL_WINDOWEVENT) continue;
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: theScreen.closePending = true; break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: readRefreshPeriod(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            keepWithinMaximum(e.window.data1, e.window.data2);
+            repaint = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: repaint = true; break;
+        default: break;
+        }
+    }
+    return repaint;
+}
+
 void destroyScreen() {
     freeAllPictures();
     if (theScreen.canvas != nullptr) SDL_DestroyTexture(theScreen.canvas);
@@ -136,17 +222,7 @@ void showCanvasAgain() {
 }
 
 void pumpWhileBlocked() {
-    SDL_Event e;
-    bool repaint = false;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) theScreen.closePending = true;
-        if (e.type == SDL_WINDOWEVENT) {
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) theScreen.closePending = true;
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                repaint = true;
-        }
-    }
-    if (repaint) showCanvasAgain();
+    if (takePendingEvents()) showCanvasAgain();
 }
 
 }  // namespace sdlplatform
@@ -166,17 +242,19 @@ void startServices() {
 void startSubsystems() {
     // The picture scaling must match the simulator's bilinear screenshots; set before any texture.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (SDL_Init(SDL_INIT_EVENTS) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        sdlplatform::videoError = SDL_GetError();
+    if (SDL_Init(SDL_INIT_EVENTS) != 0 || !sdlplatform::startVideo()) {
+        if (sdlplatform::videoError.empty()) sdlplatform::videoError = SDL_GetError();
     } else {
         sdlplatform::videoReady = true;
-        // The game reads keys and the mouse from snapshots; their events would only pile up in
-        // the queue, which the frame loop empties one event per frame.
-        for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_KEYDOWN,
-                            SDL_KEYUP, SDL_TEXTEDITING, SDL_TEXTINPUT, SDL_KEYMAPCHANGED, SDL_FINGERDOWN,
-                            SDL_FINGERUP, SDL_FINGERMOTION, SDL_MULTIGESTURE, SDL_DROPFILE, SDL_DROPTEXT,
-                            SDL_DROPBEGIN, SDL_DROPCOMPLETE, SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED})
+        // Presses and releases are counted as they arrive (keepInputEvents) and never queued; the
+        // other input events would only pile up in the queue, since the game reads the position
+        // and the held state from snapshots.
+        for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEWHEEL, SDL_TEXTEDITING, SDL_TEXTINPUT, SDL_KEYMAPCHANGED,
+                            SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERMOTION, SDL_MULTIGESTURE, SDL_DROPFILE,
+                            SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE, SDL_AUDIODEVICEADDED,
+                            SDL_AUDIODEVICEREMOVED})
             SDL_EventState(type, SDL_IGNORE);
+        SDL_SetEventFilter(sdlplatform::keepInputEvents, nullptr);
         SDL_StopTextInput();
     }
     sdlplatform::openSound();  // plays nothing when there is no sound device
@@ -217,6 +295,7 @@ void createDrawingSurface(int width, int height) {
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (s.renderer == nullptr) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         if (s.renderer == nullptr) sdlplatform::failWithoutWindow(SDL_GetError());
+        sdlplatform::limitWindowSize();  // here: an OpenGL renderer makes the system window anew
         SDL_RendererInfo info;
         SDL_GetRendererInfo(s.renderer, &info);
         sdlplatform::pacing = {};
@@ -233,20 +312,14 @@ void createDrawingSurface(int width, int height) {
 }
 
 bool pollWindowEvent() {
-    if (theScreen.closePending) {
-        theScreen.closePending = false;
-        return true;
-    }
-    SDL_Event e;
-    if (!SDL_PollEvent(&e)) return false;
-    if (e.type == SDL_QUIT) return true;
-    if (e.type == SDL_WINDOWEVENT) {
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) return true;
-        if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) sdlplatform::readRefreshPeriod();
-    }
-    // Resizing needs nothing here: the canvas is stretched onto whatever the window's size is,
-    // and the pointer is converted with the size of the moment.
-    return false;
+    // All of the queue, not one event: a close request is answered in the frame after it came,
+    // however many other events came with it. Resizing needs nothing more: the canvas is
+    // stretched onto whatever the window's size is, and the pointer is converted with the size
+    // of the moment.
+    sdlplatform::takePendingEvents();
+    const bool close = theScreen.closePending;
+    theScreen.closePending = false;
+    return close;
 }
 
 void clearSurface(uint8_t red, uint8_t green, uint8_t blue) {
@@ -275,6 +348,7 @@ void presentFrame() {
         sdlplatform::setPointerCaptured(sdlplatform::pointerCaptured());
     }
     if (sdlplatform::pacing.selfPaced) sdlplatform::waitForFrameSlot();
+    sdlplatform::keepWithinMaximumNow();
     SDL_RenderPresent(s.renderer);
     sdlplatform::notePresentDuration();
     if (!sdlplatform::firstFrameShown) sdlplatform::reportStartUp();

@@ -218,6 +218,10 @@ bool SimSession::runLine(const std::string& rawLine, int lineNumber) {
     const std::string& command = words[0];
     GameState& g = *game_;
     try {
+        // A NUL would print as nothing in the message about the word that holds it.
+        const size_t nul = line.find('\0');
+        if (nul != std::string::npos)
+            throw ScriptError{"NUL byte in the line, at column " + std::to_string(nul + 1) + "; a script is text"};
         if (command == "seed") {
             expectWords(words, 2);
             seed_ = parseUnsigned(words[1]);
@@ -235,6 +239,11 @@ bool SimSession::runLine(const std::string& rawLine, int lineNumber) {
 
         if (command == "load") {
             expectWords(words, 1);
+            // The game's own callers keep the number of a built-in level in range; so does this.
+            const bool builtin = g.levelSet == ClassicSet || g.levelSet == QuarvexSet;
+            if (builtin && (g.levelNumber < 1 || g.levelNumber > levelsPerSet))
+                throw ScriptError{"levelNumber " + std::to_string(g.levelNumber) + " is out of range 1.." +
+                                  std::to_string(levelsPerSet) + " of set " + std::to_string(g.levelSet)};
             loadLevel(g);
         } else if (command == "key") {
             expectWords(words, 3);

@@ -4,10 +4,12 @@
 
 workdir=$(mktemp -d)
 display_pid=""
+wm_pid=""
 game_pid=""
 
 cleanup() {
     if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid" 2>/dev/null || true; fi
+    if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true; fi
     if [ -n "$display_pid" ]; then kill "$display_pid" 2>/dev/null || true; wait "$display_pid" 2>/dev/null || true; fi
     rm -rf "$workdir"
 }
@@ -37,6 +39,20 @@ start_display() {
     done
     [ -s "$workdir/display" ] || fail "Xvfb gave no display number"
     export DISPLAY=":$(head -n1 "$workdir/display")"
+}
+
+# Starts a small window manager (jwm, with nothing but its defaults) on the display and waits until
+# it has taken the screen over.
+start_window_manager() {
+    printf '<?xml version="1.0"?>\n<JWM></JWM>\n' >"$workdir/jwmrc"
+    jwm -f "$workdir/jwmrc" >"$workdir/wm.out" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        kill -0 "$wm_pid" 2>/dev/null || fail "the window manager did not start: $(cat "$workdir/wm.out")"
+        sleep 0.1
+    done
+    fail "the window manager did not take the screen over"
 }
 
 # A display like a desktop without the X core fonts (only the server's built-in two): SDL's own
@@ -82,6 +98,15 @@ click_at() {
     sleep 0.25
     xdotool mouseup 1
 }
+
+# A click and a key stroke of 0 ms: the press and its release reach the game between two frames.
+tap_at() {
+    xdotool mousemove --window "$1" "$2" "$3" 2>/dev/null || return 0
+    sleep 0.2
+    xdotool mousedown 1 mouseup 1
+}
+
+tap_key() { xdotool keydown --delay 0 "$1" keyup --delay 0 "$1"; }
 
 press_key() {
     xdotool keydown "$1"

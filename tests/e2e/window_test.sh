@@ -19,21 +19,22 @@ to_window() { echo $(((2 * $1 + 1) * $2 / (2 * $3))); }
 # Escape dismisses the level-select dialog once it has slid in; then the quit button opens the
 # question and its yes button ends the game after the question has slid out. A busy machine runs
 # fewer frames a second, so the clicks are repeated: a quit click while the question is up and a
-# yes click before it is in place do nothing.
+# yes click before it is in place do nothing. With "taps", every press is released at once.
 quit_with_mouse() {
-    local id=$1 w=$2 h=$3
+    local id=$1 w=$2 h=$3 click=click_at key=press_key
+    [ "${4:-}" = taps ] && click=tap_at key=tap_key
     xdotool mousemove --window "$id" "$(to_window 500 "$w" 1037)" "$(to_window 400 "$h" 677)"
     sleep 4
-    press_key Escape
+    $key Escape
     for _ in 1 2 3 4 5 6; do
         sleep 1.5
         # Where the controls are now: the picture is stretched to the window's present size.
         local now_w now_h
         read -r now_w now_h < <(window_size "$id" 2>/dev/null) || true
         [ -n "${now_w:-}" ] && [ -n "${now_h:-}" ] && w=$now_w && h=$now_h
-        click_at "$id" "$(to_window $quit_x "$w" 1037)" "$(to_window $quit_y "$h" 677)"
+        $click "$id" "$(to_window $quit_x "$w" 1037)" "$(to_window $quit_y "$h" 677)"
         sleep 2
-        click_at "$id" "$(to_window $yes_x "$w" 1037)" "$(to_window $yes_y "$h" 677)"
+        $click "$id" "$(to_window $yes_x "$w" 1037)" "$(to_window $yes_y "$h" 677)"
         for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
         kill -0 "$game_pid" 2>/dev/null || break
     done
@@ -108,6 +109,69 @@ no_display)
     expect_exit 1 10
     grep -q "quarvex: cannot open a window: .*Is a display available (DISPLAY / WAYLAND_DISPLAY)?" "$workdir/game.err" ||
         fail "no clear message: $(cat "$workdir/game.err")"
+    ;;
+short_presses)  # the Escape, quit and yes presses each come and go within one frame
+    start_display
+    start_game
+    id=$(find_window)
+    quit_with_mouse "$id" 1037 677 taps
+    ;;
+close_after_storm)  # a close request behind a queue of events: each map and unmap is one of them
+    start_display
+    start_game SDL_AUDIODRIVER=dummy
+    id=$(find_window)
+    sleep 1
+    storm=()
+    for _ in $(seq 200); do storm+=(windowunmap "$id" windowmap "$id"); done
+    xdotool "${storm[@]}"
+    close_window "$id"
+    expect_exit 0 5
+    ;;
+huge_resize)  # no window manager to hold the window to its maximum size: the game shrinks it back
+    start_display
+    start_game SDL_AUDIODRIVER=dummy
+    id=$(find_window)
+    xdotool windowsize "$id" 32767 32767
+    for _ in $(seq 50); do [ "$(window_size "$id" 2>/dev/null)" = "1600 1200" ] && break; sleep 0.1; done
+    sleep 1
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended when its window grew"
+    [ "$(window_size "$id")" = "1600 1200" ] || fail "the window is $(window_size "$id")"
+    # What a window manager holds the window to: the screen's size.
+    xprop -id "$id" WM_NORMAL_HINTS | grep -q "program specified maximum size: 1600 by 1200" ||
+        fail "no maximum size of the screen's: $(xprop -id "$id" WM_NORMAL_HINTS)"
+    close_window "$id"
+    expect_exit 0 5
+    ;;
+minimised_and_restored)  # under a window manager: the pointer is confined again after a restore
+    start_display
+    start_window_manager
+    start_game SDL_AUDIODRIVER=dummy
+    id=$(find_window)
+    sleep 1
+    [ "$(pointer_after_leaving)" != "3 3" ] || fail "the pointer is not confined to the window"
+    xdotool windowminimize --sync "$id"
+    sleep 0.5
+    xdotool windowactivate --sync "$id"
+    sleep 1
+    [ "$(pointer_after_leaving)" != "3 3" ] || fail "the pointer is not confined after the restore"
+    close_window "$id"
+    expect_exit 0 5
+    ;;
+wrong_display)  # a display that cannot be opened; the drivers that show nothing only when named
+    for display in ":9977" garbage ""; do
+        [ -e "/tmp/.X11-unix/X${display#:}" ] && fail "display $display exists here"
+        start_game -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER DISPLAY="$display"
+        expect_exit 1 10
+        grep -q "quarvex: cannot open a window: .*DISPLAY is '$display'.*Is a display available" "$workdir/game.err" ||
+            fail "no clear message for DISPLAY '$display': $(cat "$workdir/game.err")"
+    done
+    for driver in offscreen dummy; do
+        start_game DISPLAY=garbage SDL_VIDEODRIVER=$driver SDL_AUDIODRIVER=dummy QUARVEX_STARTUP_REPORT=1
+        startup_report >/dev/null
+        kill -TERM "$game_pid"  # SDL turns it into a close request
+        expect_exit 0 5
+        rm -f "$workdir/game.out"
+    done
     ;;
 dialog_open)
     start_display

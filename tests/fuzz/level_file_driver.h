@@ -13,8 +13,8 @@
 
 namespace levelfile {
 
-// The most a single load may take from a file (the reader's own limit is below this).
-constexpr uint64_t maxBytesPerLoad = 256 * 1024;
+// The most a single load may take from a file: 64 MB, the reader's own limit.
+constexpr uint64_t maxBytesPerLoad = uint64_t{64} << 20;
 
 // Writes bytes to path, answers the open dialog with it and loads it into g.
 inline bool loadBytes(GameState& g, const std::string& path, const uint8_t* data, size_t size) {

@@ -170,7 +170,20 @@ int main() {
     });
     std::printf("custom level load with its restart (two frames): %.1f us; pictures decoded in all: %ld\n",
                 customUs, sim::pictureDecodes());
+    // The longest a load can read: a file of one endless line (100 MB of zeros), read up to the
+    // 64 MB bound.
+    const std::filesystem::path endless = std::filesystem::temp_directory_path() / "quarvex-bench-endless.txt";
+    std::fclose(std::fopen(endless.c_str(), "wb"));
+    std::filesystem::resize_file(endless, 100u << 20);
+    Session reading;
+    reading.run("seed 7\nstart\nset levelSet 3\nload\nframe 5\n");
+    const double endlessMs = timeMedian(3, [&reading, &endless] {
+        reading.run("set dialogState[5] 0\nanswer open " + endless.string() +
+                    "\nmouse 913 635\nbutton down\nframe\nbutton up\nframe\n");
+    }) / 1000.0;
+    std::printf("custom level load of a 100 MB one-line file (read to the 64 MB bound): %.1f ms\n", endlessMs);
     std::printf("peak resident memory at the end: %.1f MB\n", peakResidentKilobytes() / 1024.0);
     std::filesystem::remove(file);
+    std::filesystem::remove(endless);
     return 0;
 }

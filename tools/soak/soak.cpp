@@ -4,21 +4,24 @@
 //
 //   quarvex-soak [--frames N] [--seed S] [--dir FOLDER]
 //
-// Prints the frames run and the invariant breaks found; exits 1 when there was any break.
-#include <cstdio>
+// Prints the frames run and the invariant breaks found; exits 1 when there was any break, 2 on a
+// wrong argument or a folder it may not use.
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
-#include <random>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "game/game.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/sim/sim_script.h"
+#include "tools/soak/soak_dice.h"
 
 namespace {
 
@@ -65,7 +68,7 @@ Counts countBoard(const GameState& g) {
 
 class Soak {
 public:
-    Soak(uint64_t seed, std::filesystem::path folder) : random_(seed), folder_(std::move(folder)) {}
+    Soak(uint64_t seed, std::filesystem::path folder) : dice_(seed), folder_(std::move(folder)) {}
 
     long breaks() const { return breaks_; }
     long framesInSet(int set) const { return framesInSet_[set]; }
@@ -73,7 +76,7 @@ public:
 
     void run(long frames) {
         sim::setTracing(false);
-        std::string start = "seed " + std::to_string(random_()) + "\nstart\n";
+        std::string start = "seed " + std::to_string(dice_.next()) + "\nstart\n";
         if (!session_.runText(start)) std::exit(2);
         for (long frame = 0; frame < frames; ++frame) {
             if (g().ended) restart();
@@ -88,11 +91,11 @@ public:
 private:
     GameState& g() { return session_.state(); }
 
-    int roll(int n) { return static_cast<int>(random_() % static_cast<uint64_t>(n)); }
+    int roll(int n) { return dice_.roll(n); }
 
     void restart() {
         ++runs_;
-        if (!session_.runText("seed " + std::to_string(random_()) + "\nstart\n")) std::exit(2);
+        if (!session_.runText("seed " + std::to_string(dice_.next()) + "\nstart\n")) std::exit(2);
         referenceKey_ = -1;
     }
 
@@ -144,14 +147,16 @@ private:
         // The pointer: a control, a random board cell, or anywhere.
         if (roll(5) == 0) {
             const int kind = roll(10);
+            SoakPoint to;
             if (kind < 6) {
                 const Point p = controls[roll(sizeof controls / sizeof controls[0])];
-                sim::setPointer(p.x + roll(7) - 3, p.y + roll(7) - 3);
+                to = dice_.pointIn(p.x - 3, p.y - 3, 7, 7);
             } else if (kind < 9) {
-                sim::setPointer(36 + roll(957), 94 + roll(506));
+                to = dice_.pointIn(36, 94, 957, 506);
             } else {
-                sim::setPointer(roll(1037), roll(677));
+                to = dice_.pointIn(0, 0, 1037, 677);
             }
+            sim::setPointer(to.x, to.y);
         }
         if (roll(4) == 0) sim::setButton(roll(3) != 0);
         // Keep answers queued for the file dialogs and questions the clicks may raise.
@@ -251,7 +256,7 @@ private:
         }
     }
 
-    std::mt19937_64 random_;
+    SoakDice dice_;
     std::filesystem::path folder_;
     std::ostringstream out_, err_;
     SimSession session_{out_, err_};
@@ -270,28 +275,95 @@ private:
     int steerPressed_ = 0;  // frames the set arrow has been held in that visit
 };
 
-}  // namespace
+constexpr char usage[] =
+    "usage: quarvex-soak [--frames N] [--seed S] [--dir FOLDER]\n"
+    "  --frames N    frames to play (default 1000000)\n"
+    "  --seed S      seed of the random play (default 1); the same seed plays the same game\n"
+    "  --dir FOLDER  scratch folder for the editor's level files (default: quarvex-soak in the\n"
+    "                temporary folder). The soak makes it and marks it; a later run deletes and\n"
+    "                makes again only a folder so marked. A folder with other files is refused.\n";
 
-int main(int argc, char** argv) {
+// Marks a folder the soak made itself; only a folder holding it is ever deleted.
+constexpr char markerName[] = ".quarvex-soak-folder";
+
+struct Options {
     long frames = 1000000;
     uint64_t seed = 1;
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "quarvex-soak";
-    for (int i = 1; i + 1 < argc; i += 2) {
+};
+
+template <typename Number>
+bool parseNumber(const std::string& text, Number& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && !text.empty() && text[0] != '-';
+}
+
+// Reads the arguments strictly: every flag takes one value, numbers are whole decimal numbers.
+// Empty when all is well, else what is wrong.
+std::string parseArguments(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; i += 2) {
         const std::string flag = argv[i];
-        if (flag == "--frames") frames = std::atol(argv[i + 1]);
-        else if (flag == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
-        else if (flag == "--dir") folder = argv[i + 1];
-        else {
-            std::cerr << "usage: quarvex-soak [--frames N] [--seed S] [--dir FOLDER]\n";
-            return 2;
+        if (flag != "--frames" && flag != "--seed" && flag != "--dir") return "unknown argument '" + flag + "'";
+        if (i + 1 >= argc) return flag + " needs a value";
+        const std::string value = argv[i + 1];
+        if (flag == "--frames" && !parseNumber(value, options.frames))
+            return "--frames needs a whole number of frames, not '" + value + "'";
+        if (flag == "--seed" && !parseNumber(value, options.seed))
+            return "--seed needs a whole number, not '" + value + "'";
+        if (flag == "--dir") {
+            if (value.empty()) return "--dir needs a folder";
+            options.folder = value;
         }
     }
-    // A fresh folder, so that a run with the same seed plays exactly the same game again.
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    Soak soak(seed, folder);
-    soak.run(frames);
-    std::cout << "soak: " << frames << " frames (classic " << soak.framesInSet(1) << ", Quarvex "
+    return {};
+}
+
+// A fresh, empty folder, so that a run with the same seed plays exactly the same game again.
+// Only a folder the soak made (it holds the marker) is deleted; an empty one is taken over; any
+// other folder is left as it is. Empty when the folder is ready, else what is wrong.
+std::string prepareFolder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(folder, error);
+    if (fs::exists(status)) {
+        if (!fs::is_directory(status)) return folder.string() + " is not a folder";
+        if (fs::is_regular_file(fs::symlink_status(folder / markerName, error))) {
+            fs::remove_all(folder, error);
+            if (error) return "cannot delete the soak's old folder " + folder.string() + ": " + error.message();
+        } else if (!fs::is_empty(folder, error) || error) {
+            return folder.string() + " holds files and was not made by quarvex-soak; it is left as it is (remove it or choose another folder)";
+        }
+    }
+    fs::create_directories(folder, error);
+    if (error) return "cannot make the folder " + folder.string() + ": " + error.message();
+    std::ofstream marker(folder / markerName);
+    marker << "made by quarvex-soak, which deletes this folder at its next run with it\n";
+    marker.close();
+    if (!marker) return "cannot write into the folder " + folder.string();
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::cout << usage;
+            return 0;
+        }
+    }
+    Options options;
+    std::string problem = parseArguments(argc, argv, options);
+    if (problem.empty()) problem = prepareFolder(options.folder);
+    if (!problem.empty()) {
+        std::cerr << "quarvex-soak: " << problem << "\n" << usage;
+        return 2;
+    }
+    Soak soak(options.seed, options.folder);
+    soak.run(options.frames);
+    std::cout << "soak: " << options.frames << " frames (classic " << soak.framesInSet(1) << ", Quarvex "
               << soak.framesInSet(2) << ", editor " << soak.framesInSet(3) << "; " << soak.runs()
               << " runs), " << soak.breaks() << " invariant breaks\n";
     return soak.breaks() == 0 ? 0 : 1;

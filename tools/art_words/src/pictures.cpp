@@ -206,14 +206,18 @@ std::unique_ptr<Canvas> slotWordPicture(const SlotWord& s, const TextLayout& wor
 
 constexpr double labelPad = 14;
 constexpr double labelSize = 19;
+constexpr double widestToolbarLabel = 322;  // the catalogue's widest toolbar label
 
-std::unique_ptr<Canvas> hoverLabel(const std::string& text, Lang lang, double minW, double maxW) {
+// widest: a word that has to be set smaller than labelSize to fit under this width gets a pill of
+// exactly this width, rather than one a pixel or two short of it (0: just wide enough).
+std::unique_ptr<Canvas> hoverLabel(const std::string& text, Lang lang, double minW, double maxW, double widest = 0) {
     const double h = lang == Lang::Russian ? 42 : 47;
     TextStyle s;
     s.maxSize = labelSize;
     s.minSize = 12;
     TextLayout t = fitText({{text}, {labelPad, 0, maxW - 2 * labelPad, h}, s, {}});
     int w = int(std::clamp(std::ceil(t.ink.w + 2 * labelPad), minW, maxW));
+    if (widest > 0 && maxW == widest && t.size < labelSize) w = int(widest);
     auto c = std::make_unique<Canvas>(w, int(h));
     paintPill(*c);
     paintText(*c, shifted(t, w / 2.0 - t.ink.centreX(), 0), whiteFill);
@@ -224,7 +228,7 @@ double toolbarMaxWidth(Lang lang, int role) {
     // 238 (English "MENU") is the game's copy of the Czech 228, so 228 must also fit there.
     double x = toolbarLabelX(lang, toolbarItemOfRole[role]);
     if (lang == Lang::Czech && role == 1) x = std::max(x, double(toolbarLabelX(Lang::English, 2)));
-    return std::min(322.0, windowWidth - 3 - x);
+    return std::min(widestToolbarLabel, windowWidth - 3 - x);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -503,7 +507,8 @@ std::vector<PictureEntry> buildCatalogue() {
             std::vector<Lang> shown = {l};
             if (id == 228) shown.push_back(Lang::English);
             add({id, Kind::ToolbarLabel, w.toolbar[std::size_t(role)], shown, {}, {}, role, [l, role] {
-                     return hoverLabel(words(l).toolbar[std::size_t(role)], l, 63, toolbarMaxWidth(l, role));
+                     return hoverLabel(words(l).toolbar[std::size_t(role)], l, 63, toolbarMaxWidth(l, role),
+                                       widestToolbarLabel);
                  }});
         }
         for (int role = 0; role < 8; ++role) {
