@@ -103,6 +103,19 @@ void reportStartUp() {
     std::fflush(stdout);
 }
 
+// Frame log (QUARVEX_FRAME_LOG=1): "quarvex: frame N" on standard output after each frame shown,
+// so that the tests of the real window wait on the game's own frames rather than on the clock.
+void logFrameShown() {
+    static const bool wanted = [] {
+        const char* v = std::getenv("QUARVEX_FRAME_LOG");
+        return v != nullptr && std::string(v) == "1";
+    }();
+    static unsigned long shown = 0;
+    if (!wanted) return;
+    std::printf("quarvex: frame %lu\n", ++shown);
+    std::fflush(stdout);
+}
+
 // Drivers that show nothing: used only when SDL_VIDEODRIVER names them. SDL would fall back on
 // one when no display can be opened, and the game would run unseen until it is killed.
 bool showsNothing(const char* driver) {
@@ -352,6 +365,7 @@ void presentFrame() {
     SDL_RenderPresent(s.renderer);
     sdlplatform::notePresentDuration();
     if (!sdlplatform::firstFrameShown) sdlplatform::reportStartUp();
+    sdlplatform::logFrameShown();
 }
 
 }  // namespace platform
