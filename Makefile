@@ -53,6 +53,7 @@ trace-record: build
 # Start-up, frame, load and memory figures.
 bench: build
 	./$(BUILD)/quarvex-bench
+	./$(BUILD)/quarvex-solver-bench
 
 # docs/contact-sheet.png (every sprite with its id) and docs/screenshots/ from the simulator.
 contact-sheet: build

@@ -13,5 +13,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   target_link_libraries(level_file_fuzz PRIVATE ${QUARVEX_SIM_LIBS})
   target_compile_options(level_file_fuzz PRIVATE ${QUARVEX_WARNINGS} ${QUARVEX_FUZZ_FLAGS})
   target_link_options(level_file_fuzz PRIVATE ${QUARVEX_FUZZ_FLAGS})
+  # The load tries the plain-text notation first: its reader is fuzzed along.
+  target_sources(level_file_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/ui/level_notation.cpp)
   add_test(NAME level_file_fuzz COMMAND level_file_fuzz -runs=5000 -max_len=4096 -seed=1)
 endif()

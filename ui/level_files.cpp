@@ -13,6 +13,7 @@
 #include "core/level.h"
 #include "core/movement.h"
 #include "platform/platform.h"
+#include "ui/level_notation.h"
 
 namespace {
 
@@ -161,7 +162,9 @@ void loadCustomLevel(GameState& g) {
     const std::string path = platform::openFileDialog(openTitle, "", openFilter, 1);
     rememberPath(g, path);
     g.customFileAccepted = hasLevelExtension(path) ? 1 : 0;
-    if (g.customFileAccepted == 1) readDesign(g, path);
+    // A level in the plain-text notation players share opens as a design as well; every other
+    // file is read as a Quarvex file, as it always was.
+    if (g.customFileAccepted == 1 && !readNotationDesign(path, g.editorBoard)) readDesign(g, path);
 
     // Whatever was read, the test board starts again from the design.
     for (int row = 1; row <= fileRows; ++row)

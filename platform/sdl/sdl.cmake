@@ -59,6 +59,8 @@ endfunction()
 # manual page through quarvex_install_manual_page, and its files in tests/package/files.txt.
 install(TARGETS quarvex RUNTIME DESTINATION ${QUARVEX_INSTALL_GAMESDIR})
 quarvex_install_manual_page(${QUARVEX_PACKAGE_DIR}/quarvex.6)
+install(TARGETS quarvex-levels RUNTIME DESTINATION ${QUARVEX_INSTALL_GAMESDIR})
+quarvex_install_manual_page(${QUARVEX_PACKAGE_DIR}/quarvex-levels.6)
 install(FILES ${QUARVEX_PACKAGE_DIR}/${QUARVEX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QUARVEX_PACKAGE_DIR}/${QUARVEX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The menu icons, assets/icons/quarvex-SIDE.png, each size painted from the icon's art by tools/art_world.

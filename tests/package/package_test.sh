@@ -62,6 +62,13 @@ zcat "$work/root/usr/share/doc/quarvex/changelog.gz" | head -n1 | grep -q "^quar
     fail "the changelog does not start with version $version"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 
+# The level tool of the package runs: its version, and a level solved.
+[ "$("$work/root/usr/games/quarvex-levels" --version)" = "quarvex-levels $version" ] ||
+    fail "the packaged quarvex-levels is not version $version"
+printf '#####\n#@$.#\n#####\n' >"$work/level.txt"
+[ "$("$work/root/usr/games/quarvex-levels" solve "$work/level.txt" | head -n1)" = "solution R" ] ||
+    fail "the packaged quarvex-levels does not solve a level"
+
 # Exactly the files of the list, no more and no fewer.
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' | grep -v '/$' | sort >"$work/packaged"
 grep -v '^#' "$files" | sort >"$work/expected"

@@ -10,7 +10,7 @@ namespace lg {
 namespace {
 
 constexpr uint16_t kFar = 0xFFFF;
-constexpr int kMaxBoxes = 16;
+constexpr int kMaxBoxes = kMaxSearchBoxes;
 
 uint64_t splitMix(uint64_t& s) {
     uint64_t z = (s += 0x9E3779B97F4A7C15ull);
@@ -316,6 +316,7 @@ Solution solveFrom(const Analysis& a, const Cells& startBoxes, int startPlayer, 
         return n.boxHash ^ kZobrist.player[n.player] ^ (changesMode ? kZobrist.last[n.last] : 0);
     };
 
+    if (startBoxes.count() > kMaxBoxes) return result;  // the bound would call it unsolvable
     const int h0 = a.lowerBound(startBoxes);
     if (h0 >= kNoWay) {
         result.outcome = Outcome::Unsolvable;
@@ -333,6 +334,7 @@ Solution solveFrom(const Analysis& a, const Cells& startBoxes, int startPlayer, 
     open.push({key(h0, 0, 0), 0});
 
     int64_t goalNode = -1;
+    bool budgetSpent = false;
     Flood flood;
     while (!open.empty()) {
         const uint32_t index = open.top().second;
@@ -344,7 +346,11 @@ Solution solveFrom(const Analysis& a, const Cells& startBoxes, int startPlayer, 
             goalNode = index;
             break;
         }
-        if (nodes.size() >= options.maxNodes) break;
+        if (nodes.size() >= options.maxNodes) {
+            budgetSpent = true;  // this position is not expanded, even if it was the last one open
+            break;
+        }
+        if (options.progress) options.progress->store(nodes.size(), std::memory_order_relaxed);
         const Reach reach = reachFrom(p, node.boxes, node.player);
         flood.load(p, node.boxes);
         node.boxes.forEach([&](int b) {
@@ -394,7 +400,7 @@ Solution solveFrom(const Analysis& a, const Cells& startBoxes, int startPlayer, 
     }
     result.nodes = nodes.size();
     if (goalNode < 0) {
-        result.outcome = open.empty() ? Outcome::Unsolvable : Outcome::GaveUp;
+        result.outcome = open.empty() && !budgetSpent ? Outcome::Unsolvable : Outcome::GaveUp;
         return result;
     }
     result.outcome = Outcome::Solved;

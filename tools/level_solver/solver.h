@@ -1,6 +1,7 @@
 // solver.h -- the push-based level solver: optimal in pushes, and optionally, among those, in box changes.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 namespace lg {
 
 constexpr int kNoWay = 1000;  // lower bound of a position no sequence of pushes can solve
+constexpr int kMaxSearchBoxes = 16;  // the matching's table size; more boxes are not searched
 
 // Tables of one level that every search over it shares.
 class Analysis {
@@ -45,6 +47,9 @@ struct SolveOptions {
     // Among push-optimal solutions find one with the fewest box changes (slower: the last pushed
     // box becomes part of the position). Without it box changes only break ties.
     bool fewerBoxChanges = false;
+    // When set, the search keeps the number of positions it has stored here as it goes, for a
+    // progress display running in another thread.
+    std::atomic<size_t>* progress = nullptr;
 };
 
 enum class Outcome { Solved, Unsolvable, GaveUp };
@@ -57,6 +62,7 @@ struct Solution {
     size_t nodes = 0;    // positions stored by the search
 };
 
+// A level with more than kMaxSearchBoxes boxes is not searched: GaveUp with no positions.
 Solution solve(const Puzzle& p, const SolveOptions& options = {});
 // The same from another position of the same level.
 Solution solveFrom(const Analysis& a, const Cells& boxes, int player, const SolveOptions& options);

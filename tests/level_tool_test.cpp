@@ -1,0 +1,321 @@
+// level_tool_test.cpp -- quarvex-levels run in-process: import, export, solve and check, bad input, and the 200 built-in levels through it.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <set>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/level.h"
+#include "tests/temp_files.h"
+#include "tools/level_pack/level_source.h"
+#include "tools/levels/level_tool.h"
+#include "ui/level_notation.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string collectionPath = std::string(QUARVEX_SOURCE_DIR) + "/tests/notation/collection.txt";
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+ToolRun tool(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    ToolRun r;
+    r.status = levels::runLevelTool(args, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+// A Quarvex level file: one code per line, CR LF, as the game writes it.
+std::string quarvexFile(const std::vector<int>& codes) {
+    std::string text;
+    for (int code : codes) text += std::to_string(code) + "\r\n";
+    return text;
+}
+
+// The codes of a small level drawn in the notation, centred as the editor loads it.
+std::vector<int> codesOf(const std::string& notation) {
+    const std::optional<BoardCells> cells = placeOnBoard(readNotation(notation).levels.at(0));
+    std::vector<int> codes;
+    for (const auto& row : *cells)
+        for (int8_t code : row) codes.push_back(code);
+    return codes;
+}
+
+TEST(LevelTool, ImportsOurCollection) {
+    TempDir dir;
+    const ToolRun r = tool({"import", collectionPath, dir / "out"});
+    EXPECT_EQ(r.status, levels::exitDone);
+    EXPECT_EQ(r.err, "");
+    const std::string out = dir / "out";
+    EXPECT_EQ(r.out, "wrote " + out + "/collection-001.txt \"One push\", 5 x 3\n"
+                     "wrote " + out + "/collection-002.txt \"Spare floor\", 11 x 5\n"
+                     "wrote " + out + "/collection-003.txt \"Counts\", 9 x 4\n"
+                     "skipped collection-004 \"Too wide for the board\" (line 25): 23 x 3, larger than the 19 x 10 board\n"
+                     "wrote " + out + "/collection-005.txt \"Two boxes\", 6 x 5\n"
+                     "5 levels: 4 written, 1 skipped (1 larger than the board)\n");
+    EXPECT_EQ(filesIn(out), (std::set<std::string>{"collection-001.txt", "collection-002.txt", "collection-003.txt",
+                                                   "collection-005.txt"}));
+    std::vector<int> one(190, 0);
+    for (int column = 8; column <= 12; ++column) one[3 * 19 + column - 1] = one[5 * 19 + column - 1] = 1;
+    one[4 * 19 + 7] = 1, one[4 * 19 + 8] = 5, one[4 * 19 + 9] = 2, one[4 * 19 + 10] = 3, one[4 * 19 + 11] = 1;
+    EXPECT_EQ(readAll(out + "/collection-001.txt"), quarvexFile(one));
+}
+
+TEST(LevelTool, ExportWritesOneLevelOrACollectionWithTitles) {
+    TempDir dir;
+    writeAll(dir / "first.txt", quarvexFile(codesOf("  ####\n###-.#\n#@$--#\n######\n")));
+    writeAll(dir / "second.txt", quarvexFile(codesOf("#####\n#+*-#\n#####\n")));
+    const ToolRun one = tool({"export", dir / "first.txt"});
+    EXPECT_EQ(one.status, levels::exitDone);
+    EXPECT_EQ(one.out, "--####\n###-.#\n#@$--#\n######\n");
+    const ToolRun both = tool({"export", dir / "first.txt", dir / "second.txt", collectionPath});
+    EXPECT_EQ(both.status, levels::exitDone);
+    EXPECT_EQ(both.err, "");
+    EXPECT_EQ(both.out,
+              "; first\n--####\n###-.#\n#@$--#\n######\n\n"
+              "; second\n#####\n#+*-#\n#####\n\n"
+              "; One push\n#####\n#@$.#\n#####\n\n"
+              "; Spare floor\n---####\n####--#####\n#---$---.-#\n#-@-##----#\n####--#####\n\n"
+              "; Counts\n#########\n#-.-$-@-#\n#---*---#\n#########\n\n"
+              "; Too wide for the board\n#######################\n#@$------------------.#\n#######################\n\n"
+              "; Two boxes\n######\n#-.--#\n#-$$-#\n#-.@-#\n######\n");
+    // The collection reads back as the same levels.
+    const NotationCollection back = readNotation(both.out);
+    ASSERT_EQ(back.error, "");
+    ASSERT_EQ(back.levels.size(), 7u);
+    EXPECT_EQ(back.levels[3].title, "Spare floor");
+}
+
+TEST(LevelTool, SolveGivesTheSolutionOrSaysWhyNot) {
+    const struct {
+        const char* what;
+        std::string level;
+        std::vector<std::string> options;
+        int status;
+        std::string out;
+    } cases[] = {
+        {"one push", "#####\n#@$.#\n#####\n", {}, levels::exitDone,
+         "solution R\nmoves 1, pushes 1, box changes 0 (2 positions searched)\n"},
+        {"a walk before the pushes", "######\n#-.--#\n#-$$-#\n#-.@-#\n######\n", {}, levels::exitDone,
+         "solution lUdrruulDrdL\nmoves 12, pushes 3, box changes 1 (10 positions searched)\n"},
+        {"a box in a corner", "#####\n#$-.#\n#-@-#\n#####\n", {}, levels::exitProblems, "no solution\n"},
+        {"a goal out of reach", "########\n#@$.#.$#\n########\n", {}, levels::exitProblems, "no solution\n"},
+        {"the budget runs out", "######\n#-.--#\n#-$$-#\n#-.@-#\n######\n",
+         {"--max-positions", "3"}, levels::exitProblems, "not solved within 3 positions\n"},
+        {"nothing to do", "#####\n#@*-#\n#####\n", {}, levels::exitDone,
+         "solution (none needed: no goal is uncovered)\n"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAll(dir / "level.txt", c.level);
+        std::vector<std::string> args = {"solve"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(dir / "level.txt");
+        const ToolRun r = tool(args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+        // The same level as a Quarvex file gives the same answer.
+        writeAll(dir / "quarvex.txt", quarvexFile(codesOf(c.level)));
+        args.back() = dir / "quarvex.txt";
+        EXPECT_EQ(tool(args).out, c.out);
+    }
+}
+
+TEST(LevelTool, CheckNamesEveryProblem) {
+    const std::vector<int> good = codesOf("#####\n#@$.#\n#####\n");
+    auto with = [&](std::vector<std::pair<int, int>> changes) {  // (line, code)
+        std::vector<int> codes = good;
+        for (auto [line, code] : changes) codes[static_cast<size_t>(line - 1)] = code;
+        return codes;
+    };
+    // The level stands on rows 4..6, columns 8..12: on row 5 the wall on line 84, the character
+    // on 85, the box on 86 and the goal on 87.
+    const struct {
+        const char* what;
+        std::vector<int> codes;
+        std::vector<std::string> options;
+        std::vector<std::string> problems;  // after "FILE:"
+    } cases[] = {
+        {"a good level", good, {"--solve"}, {}},
+        {"no character", with({{85, 0}}), {}, {"1: not exactly one character: none"}},
+        {"two characters", with({{61, 5}}), {},
+         {"61: not exactly one character: 2, at column 4, row 4; column 9, row 5",
+          "1: floor the character can reach at the board's edge: column 1, row 1; column 2, row 1; column 3, row 1; "
+          "column 4, row 1 and 50 more"}},
+        {"fewer boxes than goals", with({{86, 0}}), {}, {"1: fewer boxes than goals: 0 boxes, 1 goals"}},
+        {"a gap in the wall", with({{84, 0}}), {},
+         {"1: floor the character can reach at the board's edge: column 1, row 1; column 2, row 1; column 3, row 1; "
+          "column 4, row 1 and 50 more"}},
+        {"codes outside 0..6", with({{1, 9}, {190, -3}}), {},
+         {"1: the code 9 (column 1, row 1) is outside 0..6", "190: the code -3 (column 19, row 10) is outside 0..6"}},
+        {"unsolvable", with({{86, 3}, {87, 2}}), {"--solve"}, {"1: unsolvable: no sequence of pushes covers every goal"}},
+        {"not searched", with({{85, 0}}), {"--solve"},
+         {"1: not exactly one character: none", "1: not searched: the level has no character"}},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir / "level.txt";
+        writeAll(path, quarvexFile(c.codes));
+        std::vector<std::string> args = {"check"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(path);
+        const ToolRun r = tool(args);
+        std::string expected = c.problems.empty() ? path + ": no problems\n" : "";
+        for (const std::string& p : c.problems) expected += path + ":" + p + "\n";
+        EXPECT_EQ(r.out, expected);
+        EXPECT_EQ(r.status, c.problems.empty() ? levels::exitDone : levels::exitProblems);
+    }
+    // In a collection every problem names its level and the line where the level starts.
+    const ToolRun r = tool({"check", collectionPath});
+    EXPECT_EQ(r.out, collectionPath + ":25: collection-004 \"Too wide for the board\": 23 x 3 is larger than the 19 x 10 board\n");
+    EXPECT_EQ(r.status, levels::exitProblems);
+}
+
+// Bad input: exit status 2, a message naming the file, the line and the fault, nothing written.
+TEST(LevelTool, BadInputIsRefusedWithItsLineAndWritesNothing) {
+    TempDir dir;
+    std::string tenThousand, ragged, shortFile;
+    for (int k = 0; k < 10000; ++k) tenThousand += "#\n";
+    for (int k = 0; k < 190; ++k) ragged += k == 40 ? "1 1\r\n" : k == 41 ? "2x\r\n" : "0\r\n";
+    for (int k = 0; k < 100; ++k) shortFile += "0\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;  // none: the name is left missing, or made a folder
+        std::string error;  // after the path
+    } cases[] = {
+        {"missing.txt", "", ": no such file"},
+        {"folder.txt", "", ": is a folder, not a level file"},
+        {"empty.txt", "", ": the file is empty"},
+        {"binary.txt", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), ":2: column 1 holds the byte 0x1A: binary data, not text"},
+        {"long.txt", tenThousand, ":5001: more than 5000 lines; a collection file holds at most that"},
+        {"ragged.txt", ragged, ":42: \"2x\" is not a cell code; each line of a Quarvex file holds one number"},
+        {"short.txt", shortFile, ":101: the file ends after 100 cell codes; a Quarvex file holds 190"},
+        {"unknown.txt", "#####\n#@$.#\n#####\n\n#####\n#@$.?\n", ":6: column 5: '?' is not a level character"},
+        {"count.txt", "5#\n#@$.#|5", ":2: the run count 5 at the end of the line has no character after it"},
+        {"huge.txt", std::string(300000, '#'), ": larger than 196608 bytes, more than a level file holds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir / c.name;
+        if (std::string(c.name) == "folder.txt")
+            fs::create_directory(path);
+        else if (std::string(c.name) != "missing.txt")
+            writeAll(path, c.bytes);
+        const std::string target = dir / (std::string(c.name) + ".out");
+        for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+                 {"import", path, target}, {"export", path}, {"solve", path}, {"check", path}}) {
+            const ToolRun r = tool(args);
+            EXPECT_EQ(r.status, levels::exitError) << args[0];
+            EXPECT_EQ(r.err, path + c.error + "\n") << args[0];
+            EXPECT_EQ(r.out, "") << args[0];
+        }
+        EXPECT_FALSE(fs::exists(target));
+    }
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } misuse[] = {
+        {{}, "Usage: "},
+        {{"play"}, "quarvex-levels: unknown command play\nUsage: "},
+        {{"solve", "--max-positions", "0", collectionPath}, "quarvex-levels: --max-positions takes a number from 1 to 20000000\n"},
+        {{"solve", "--fast", collectionPath}, "quarvex-levels: unknown option --fast\nUsage: "},
+        {{"import", collectionPath, collectionPath}, collectionPath + ": is not a folder\n"},
+    };
+    for (const auto& m : misuse) {
+        const ToolRun r = tool(m.args);
+        EXPECT_EQ(r.status, levels::exitError);
+        EXPECT_EQ(r.err.substr(0, m.error.size()), m.error);
+    }
+}
+
+// The cells of built-in record k, rows 1..10 of 19 codes.
+std::vector<int> builtInCodes(size_t k) {
+    const std::span<const uint8_t> store = builtinLevelStore();
+    std::vector<int> codes;
+    for (size_t i = 0; i < 190; ++i) codes.push_back(static_cast<int8_t>(store[k * levelRecordSize + i]));
+    return codes;
+}
+
+std::string builtInName(size_t k) {
+    return (k < 100 ? "classic-" : "quarvex-") + std::to_string(k % 100 + 1);
+}
+
+// Every built-in level exported, imported back and compared cell for cell; every one passes the check.
+TEST(LevelTool, BuiltInLevelsRoundTripThroughTheNotation) {
+    TempDir dir;
+    std::vector<std::string> exportArgs = {"export"};
+    for (size_t k = 0; k < 200; ++k) {
+        const std::string path = dir / (builtInName(k) + ".txt");
+        writeAll(path, quarvexFile(builtInCodes(k)));
+        exportArgs.push_back(path);
+        const ToolRun check = tool({"check", path});
+        EXPECT_EQ(check.out, path + ": no problems\n");
+    }
+    const ToolRun exported = tool(exportArgs);
+    ASSERT_EQ(exported.status, levels::exitDone) << exported.err;
+    writeAll(dir / "all.txt", exported.out);
+    const ToolRun imported = tool({"import", dir / "all.txt", dir / "back"});
+    ASSERT_EQ(imported.status, levels::exitDone) << imported.err;
+    EXPECT_NE(imported.out.find("200 levels: 200 written, 0 skipped\n"), std::string::npos);
+    for (size_t k = 0; k < 200; ++k) {
+        std::string number = std::to_string(k + 1);
+        number.insert(0, 3 - number.size(), '0');
+        EXPECT_EQ(readAll(dir / ("back/all-" + number + ".txt")), quarvexFile(builtInCodes(k))) << builtInName(k);
+    }
+}
+
+int pushesOf(const std::string& keys) {
+    return static_cast<int>(std::count_if(keys.begin(), keys.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
+}
+
+// The solver agrees with the push counts of the solutions stored with the built-in levels.
+TEST(LevelToolSolve, AgreesWithTheStoredPushCountsOfAllBuiltInLevels) {
+    std::vector<int> stored;
+    for (const char* set : {"/levels/classic.txt", "/levels/quarvex.txt"}) {
+        std::ifstream in(std::string(QUARVEX_SOURCE_DIR) + set);
+        std::string error;
+        for (const LevelSource& level : parseLevelSources(in, error)) stored.push_back(pushesOf(level.solution));
+        ASSERT_EQ(error, "");
+    }
+    ASSERT_EQ(stored.size(), 200u);
+    TempDir dir;
+    std::vector<ToolRun> runs(200);
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w)
+        workers.emplace_back([&] {
+            for (size_t k; (k = next++) < 200;) {
+                const std::string path = dir / (builtInName(k) + ".txt");
+                writeAll(path, quarvexFile(builtInCodes(k)));
+                runs[k] = tool({"solve", path});
+            }
+        });
+    for (std::thread& t : workers) t.join();
+    for (size_t k = 0; k < 200; ++k) {
+        SCOPED_TRACE(builtInName(k));
+        ASSERT_EQ(runs[k].status, levels::exitDone) << runs[k].out << runs[k].err;
+        const size_t at = runs[k].out.find(", pushes ");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(std::stoi(runs[k].out.substr(at + 9)), stored[k]);
+        // The solution it prints has that many pushes too.
+        EXPECT_EQ(pushesOf(runs[k].out.substr(9, runs[k].out.find('\n') - 9)), stored[k]);
+    }
+}
+
+}  // namespace

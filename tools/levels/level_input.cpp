@@ -1,0 +1,174 @@
+// level_input.cpp -- reads a level file of either form, refusing whatever is not a level file with a message that names the line.
+#include "tools/levels/level_input.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace levels {
+namespace {
+
+constexpr int quarvexCells = designColumns * designRows;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The whole file, at most notationMaxBytes of it; a pipe or a device is refused, not waited on.
+std::optional<std::string> readBytes(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = path + (errno == ENOENT ? ": no such file" : ": cannot be opened: " + std::string(std::strerror(errno)));
+        return std::nullopt;
+    }
+    struct stat info;
+    std::string bytes;
+    if (::fstat(fd, &info) != 0) {
+        error = path + ": cannot be examined: " + std::strerror(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        error = path + ": is a folder, not a level file";
+    } else if (!S_ISREG(info.st_mode)) {
+        error = path + ": is not a plain file";
+    } else {
+        char buffer[16384];
+        while (error.empty()) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) error = path + ": read error: " + std::strerror(errno);
+            if (n <= 0) break;
+            bytes.append(buffer, static_cast<size_t>(n));
+            if (bytes.size() > notationMaxBytes)
+                error = path + ": larger than " + std::to_string(notationMaxBytes) + " bytes, more than a level file holds";
+        }
+    }
+    ::close(fd);
+    if (!error.empty()) return std::nullopt;
+    return bytes;
+}
+
+// A line of a Quarvex file: blanks, an optional sign and decimal digits, then nothing or a blank
+// and a comment. The game's reader is more lenient still; this is the form the game writes.
+bool readCode(std::string_view line, long long& value) {
+    size_t i = 0;
+    while (i < line.size() && isBlank(line[i])) ++i;
+    const bool negative = i < line.size() && line[i] == '-';
+    if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
+    const size_t digits = i;
+    value = 0;
+    while (i < line.size() && isDigit(line[i]) && i - digits < 12) value = value * 10 + (line[i++] - '0');
+    if (i == digits || (i < line.size() && !isBlank(line[i]))) return false;
+    if (negative) value = -value;
+    return true;
+}
+
+bool looksLikeQuarvexFile(const std::vector<std::string_view>& lines) {
+    for (std::string_view line : lines) {
+        size_t i = 0;
+        while (i < line.size() && isBlank(line[i])) ++i;
+        if (i == line.size()) continue;
+        if (line[i] == '-' || line[i] == '+') ++i;
+        const size_t digits = i;
+        while (i < line.size() && isDigit(line[i])) ++i;
+        // "12#" is a run of walls: a number ends the line or stands before a blank.
+        return i > digits && (i == line.size() || isBlank(line[i]));
+    }
+    return false;
+}
+
+std::string at(const std::string& path, size_t line) { return path + ":" + std::to_string(line) + ": "; }
+
+bool readQuarvexFile(InputFile& file, const std::vector<std::string_view>& lines, std::string& error) {
+    BoardCells cells{};
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const std::string_view line = lines[k];
+        long long value = 0;
+        if (k >= quarvexCells) {
+            if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+            error = at(file.path, k + 1) + "more than " + std::to_string(quarvexCells) +
+                    " lines of cell codes; a Quarvex file holds one for each cell of the 19 x 10 board";
+            return false;
+        }
+        if (!readCode(line, value)) {
+            error = at(file.path, k + 1) + "\"" + std::string(line.substr(0, 40)) +
+                    "\" is not a cell code; each line of a Quarvex file holds one number";
+            return false;
+        }
+        file.codes.push_back(value);
+        cells[k / designColumns][k % designColumns] =
+            static_cast<int8_t>(static_cast<uint8_t>(static_cast<unsigned long long>(value) & 0xFFu));
+    }
+    if (file.codes.size() < quarvexCells) {
+        error = at(file.path, file.codes.size() + 1) + "the file ends after " + std::to_string(file.codes.size()) +
+                " cell codes; a Quarvex file holds " + std::to_string(quarvexCells);
+        return false;
+    }
+    InputLevel level;
+    level.line = 1;
+    level.cells = cells;
+    file.levels.push_back(level);
+    return true;
+}
+
+bool readNotationFile(InputFile& file, const std::string& text, std::string& error) {
+    const NotationCollection collection = readNotation(text);
+    if (!collection.error.empty()) {
+        error = at(file.path, static_cast<size_t>(collection.errorLine)) + collection.error;
+        return false;
+    }
+    if (collection.levels.empty()) {
+        error = file.path + ": holds no level";
+        return false;
+    }
+    for (const NotationLevel& n : collection.levels) {
+        InputLevel level;
+        level.title = n.title;
+        level.line = n.firstLine;
+        level.cells = placeOnBoard(n);
+        level.rows = n.rows;
+        level.width = n.width;
+        level.height = n.height;
+        file.levels.push_back(std::move(level));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<InputFile> readInputFile(const std::string& path, std::string& error) {
+    error.clear();
+    const std::optional<std::string> bytes = readBytes(path, error);
+    if (!bytes) return std::nullopt;
+    if (bytes->empty()) {
+        error = path + ": the file is empty";
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = utf8TextOf(*bytes);
+    if (!text) {
+        error = path + ":1: UTF-16 text that ends in half a character";
+        return std::nullopt;
+    }
+    InputFile file;
+    file.path = path;
+    const std::vector<std::string_view> lines = splitLines(*text);
+    for (size_t k = 0; k < lines.size(); ++k)
+        if (const std::string fault = binaryFault(lines[k]); !fault.empty()) {
+            error = at(path, k + 1) + fault;
+            return std::nullopt;
+        }
+    file.quarvex = looksLikeQuarvexFile(lines);
+    const bool read = file.quarvex ? readQuarvexFile(file, lines, error) : readNotationFile(file, *text, error);
+    if (!read) return std::nullopt;
+    return file;
+}
+
+std::string fileStem(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) name.erase(dot);
+    return name.empty() ? "level" : name;
+}
+
+}  // namespace levels

@@ -1,0 +1,541 @@
+// level_tool.cpp -- the four commands of quarvex-levels: import, export, solve and check.
+#include "tools/levels/level_tool.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include "solver.h"
+#include "tools/levels/level_input.h"
+
+namespace levels {
+namespace {
+
+// About 100 bytes a position (quarvex-solver-bench): twenty million is 2 GB, as much as a desktop
+// machine can be asked for.
+constexpr size_t largestBudget = 20'000'000;
+
+constexpr char usageText[] =
+    "Usage: quarvex-levels import COLLECTION [DIR]\n"
+    "       quarvex-levels export FILE...\n"
+    "       quarvex-levels solve [--max-positions N] FILE\n"
+    "       quarvex-levels check [--solve] [--max-positions N] FILE\n"
+    "       quarvex-levels --help | --version\n";
+
+constexpr char helpText[] =
+    "Levels for Quarvex in the plain-text notation players share, and back.\n"
+    "\n"
+    "  import COLLECTION [DIR]  writes every level of COLLECTION that fits the 19 x 10 board\n"
+    "                           into DIR (default: here) as NAME-001.txt, NAME-002.txt ...,\n"
+    "                           centred as the editor loads it; names the ones skipped\n"
+    "  export FILE...           prints the levels in the notation, trimmed to their walls;\n"
+    "                           several levels make one collection with titles\n"
+    "  solve FILE               the solution with the fewest pushes (lurd, capitals push),\n"
+    "                           \"no solution\", or \"not solved within N positions\"\n"
+    "  check FILE               names every problem of the level; exit status 1 if any\n"
+    "\n"
+    "  --max-positions N        positions the search may store (default 3000000, at most\n"
+    "                           20000000); about 100 bytes each\n"
+    "  --solve                  check: also search whether the level can be solved\n"
+    "\n"
+    "FILE is a Quarvex level file (190 cell codes) or a file in the notation. Exit status:\n"
+    "0 done, 1 no solution or problems found, 2 bad arguments or an unusable file.\n";
+
+struct Options {
+    std::vector<std::string> files;
+    size_t budget = lg::SolveOptions{}.maxNodes;
+    bool solve = false;
+};
+
+// The options of solve and check; false (and a message) on anything else.
+bool readOptions(const std::vector<std::string>& args, bool allowSolve, Options& options, std::ostream& err) {
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--solve" && allowSolve) {
+            options.solve = true;
+        } else if (a == "--max-positions" || a.starts_with("--max-positions=")) {
+            std::string value = a == "--max-positions" ? (i + 1 < args.size() ? args[++i] : "") : a.substr(16);
+            size_t n = 0;
+            bool ok = !value.empty() && value.size() <= 9;
+            for (char c : value) {
+                ok = ok && c >= '0' && c <= '9';
+                n = n * 10 + static_cast<size_t>(c - '0');
+            }
+            if (!ok || n == 0 || n > largestBudget) {
+                err << "quarvex-levels: --max-positions takes a number from 1 to " << largestBudget << "\n";
+                return false;
+            }
+            options.budget = n;
+        } else if (a.starts_with("--")) {
+            err << "quarvex-levels: unknown option " << a << "\n" << usageText;
+            return false;
+        } else {
+            options.files.push_back(a);
+        }
+    }
+    return true;
+}
+
+// A file, or none after its message.
+std::optional<InputFile> readOrSay(const std::string& path, std::ostream& err) {
+    std::string error;
+    std::optional<InputFile> file = readInputFile(path, error);
+    if (!file) err << error << "\n";
+    return file;
+}
+
+// The options and the one file of solve and check; none, after a message, when either is wrong.
+std::optional<InputFile> optionsAndFile(const std::vector<std::string>& args, bool allowSolve, Options& options,
+                                        std::ostream& err) {
+    if (!readOptions(args, allowSolve, options, err)) return std::nullopt;
+    if (options.files.size() != 1) {
+        err << usageText;
+        return std::nullopt;
+    }
+    return readOrSay(options.files[0], err);
+}
+
+std::string numbered(const std::string& stem, size_t index) {
+    std::string number = std::to_string(index + 1);
+    return stem + "-" + std::string(number.size() < 3 ? 3 - number.size() : 0, '0') + number;
+}
+
+// How messages name a level: after its file, with its place and title in a collection.
+std::string levelName(const InputFile& file, size_t index) {
+    const std::string stem = fileStem(file.path);
+    if (file.levels.size() == 1) return file.levels[index].title.empty() ? stem : file.levels[index].title;
+    const std::string& title = file.levels[index].title;
+    return numbered(stem, index) + (title.empty() ? "" : " \"" + title + "\"");
+}
+
+std::string at(const InputFile& file, int line) { return file.path + ":" + std::to_string(line) + ": "; }
+
+std::string cellName(int column, int row) {
+    return "column " + std::to_string(column) + ", row " + std::to_string(row);
+}
+
+// The first code of a Quarvex file outside 0..6; false when there is none.
+bool foreignCode(const InputFile& file, int& column, int& row, long long& code) {
+    for (size_t k = 0; k < file.codes.size(); ++k)
+        if (file.codes[k] < Empty || file.codes[k] > PlayerOnGoal) {
+            column = static_cast<int>(k % designColumns) + 1;
+            row = static_cast<int>(k / designColumns) + 1;
+            code = file.codes[k];
+            return true;
+        }
+    return false;
+}
+
+int8_t cellOf(const BoardCells& cells, int column, int row) {
+    return cells[static_cast<size_t>(row - 1)][static_cast<size_t>(column - 1)];
+}
+
+// What a level holds, for the check and before a search.
+struct Census {
+    std::vector<std::pair<int, int>> characters;  // (column, row)
+    int boxes = 0, goals = 0;
+};
+
+Census censusOf(const BoardCells& cells) {
+    Census c;
+    for (int row = 1; row <= designRows; ++row)
+        for (int column = 1; column <= designColumns; ++column) {
+            const int8_t code = cellOf(cells, column, row);
+            if (code == Player || code == PlayerOnGoal) c.characters.push_back({column, row});
+            c.boxes += code == Box || code == BoxOnGoal;
+            c.goals += code == Goal || code == BoxOnGoal || code == PlayerOnGoal;
+        }
+    return c;
+}
+
+// Floor at the edge of the board that a character can walk to, boxes pushed out of the way.
+std::vector<std::pair<int, int>> openEdge(const BoardCells& cells, const Census& census) {
+    bool seen[designRows + 2][designColumns + 2] = {};
+    std::vector<std::pair<int, int>> stack = census.characters, edge;
+    for (const auto& [column, row] : stack) seen[row][column] = true;
+    while (!stack.empty()) {
+        const auto [column, row] = stack.back();
+        stack.pop_back();
+        if (column == 1 || column == designColumns || row == 1 || row == designRows) edge.push_back({column, row});
+        const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& s : steps) {
+            const int c = column + s[0], r = row + s[1];
+            if (c < 1 || c > designColumns || r < 1 || r > designRows || seen[r][c] || cellOf(cells, c, r) == Wall)
+                continue;
+            seen[r][c] = true;
+            stack.push_back({c, r});
+        }
+    }
+    std::sort(edge.begin(), edge.end(), [](auto a, auto b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
+    return edge;
+}
+
+lg::Puzzle puzzleOf(const BoardCells& cells) {
+    lg::Rows rows;
+    for (int row = 1; row <= designRows; ++row)
+        for (int column = 1; column <= designColumns; ++column)
+            rows[static_cast<size_t>(row - 1)].push_back(notationCharacter(cellOf(cells, column, row)));
+    lg::Puzzle p;
+    p.read(rows);
+    return p;
+}
+
+// An uncovered goal the character can never walk to: no push can ever cover it.
+bool goalOutOfReach(const BoardCells& cells, const lg::Puzzle& p) {
+    for (int row = 1; row <= designRows; ++row)
+        for (int column = 1; column <= designColumns; ++column)
+            if (cellOf(cells, column, row) == Goal && p.wall[lg::cellAt(column, row)]) return true;
+    return false;
+}
+
+// The search, with a progress line on a terminal once it has run for a second.
+lg::Solution search(const lg::Puzzle& p, size_t budget, std::ostream& err, bool terminal) {
+    lg::SolveOptions options;
+    options.maxNodes = budget;
+    if (!terminal) return lg::solve(p, options);
+    std::atomic<size_t> positions{0};
+    options.progress = &positions;
+    lg::Solution result;
+    std::mutex lock;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread worker([&] {
+        lg::Solution s = lg::solve(p, options);
+        const std::lock_guard<std::mutex> hold(lock);
+        result = std::move(s);
+        done = true;
+        finished.notify_one();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    size_t shown = 0;  // length of the progress line on screen
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        while (!finished.wait_for(hold, std::chrono::milliseconds(250), [&] { return done; })) {
+            const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+            if (seconds < 1) continue;
+            const std::string line = "searching: " + std::to_string(positions.load(std::memory_order_relaxed)) +
+                                     " of " + std::to_string(budget) + " positions, " + std::to_string(seconds) + " s";
+            err << "\r" << line << std::string(shown > line.size() ? shown - line.size() : 0, ' ') << std::flush;
+            shown = std::max(shown, line.size());
+        }
+    }
+    worker.join();
+    if (shown) err << "\r" << std::string(shown, ' ') << "\r" << std::flush;
+    return result;
+}
+
+// Writes a Quarvex level file (190 codes, CR LF) under a temporary name and renames it into
+// place, so that the target is either the whole new file or left as it was.
+bool writeQuarvexFile(const std::string& target, const BoardCells& cells, std::string& error) {
+    std::string text;
+    for (const auto& row : cells)
+        for (int8_t code : row) text += std::to_string(code) + "\r\n";
+    const std::string temporary = target + ".part-" + std::to_string(::getpid());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = target + ": cannot be written: " + std::strerror(errno);
+        return false;
+    }
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    const int writeErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (done != text.size() || !closed) {
+        error = target + ": cannot be written: " + std::strerror(done != text.size() ? writeErrno : errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = target + ": cannot be written: " + std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The folder to import into; made when it does not exist yet.
+bool prepareFolder(const std::string& dir, std::string& error) {
+    struct stat info;
+    if (::stat(dir.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return true;
+        error = dir + ": is not a folder";
+        return false;
+    }
+    if (errno == ENOENT && ::mkdir(dir.c_str(), 0777) == 0) return true;
+    error = dir + ": cannot be made a folder: " + std::strerror(errno);
+    return false;
+}
+
+int importCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() < 2 || args.size() > 3 || args[1].starts_with("--")) {
+        err << usageText;
+        return exitError;
+    }
+    const std::optional<InputFile> file = readOrSay(args[1], err);
+    if (!file) return exitError;
+    if (file->quarvex) {
+        err << file->path << ": is a Quarvex level file already; import reads the plain-text notation\n";
+        return exitError;
+    }
+    const std::string dir = args.size() == 3 ? args[2] : ".";
+    std::string error;
+    if (!prepareFolder(dir, error)) {
+        err << error << "\n";
+        return exitError;
+    }
+    const std::string stem = fileStem(file->path);
+    int written = 0, tooBig = 0, empty = 0;
+    for (size_t i = 0; i < file->levels.size(); ++i) {
+        const InputLevel& level = file->levels[i];
+        const std::string name = numbered(stem, i);
+        const std::string title = level.title.empty() ? "" : " \"" + level.title + "\"";
+        const std::string size = std::to_string(level.width) + " x " + std::to_string(level.height);
+        if (!level.cells) {
+            const bool nothing = level.width == 0;
+            out << "skipped " << name << title << " (line " << level.line << "): "
+                << (nothing ? "nothing but floor" : size + ", larger than the 19 x 10 board") << "\n";
+            (nothing ? empty : tooBig) += 1;
+            continue;
+        }
+        const std::string target = (dir.ends_with("/") ? dir : dir + "/") + name + ".txt";
+        if (!writeQuarvexFile(target, *level.cells, error)) {
+            err << error << "\n";
+            out << written << " written before the failure\n";
+            return exitError;
+        }
+        out << "wrote " << target << title << ", " << size << "\n";
+        ++written;
+    }
+    out << file->levels.size() << (file->levels.size() == 1 ? " level: " : " levels: ") << written << " written, "
+        << tooBig + empty << " skipped";
+    if (tooBig + empty > 0) {
+        out << " (";
+        if (tooBig) out << tooBig << " larger than the board" << (empty ? ", " : "");
+        if (empty) out << empty << " nothing but floor";
+        out << ")";
+    }
+    out << "\n";
+    return exitDone;
+}
+
+int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() < 2) {
+        err << usageText;
+        return exitError;
+    }
+    struct Entry {
+        std::string title;
+        std::vector<std::string> rows;
+    };
+    std::vector<Entry> entries;
+    for (size_t a = 1; a < args.size(); ++a) {
+        const std::optional<InputFile> file = readOrSay(args[a], err);
+        if (!file) return exitError;
+        for (size_t i = 0; i < file->levels.size(); ++i) {
+            const InputLevel& level = file->levels[i];
+            Entry e;
+            e.title = file->levels.size() == 1 ? (level.title.empty() ? fileStem(file->path) : level.title)
+                                               : (level.title.empty() ? numbered(fileStem(file->path), i) : level.title);
+            if (file->quarvex) {
+                int column = 0, row = 0;
+                long long code = 0;
+                if (foreignCode(*file, column, row, code)) {
+                    err << at(*file, quarvexLineOf(column, row)) << "the code " << code << " (" << cellName(column, row)
+                        << ") is not a level cell; only 0..6 can be written in the notation\n";
+                    return exitError;
+                }
+                e.rows = *notationRows(*level.cells);
+            } else {
+                e.rows = trimmedRows(level.rows);
+            }
+            if (e.rows.empty()) {
+                err << file->path << ": the design is empty; there is nothing to write\n";
+                return exitError;
+            }
+            entries.push_back(std::move(e));
+        }
+    }
+    // Everything is checked before the first line goes out: a failure prints no half collection.
+    std::string text;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) text += "\n";
+        if (entries.size() > 1) text += "; " + entries[i].title + "\n";
+        for (const std::string& row : entries[i].rows) text += row + "\n";
+    }
+    out << text;
+    return exitDone;
+}
+
+// Why a level cannot be searched; empty when it can.
+std::string unsearchable(const InputFile& file, const InputLevel& level, int& line) {
+    line = level.line;
+    int column = 0, row = 0;
+    long long code = 0;
+    if (file.quarvex && foreignCode(file, column, row, code)) {
+        line = quarvexLineOf(column, row);
+        return "the code " + std::to_string(code) + " (" + cellName(column, row) + ") is not a level cell";
+    }
+    if (!level.cells)
+        return std::to_string(level.width) + " x " + std::to_string(level.height) +
+               " is larger than the 19 x 10 board the solver works on";
+    const Census census = censusOf(*level.cells);
+    if (census.characters.size() != 1)
+        return census.characters.empty() ? "the level has no character"
+                                         : "the level has " + std::to_string(census.characters.size()) + " characters";
+    if (census.boxes > lg::kMaxSearchBoxes)
+        return "the level has " + std::to_string(census.boxes) + " boxes; the solver searches levels of up to " +
+               std::to_string(lg::kMaxSearchBoxes);
+    return {};
+}
+
+int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool terminal) {
+    Options options;
+    const std::optional<InputFile> file = optionsAndFile(args, false, options, err);
+    if (!file) return exitError;
+    int status = exitDone;
+    for (size_t i = 0; i < file->levels.size(); ++i) {
+        const InputLevel& level = file->levels[i];
+        if (file->levels.size() > 1) out << (i > 0 ? "\n" : "") << levelName(*file, i) << ":\n";
+        int line = 0;
+        const std::string why = unsearchable(*file, level, line);
+        if (!why.empty()) {
+            err << at(*file, line) << why << "; it cannot be solved\n";
+            status = exitError;
+            continue;
+        }
+        const lg::Puzzle p = puzzleOf(*level.cells);
+        const lg::Solution s = goalOutOfReach(*level.cells, p) ? lg::Solution{lg::Outcome::Unsolvable, {}, {}, 0, 0}
+                                                              : search(p, options.budget, err, terminal);
+        if (s.outcome == lg::Outcome::Solved && s.moves.empty()) {
+            out << "solution (none needed: no goal is uncovered)\n";
+        } else if (s.outcome == lg::Outcome::Solved) {
+            out << "solution " << s.moves << "\n"
+                << "moves " << s.moves.size() << ", pushes " << s.pushes.size() << ", box changes " << s.boxChanges
+                << " (" << s.nodes << " positions searched)\n";
+        } else if (s.outcome == lg::Outcome::Unsolvable) {
+            out << "no solution\n";
+            status = std::max(status, exitProblems);
+        } else {
+            out << "not solved within " << options.budget << " positions\n";
+            status = std::max(status, exitProblems);
+        }
+    }
+    return status;
+}
+
+std::string cellList(const std::vector<std::pair<int, int>>& cells) {
+    std::string text;
+    const size_t shown = std::min<size_t>(cells.size(), 4);
+    for (size_t i = 0; i < shown; ++i) text += (i ? "; " : "") + cellName(cells[i].first, cells[i].second);
+    if (cells.size() > shown) text += " and " + std::to_string(cells.size() - shown) + " more";
+    return text;
+}
+
+// The problems of one level, each with the line of the file it is found at.
+std::vector<std::pair<int, std::string>> problemsOf(const InputFile& file, const InputLevel& level,
+                                                    const Options& options, std::ostream& err, bool terminal) {
+    std::vector<std::pair<int, std::string>> problems;
+    if (!level.cells) {
+        problems.push_back({level.line, level.width == 0 ? "the level holds nothing but floor"
+                                                         : std::to_string(level.width) + " x " +
+                                                               std::to_string(level.height) +
+                                                               " is larger than the 19 x 10 board"});
+        return problems;
+    }
+    const BoardCells& cells = *level.cells;
+    // A Quarvex file names the very line of a cell; a notation level is named by its first line.
+    auto lineOf = [&](int column, int row) { return file.quarvex ? quarvexLineOf(column, row) : level.line; };
+    const Census census = censusOf(cells);
+    if (census.characters.size() != 1)
+        problems.push_back({census.characters.empty() ? level.line : lineOf(census.characters[0].first, census.characters[0].second),
+                            "not exactly one character: " +
+                                (census.characters.empty() ? std::string("none")
+                                                           : std::to_string(census.characters.size()) + ", at " +
+                                                                 cellList(census.characters))});
+    if (census.boxes < census.goals)
+        problems.push_back({level.line, "fewer boxes than goals: " + std::to_string(census.boxes) + " boxes, " +
+                                            std::to_string(census.goals) + " goals"});
+    const std::vector<std::pair<int, int>> edge = openEdge(cells, census);
+    if (!edge.empty())
+        problems.push_back({lineOf(edge[0].first, edge[0].second),
+                            "floor the character can reach at the board's edge: " + cellList(edge)});
+    for (size_t k = 0; k < file.codes.size(); ++k)
+        if (file.codes[k] < Empty || file.codes[k] > PlayerOnGoal)
+            problems.push_back({static_cast<int>(k) + 1,
+                                "the code " + std::to_string(file.codes[k]) + " (" +
+                                    cellName(static_cast<int>(k % designColumns) + 1, static_cast<int>(k / designColumns) + 1) +
+                                    ") is outside 0..6"});
+    if (options.solve) {
+        int line = 0;
+        const std::string why = unsearchable(file, level, line);
+        if (!why.empty()) {
+            problems.push_back({line, "not searched: " + why});
+        } else {
+            const lg::Puzzle p = puzzleOf(cells);
+            const lg::Outcome outcome =
+                goalOutOfReach(cells, p) ? lg::Outcome::Unsolvable : search(p, options.budget, err, terminal).outcome;
+            if (outcome == lg::Outcome::Unsolvable)
+                problems.push_back({level.line, "unsolvable: no sequence of pushes covers every goal"});
+            else if (outcome == lg::Outcome::GaveUp)
+                problems.push_back({level.line, "not solved within " + std::to_string(options.budget) +
+                                                    " positions: whether it can be solved is not known"});
+        }
+    }
+    return problems;
+}
+
+int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool terminal) {
+    Options options;
+    const std::optional<InputFile> file = optionsAndFile(args, true, options, err);
+    if (!file) return exitError;
+    size_t found = 0;
+    for (size_t i = 0; i < file->levels.size(); ++i) {
+        const std::string prefix = file->levels.size() > 1 ? levelName(*file, i) + ": " : "";
+        for (const auto& [line, what] : problemsOf(*file, file->levels[i], options, err, terminal)) {
+            out << at(*file, line) << prefix << what << "\n";
+            ++found;
+        }
+    }
+    if (found == 0)
+        out << file->path << ": no problems"
+            << (file->levels.size() > 1 ? " in " + std::to_string(file->levels.size()) + " levels" : "") << "\n";
+    return found == 0 ? exitDone : exitProblems;
+}
+
+}  // namespace
+
+int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal) {
+    const std::string command = args.empty() ? "" : args[0];
+    if (command == "--help" || command == "-h" || command == "help") {
+        out << usageText << "\n" << helpText;
+        return exitDone;
+    }
+    if (command == "--version") {
+        out << "quarvex-levels " << QUARVEX_VERSION << "\n";
+        return exitDone;
+    }
+    if (command == "import") return importCommand(args, out, err);
+    if (command == "export") return exportCommand(args, out, err);
+    if (command == "solve") return solveCommand(args, out, err, errIsTerminal);
+    if (command == "check") return checkCommand(args, out, err, errIsTerminal);
+    if (!command.empty()) err << "quarvex-levels: unknown command " << command << "\n";
+    err << usageText;
+    return exitError;
+}
+
+}  // namespace levels
