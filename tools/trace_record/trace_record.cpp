@@ -67,7 +67,7 @@ public:
                 std::cerr << "trace record: the record names a field the game no longer has: " << name << "\n";
                 std::exit(2);
             }
-            fields_.push_back({f, {}, 0});
+            fields_.push_back({f, {}, 0, false});
         }
     }
 
@@ -78,18 +78,26 @@ public:
             const unsigned char* p = fieldBytes(g, f);
             size_t size = elementSize(f.type) * static_cast<size_t>(f.extent == 0 ? 1 : f.extent);
             if (f.type == FieldType::Text) size = strnlen(reinterpret_cast<const char*>(p), sizeof g.customFilePath);
+            // Each field's bytes of the frame before are kept, to say what a frame changed; a
+            // large array (the history) changes in few frames, and its hash is kept until it does.
+            field.changed = field.copy.size() != size || std::memcmp(field.copy.data(), p, size) != 0;
+            if (field.changed) field.copy.assign(p, p + size);
             if (size < 4096) {
                 h = mix(h, p, size);
                 continue;
             }
-            // A large array (the history) changes in few frames: its hash is kept until it does.
-            if (field.copy.size() != size || std::memcmp(field.copy.data(), p, size) != 0) {
-                field.copy.assign(p, p + size);
-                field.hash = mix(0, p, size);
-            }
+            if (field.changed) field.hash = mix(0, p, size);
             h = mix(h, reinterpret_cast<const unsigned char*>(&field.hash), sizeof field.hash);
         }
         return h;
+    }
+
+    // The fields the last frame changed, to start the search for a difference from.
+    std::string changedFields() const {
+        std::string names;
+        for (const Field& field : fields_)
+            if (field.changed) names += (names.empty() ? "" : " ") + std::string(field.info->name);
+        return names.empty() ? "none" : names;
     }
 
 private:
@@ -97,6 +105,7 @@ private:
         const FieldInfo* info;
         std::vector<unsigned char> copy;
         uint64_t hash;
+        bool changed;
     };
     std::vector<Field> fields_;
 };
@@ -482,6 +491,7 @@ int checkRecord(const std::string& path, const std::filesystem::path& folder) {
                       << frame + 1 << ": " << (callsSame ? "same calls, " : "other calls, ")
                       << (stateSame ? "same state" : "other state") << "\n";
             showCalls(recordedTrace, trace);
+            if (!stateSame) std::cerr << "  fields this frame changed as played: " << digest.changedFields() << "\n";
             differs = true;
             return false;
         });
