@@ -50,10 +50,14 @@ soak: build
 trace-record: build
 	@cmake --build $(BUILD) --target trace-record
 
-# Start-up, frame, load and memory figures.
+# Start-up, frame, load and memory figures; then the real window's beside its floor, on two cores.
 bench: build
 	./$(BUILD)/quarvex-bench
 	./$(BUILD)/quarvex-solver-bench
+	@if [ -x $(BUILD)/quarvex ] && [ -x $(BUILD)/tests/x_close_request ]; then \
+	  tools/bench/window_bench.sh $(BUILD)/quarvex $(BUILD)/quarvex-window-floor $(BUILD)/quarvex-sim \
+	    $(BUILD)/tests/x_close_request; \
+	else echo "bench: no real window built (SDL2 or Xvfb missing): its figures are left out"; fi
 
 # docs/contact-sheet.png (every sprite with its id) and docs/screenshots/ from the simulator.
 contact-sheet: build
@@ -68,7 +72,7 @@ assets:
 	./$(BUILD)-assets/tools/art_words/art_words .
 	./$(BUILD)-assets/tools/sound_gen/sound_gen .
 
-# Generates the 200 built-in levels again (about 15 minutes on 16 cores), redraws their contact
+# Generates the 200 built-in levels again (about 40 minutes on 16 cores), redraws their contact
 # sheets and checks every level with the solver.
 levels:
 	@QUARVEX_ART_TOOLS=1 bash tools/setup.sh

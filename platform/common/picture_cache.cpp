@@ -3,6 +3,8 @@
 // prepareSprites queues every picture and returns at once; worker threads decode the queue in
 // load order. A caller that needs a picture before the workers got to it decodes it itself (or
 // waits for the worker that has it), so the first frame waits only for the pictures it draws.
+// Where pictures are wanted only once drawn (the real window, which keeps them as textures),
+// prepareSprites merely notes them, and decodeTogether decodes a frame's new pictures side by side.
 #include "platform/common/picture_cache.h"
 
 #include <sched.h>
@@ -44,6 +46,7 @@ struct Cache {
     std::deque<const uint8_t*> queue;  // queued entries, in load order
     std::vector<std::thread> workers;
     std::atomic<long> decodes{0};
+    bool ahead = true;  // prepareSprites decodes everything in the background
     Clock::time_point prepareStarted{};
     double prepareSeconds = 0;
 
@@ -84,10 +87,11 @@ unsigned usableCores() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-void work() {
-    // Below the main thread, which meanwhile opens the window and decodes what the first frame
-    // draws; the workers use whatever time is left over.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+// Takes pictures off the queue and decodes them until it is empty. Workers of the background
+// decoding run below the main thread, which meanwhile opens the window and decodes what the
+// first frame draws; they use whatever time is left over.
+void work(bool background) {
+    if (background) setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
     std::unique_lock<std::mutex> guard(cache.lock);
     while (!cache.queue.empty()) {
         const uint8_t* png = cache.queue.front();
@@ -96,7 +100,7 @@ void work() {
         if (e.stage != Stage::Queued) continue;  // a caller took it meanwhile
         e.stage = Stage::Decoding;
         decodeClaimed(guard, png, e.size);
-        if (cache.queue.empty())
+        if (background && cache.queue.empty())
             cache.prepareSeconds = std::chrono::duration<double>(Clock::now() - cache.prepareStarted).count();
     }
 }
@@ -154,14 +158,39 @@ void prepareSprites(const SpriteSource* sources, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         if (sources[i].png == nullptr || sources[i].size == 0 || cache.entries.count(sources[i].png)) continue;
         cache.entries[sources[i].png] = Entry{sources[i].size, Stage::Queued, nullptr};
-        cache.queue.push_back(sources[i].png);
+        if (cache.ahead) cache.queue.push_back(sources[i].png);
         ++queued;
     }
-    if (queued == 0) return;  // a restart: every picture is decoded already
+    if (queued == 0 || !cache.ahead) return;  // a restart: every picture is decoded already
     cache.prepareStarted = Clock::now();
     cache.prepareSeconds = 0;
     const unsigned workers = std::clamp(usableCores(), 1u, 16u);
-    for (unsigned w = 0; w < workers; ++w) cache.workers.emplace_back(work);
+    for (unsigned w = 0; w < workers; ++w) cache.workers.emplace_back(work, true);
+}
+
+void decodePicturesOnUse() {
+    std::lock_guard<std::mutex> guard(cache.lock);
+    cache.ahead = false;
+}
+
+void decodeAhead(const SpriteSource* sources, size_t count) {
+    waitForPreparedPictures();
+    std::unique_lock<std::mutex> guard(cache.lock);
+    size_t queued = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (sources[i].png == nullptr || sources[i].size == 0) continue;
+        Entry& e = cache.entries[sources[i].png];
+        if (e.size == 0) e.size = sources[i].size;
+        if (e.stage == Stage::Released) e.stage = Stage::Queued;
+        if (e.stage != Stage::Queued) continue;
+        cache.queue.push_back(sources[i].png);
+        ++queued;
+    }
+    if (queued < 2) return;  // the caller's own cachedPicture decodes a lone one
+    // The caller decodes too, through cachedPicture, in the same order; the helpers end when the
+    // queue is empty and are joined by the next waitForPreparedPictures.
+    const unsigned helpers = std::min<unsigned>(std::clamp(usableCores(), 1u, 16u) - 1, static_cast<unsigned>(queued - 1));
+    for (unsigned w = 0; w < helpers; ++w) cache.workers.emplace_back(work, false);
 }
 
 }  // namespace platform

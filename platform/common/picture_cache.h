@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/common/png_decode.h"
+#include "platform/platform.h"
 
 namespace platform {
 
@@ -19,6 +20,12 @@ bool pictureReady(const uint8_t* png);
 // Frees the pixels of a decoded picture whose owner keeps its own copy (a texture); asked for
 // again, it is decoded again.
 void releasePicture(const uint8_t* png);
+// From now on prepareSprites only notes its pictures: each is decoded when first asked for.
+void decodePicturesOnUse();
+// Starts decoding these pictures (those not decoded yet) on the other cores the process may use
+// and returns at once; the caller then asks for them with cachedPicture in the same order, decoding
+// alongside, and joins the helpers with waitForPreparedPictures.
+void decodeAhead(const SpriteSource* sources, size_t count);
 // Waits until the background decoding of the last prepareSprites has finished.
 void waitForPreparedPictures();
 // Decodes made so far (for the benchmarks and tests).

@@ -11,7 +11,8 @@ include(GNUInstallDirs)
 set(QUARVEX_SDL_DIR ${CMAKE_SOURCE_DIR}/platform/sdl)
 add_library(quarvex_sdl_platform STATIC
   ${QUARVEX_SDL_DIR}/window.cpp ${QUARVEX_SDL_DIR}/input.cpp ${QUARVEX_SDL_DIR}/sprites.cpp
-  ${QUARVEX_SDL_DIR}/sound.cpp ${QUARVEX_SDL_DIR}/dialogs.cpp ${QUARVEX_SDL_DIR}/picture_scale.cpp)
+  ${QUARVEX_SDL_DIR}/sound.cpp ${QUARVEX_SDL_DIR}/dialogs.cpp ${QUARVEX_SDL_DIR}/picture_scale.cpp
+  ${QUARVEX_SDL_DIR}/frame_report.cpp)
 target_link_libraries(quarvex_sdl_platform PUBLIC quarvex_platform_common SDL2::SDL2 SDL2_mixer::SDL2_mixer
                       Threads::Threads)
 target_compile_options(quarvex_sdl_platform PRIVATE ${QUARVEX_WARNINGS})
@@ -22,6 +23,11 @@ add_executable(quarvex ${QUARVEX_SDL_DIR}/main.cpp)
 target_link_libraries(quarvex PRIVATE ${QUARVEX_SDL_LIBS})
 target_compile_options(quarvex PRIVATE ${QUARVEX_WARNINGS})
 set_target_properties(quarvex PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The floor of the real window's figures (make bench): a window that only clears and presents.
+add_executable(quarvex-window-floor ${CMAKE_SOURCE_DIR}/tools/bench/window_floor.cpp)
+target_link_libraries(quarvex-window-floor PRIVATE quarvex_game quarvex_sdl_platform quarvex_platform_common)
+target_compile_options(quarvex-window-floor PRIVATE ${QUARVEX_WARNINGS})
 
 # --- Installing: the game in games/, its menu entry, metainfo, icons, manual page and documents ---
 set(QUARVEX_INSTALL_GAMESDIR games CACHE PATH "Where the game programs go, under the prefix")

@@ -13,8 +13,7 @@ constexpr int screenHeight = 677;
 struct Screen {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* canvas = nullptr;  // the frame is drawn here, then stretched onto the window
-    bool drawingToCanvas = false;
+    SDL_Texture* canvas = nullptr;  // in a window of another size the frame is drawn here, then stretched
     bool topmostWanted = false;     // what the game asked for; dialogs lower it for a while
     bool closePending = false;      // a close request taken from the queue, not yet answered
 };
@@ -24,13 +23,20 @@ Screen& screen();
 // Prints why no window could be made and ends the program with status 1.
 [[noreturn]] void failWithoutWindow(const std::string& reason);
 
-// Shows the last finished canvas again (while a dialog holds the frame loop).
+// Shows the last finished frame again (while a dialog holds the frame loop).
 void showCanvasAgain();
 // Takes every pending event while a dialog runs: remembers a close request, repaints on exposure.
 void pumpWhileBlocked();
 
-// Pictures (sprites.cpp): makes textures of the pictures not drawn yet, a few per frame.
-void uploadWaitingPictures();
+// Pictures and the frame's drawing calls (sprites.cpp).
+void startFrameList(uint8_t red, uint8_t green, uint8_t blue);  // the frame is cleared in this colour
+// Makes textures of the pictures that the frame draws for the first time; false when the frame
+// is the same as the one on screen (same calls, same values, same pictures).
+bool frameListChanged();
+void drawFrameList(bool shownOne);  // draws the collected frame, or the one on screen
+bool frameListShown();              // there is a frame on screen to draw again
+void noteFrameListShown();          // the collected frame is now on screen
+void showIconWhenReady();
 void showIconNow();  // waits for the icon still being decoded, so the window opens with it
 void freeAllPictures();
 

@@ -1,15 +1,17 @@
-// sprites.cpp -- sprites as textures. A sprite knows its pixel size from the PNG header at once;
-// its pixels come from the shared picture cache, which decodes them in the background on all
-// cores. They become textures in load order, a few per frame as their decoding finishes, or at
-// once when drawn first. A picture loaded again from the same data (a restart) keeps its texture:
-// the game's pictures are part of the program and never change.
+// sprites.cpp -- sprites as textures, and the frame's list of drawing calls. A sprite knows its
+// pixel size from the PNG header at once; its picture is decoded and made a texture only when it
+// is first drawn (the pictures a frame draws for the first time are decoded side by side), and
+// the decoded pixels are let go once the texture holds them. A picture loaded again from the
+// same data (a restart) keeps its texture: the game's pictures are part of the program and never
+// change. The calls of a frame are collected and drawn when it is presented, so that a frame equal
+// to the one on screen need not be drawn again.
 #include <algorithm>
 #include <chrono>
-#include <deque>
 #include <future>
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/common/picture_cache.h"
 #include "platform/common/png_decode.h"
@@ -22,16 +24,18 @@ namespace {
 
 constexpr int largestId = 7006;
 constexpr int iconSide = 256;  // the window icon; the program's own picture is far larger
-// Time per frame for turning the remaining pictures into textures.
-constexpr auto uploadBudget = std::chrono::milliseconds(3);
 
 // One picture, shared by every id that shows it (copies share their source's).
 struct Image {
     const uint8_t* png = nullptr;  // the embedded data, decoded by the picture cache
     size_t size = 0;
     int width = 0, height = 0;
-    bool done = false;  // the texture is made (or could not be)
+    bool done = false;    // the texture is made (or could not be)
+    bool wanted = false;  // waiting in this frame's batch of decodes
+    bool opaque = false;  // every pixel fully opaque: at full opacity it needs no blending
     SDL_Texture* texture = nullptr;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;  // as set on the texture
+    bool scaledNow = false;  // some call of the frame being drawn stretches or shrinks it
 
     Image() = default;
     Image(const Image&) = delete;
@@ -46,9 +50,28 @@ struct Sprite {
     int displayWidth = 0, displayHeight = 0;
 };
 
+// One drawing call as the game made it, with the display size in effect at that moment.
+struct DrawCall {
+    Image* image;
+    int x, y, width, height, opacity;
+    bool operator==(const DrawCall&) const = default;
+};
+
+struct FrameList {
+    uint8_t red = 0, green = 0, blue = 0;
+    std::vector<DrawCall> calls;
+    bool operator==(const FrameList&) const = default;
+};
+
 Sprite sprites[largestId + 1];
-std::deque<std::shared_ptr<Image>> waitingForTexture;  // in load order
 std::map<std::pair<const uint8_t*, size_t>, std::weak_ptr<Image>> imagesByData;
+
+// The frame being collected, and the one on screen (valid once one was shown since the pictures
+// last changed).
+FrameList collecting, shown;
+bool shownValid = false;
+std::vector<platform::SpriteSource> decodeBatch;  // kept, so that a frame allocates nothing
+std::vector<Image*> batchImages;
 
 // The icon is decoded and shrunk beside the start-up and shown from the first frame it is ready.
 struct Icon {
@@ -60,9 +83,16 @@ Icon icon;
 
 bool validId(int id) { return id >= 0 && id <= largestId; }
 
+bool allOpaque(const Picture& p) {
+    for (size_t i = 3; i < p.rgba.size(); i += 4)
+        if (p.rgba[i] != 255) return false;
+    return true;
+}
+
 void makeTexture(Image& image) {
     SDL_Renderer* r = screen().renderer;
     image.done = true;
+    image.wanted = false;
     const std::shared_ptr<const Picture> picture = platform::cachedPicture(image.png, image.size);
     if (!picture || picture->width != image.width || picture->height != image.height) return;
     if (r != nullptr) {
@@ -72,10 +102,18 @@ void makeTexture(Image& image) {
             SDL_UpdateTexture(image.texture, nullptr, picture->rgba.data(), image.width * 4);
             SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
+            image.scaleMode = SDL_ScaleModeLinear;
+            image.opaque = allOpaque(*picture);
             // The texture holds the picture now, also across restarts: the decoded pixels can go.
             platform::releasePicture(image.png);
         }
     }
+}
+
+// The sprites changed (a load, a copy, a new size): what is on screen may no longer match.
+void picturesChanged() {
+    collecting.calls.clear();
+    shownValid = false;
 }
 
 void showIcon() {
@@ -91,30 +129,77 @@ void showIcon() {
 void draw(int id, int x, int y, int opacity) {
     if (!validId(id) || opacity <= 0) return;
     const Sprite& s = sprites[id];
-    Screen& sc = screen();
-    if (!s.image || s.displayWidth <= 0 || s.displayHeight <= 0 || sc.renderer == nullptr) return;
-    Image& image = *s.image;
-    if (!image.done) makeTexture(image);
-    if (image.texture == nullptr) return;
-    if (!sc.drawingToCanvas) {
-        SDL_SetRenderTarget(sc.renderer, sc.canvas);
-        sc.drawingToCanvas = true;
+    if (!s.image || s.displayWidth <= 0 || s.displayHeight <= 0 || screen().renderer == nullptr) return;
+    collecting.calls.push_back({s.image.get(), x, y, s.displayWidth, s.displayHeight, std::min(opacity, 255)});
+}
+
+void drawList(const FrameList& list) {
+    SDL_Renderer* r = screen().renderer;
+    SDL_SetRenderDrawColor(r, list.red, list.green, list.blue, 255);
+    SDL_RenderClear(r);
+    // A texture's scaling applies to every call of it that is still queued, so it is chosen for
+    // the whole frame before the first call: sampled plainly where the picture is only ever drawn
+    // at its own size (the same pixels, at less cost), smoothly where it is stretched.
+    for (const DrawCall& c : list.calls) c.image->scaledNow = false;
+    for (const DrawCall& c : list.calls)
+        if (c.width != c.image->width || c.height != c.image->height) c.image->scaledNow = true;
+    for (const DrawCall& c : list.calls) {
+        Image& image = *c.image;
+        const SDL_ScaleMode mode = image.scaledNow ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+        if (image.texture != nullptr && image.scaleMode != mode) {
+            SDL_SetTextureScaleMode(image.texture, mode);
+            image.scaleMode = mode;
+        }
     }
-    SDL_SetTextureAlphaMod(image.texture, static_cast<Uint8>(std::min(opacity, 255)));
-    const SDL_Rect to{x, y, s.displayWidth, s.displayHeight};
-    SDL_RenderCopy(sc.renderer, image.texture, nullptr, &to);
+    for (const DrawCall& c : list.calls) {
+        SDL_Texture* texture = c.image->texture;
+        if (texture == nullptr) continue;
+        // Blending a fully opaque picture at full opacity gives its own pixels: skip the reading back.
+        SDL_SetTextureBlendMode(texture, c.image->opaque && c.opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(c.opacity));
+        const SDL_Rect to{c.x, c.y, c.width, c.height};
+        SDL_RenderCopy(r, texture, nullptr, &to);
+    }
 }
 
 }  // namespace
 
-void uploadWaitingPictures() {
-    const auto start = std::chrono::steady_clock::now();
-    while (!waitingForTexture.empty() && std::chrono::steady_clock::now() - start < uploadBudget) {
-        Image& next = *waitingForTexture.front();
-        if (!next.done && !platform::pictureReady(next.png)) break;  // never wait for a decode here
-        if (!next.done) makeTexture(next);
-        waitingForTexture.pop_front();
+void startFrameList(uint8_t red, uint8_t green, uint8_t blue) {
+    collecting.red = red;
+    collecting.green = green;
+    collecting.blue = blue;
+    collecting.calls.clear();
+}
+
+bool frameListChanged() {
+    // The pictures drawn for the first time: decoded side by side, each made a texture (and its
+    // decoded pixels let go) as soon as it is ready, so that few are held as pixels at a time.
+    decodeBatch.clear();
+    batchImages.clear();
+    for (const DrawCall& c : collecting.calls)
+        if (!c.image->done && !c.image->wanted) {
+            c.image->wanted = true;
+            decodeBatch.push_back({c.image->png, c.image->size});
+            batchImages.push_back(c.image);
+        }
+    if (!decodeBatch.empty()) {
+        platform::decodeAhead(decodeBatch.data(), decodeBatch.size());
+        for (Image* image : batchImages) makeTexture(*image);
+        platform::waitForPreparedPictures();
     }
+    return !shownValid || !(collecting == shown);
+}
+
+void drawFrameList(bool shownOne) { drawList(shownOne ? shown : collecting); }
+
+bool frameListShown() { return shownValid; }
+
+void noteFrameListShown() {
+    std::swap(shown, collecting);
+    shownValid = true;
+}
+
+void showIconWhenReady() {
     if (icon.pixels.valid() && icon.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) showIcon();
 }
 
@@ -123,8 +208,9 @@ void showIconNow() {
 }
 
 void freeAllPictures() {
+    picturesChanged();
+    shown.calls.clear();
     for (Sprite& s : sprites) s = Sprite{};
-    waitingForTexture.clear();
     imagesByData.clear();
     if (icon.pixels.valid()) icon.pixels.wait();
     icon = Icon{};
@@ -151,6 +237,7 @@ void setWindowIcon(const uint8_t* png, size_t size) {
 void loadSpriteFromMemory(int id, const uint8_t* png, size_t size) {
     using namespace sdlplatform;
     if (!validId(id)) return;
+    picturesChanged();
     Sprite& s = sprites[id];
     std::weak_ptr<Image>& known = imagesByData[{png, size}];
     std::shared_ptr<Image> image = known.lock();
@@ -166,7 +253,6 @@ void loadSpriteFromMemory(int id, const uint8_t* png, size_t size) {
         image->width = width;
         image->height = height;
         known = image;
-        waitingForTexture.push_back(image);
     }
     s.image = std::move(image);
     s.displayWidth = s.image->width;
@@ -188,6 +274,7 @@ void duplicateSprite(int source, int target) {
         copy.displayHeight = copy.image->height;
     }
     sprites[target] = std::move(copy);
+    sdlplatform::picturesChanged();
 }
 
 void drawSprite(int id, int x, int y, int opacity) { sdlplatform::draw(id, x, y, opacity); }

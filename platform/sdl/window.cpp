@@ -1,5 +1,7 @@
-// window.cpp -- life cycle, the main window, the canvas stretched onto it, events and frame pacing.
+// window.cpp -- life cycle, the main window, the frame drawn onto it (through a canvas stretched
+// onto it when the window has another size than the game's screen), events and frame pacing.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include "platform/common/picture_cache.h"
 #include "platform/common/random.h"
 #include "platform/platform.h"
+#include "platform/sdl/frame_report.h"
 #include "platform/sdl/sdl_screen.h"
 
 namespace sdlplatform {
@@ -33,6 +36,48 @@ struct Pacing {
     Clock::time_point nextFrame{};
 };
 Pacing pacing;
+
+// The window's content was lost or changed its size: the next frame is drawn even if it is the
+// same as the last. Set by an event watch, so that no event has to be taken for it.
+std::atomic<bool> repaintWanted{true};
+int drawnWidth = 0, drawnHeight = 0;  // the window's size in pixels when the last frame was drawn
+
+int noteRepaint(void*, SDL_Event* e) {
+    if (e->type == SDL_WINDOWEVENT) switch (e->window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: repaintWanted = true; break;
+            default: break;
+        }
+    return 0;
+}
+
+// Draws the collected frame (or the one on screen again) onto the window: straight onto it at
+// the game's own size, else into the canvas, which is then stretched over the window.
+void drawToWindow(bool shownOne) {
+    Screen& s = theScreen;
+    SDL_GetRendererOutputSize(s.renderer, &drawnWidth, &drawnHeight);
+    if (drawnWidth == screenWidth && drawnHeight == screenHeight) {
+        SDL_SetRenderTarget(s.renderer, nullptr);
+        drawFrameList(shownOne);
+        return;
+    }
+    if (s.canvas == nullptr) {
+        s.canvas = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screenWidth,
+                                     screenHeight);
+        if (s.canvas == nullptr) failWithoutWindow(SDL_GetError());
+        SDL_SetTextureBlendMode(s.canvas, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(s.canvas, SDL_ScaleModeLinear);
+    }
+    SDL_SetRenderTarget(s.renderer, s.canvas);
+    drawFrameList(shownOne);
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderCopy(s.renderer, s.canvas, nullptr, nullptr);
+}
 
 // Start-up report (QUARVEX_STARTUP_REPORT=1): time from the start to the first frame shown.
 Clock::time_point startTime;
@@ -93,18 +138,16 @@ void reportStartUp() {
     const char* renderer = SDL_GetRendererInfo(theScreen.renderer, &info) == 0 ? info.name : "unknown";
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count();
     const char* sound = soundDriver();
-    // The pictures decode in the background; the first frame waits only for those it draws.
-    const double decodeMs = platform::lastPrepareSeconds() * 1000;
-    const std::string decoding =
-        decodeMs > 0 ? "all pictures decoded in " + std::to_string(static_cast<long long>(decodeMs)) + " ms"
-                     : "the other pictures still decoding";
+    // Pictures are decoded when first drawn; the first frame decoded only those it draws.
+    const std::string decoding = std::to_string(platform::pictureDecodeCount()) + " pictures decoded";
     std::printf("quarvex: first frame after %lld ms (%s; renderer %s, sound %s)\n", static_cast<long long>(ms),
                 decoding.c_str(), renderer, sound != nullptr ? sound : "none");
     std::fflush(stdout);
 }
 
-// Frame log (QUARVEX_FRAME_LOG=1): "quarvex: frame N" on standard output after each frame shown,
-// so that the tests of the real window wait on the game's own frames rather than on the clock.
+// Frame log (QUARVEX_FRAME_LOG=1): "quarvex: frame N" on standard output at the end of each frame
+// (also one that showed the same picture and was not drawn again), so that the tests of the real
+// window wait on the game's own frames rather than on the clock.
 void logFrameShown() {
     static const bool wanted = [] {
         const char* v = std::getenv("QUARVEX_FRAME_LOG");
@@ -225,12 +268,8 @@ void failWithoutWindow(const std::string& reason) {
 
 void showCanvasAgain() {
     Screen& s = theScreen;
-    if (s.renderer == nullptr || s.canvas == nullptr || !firstFrameShown) return;
-    SDL_SetRenderTarget(s.renderer, nullptr);
-    s.drawingToCanvas = false;
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
-    SDL_RenderCopy(s.renderer, s.canvas, nullptr, nullptr);
+    if (s.renderer == nullptr || !firstFrameShown || !frameListShown()) return;
+    drawToWindow(true);
     SDL_RenderPresent(s.renderer);
 }
 
@@ -246,9 +285,13 @@ using sdlplatform::theScreen;
 
 void startServices() {
     sdlplatform::startTime = sdlplatform::Clock::now();
+    sdlplatform::startFrameReport();
     std::random_device entropy;
-    const uint64_t seed = (static_cast<uint64_t>(entropy()) << 32) ^ entropy() ^
-                          static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    uint64_t seed = (static_cast<uint64_t>(entropy()) << 32) ^ entropy() ^
+                    static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    // The benchmarks compare runs of the same level, colour and background (as the simulator's seed).
+    const char* fixed = std::getenv("QUARVEX_SEED");
+    if (fixed != nullptr && *fixed != '\0') seed = std::strtoull(fixed, nullptr, 10);
     seedRandom(seed);
 }
 
@@ -259,6 +302,8 @@ void startSubsystems() {
         if (sdlplatform::videoError.empty()) sdlplatform::videoError = SDL_GetError();
     } else {
         sdlplatform::videoReady = true;
+        // The window keeps every picture it drew as a texture: none is decoded before it is drawn.
+        decodePicturesOnUse();
         // Presses and releases are counted as they arrive (keepInputEvents) and never queued; the
         // other input events would only pile up in the queue, since the game reads the position
         // and the held state from snapshots.
@@ -274,6 +319,7 @@ void startSubsystems() {
 }
 
 void shutDown() {
+    sdlplatform::writeFrameReport();
     sdlplatform::destroyScreen();
     sdlplatform::closeSound();
     SDL_Quit();
@@ -301,7 +347,7 @@ void setWindowTopmost(int, bool on) {
     if (theScreen.window != nullptr) SDL_SetWindowAlwaysOnTop(theScreen.window, on ? SDL_TRUE : SDL_FALSE);
 }
 
-void createDrawingSurface(int width, int height) {
+void createDrawingSurface(int, int) {
     sdlplatform::Screen& s = theScreen;
     if (s.window == nullptr) sdlplatform::failWithoutWindow("there is no window to draw in");
     if (s.renderer == nullptr) {
@@ -315,20 +361,15 @@ void createDrawingSurface(int width, int height) {
         sdlplatform::pacing.selfPaced =
             (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         sdlplatform::readRefreshPeriod();
+        SDL_AddEventWatch(sdlplatform::noteRepaint, nullptr);
     }
-    if (s.canvas == nullptr) {
-        s.canvas = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (s.canvas == nullptr) sdlplatform::failWithoutWindow(SDL_GetError());
-        SDL_SetTextureBlendMode(s.canvas, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(s.canvas, SDL_ScaleModeLinear);
-    }
+    // The canvas, of the game's screen size, is made when the window first has another size.
 }
 
 bool pollWindowEvent() {
     // All of the queue, not one event: a close request is answered in the frame after it came,
-    // however many other events came with it. Resizing needs nothing more: the canvas is
-    // stretched onto whatever the window's size is, and the pointer is converted with the size
-    // of the moment.
+    // however many other events came with it. Resizing needs nothing more: each frame is drawn
+    // for whatever the window's size is, and the pointer is converted with the size of the moment.
     sdlplatform::takePendingEvents();
     const bool close = theScreen.closePending;
     theScreen.closePending = false;
@@ -338,22 +379,31 @@ bool pollWindowEvent() {
 void clearSurface(uint8_t red, uint8_t green, uint8_t blue) {
     sdlplatform::Screen& s = theScreen;
     if (s.renderer == nullptr) return;
-    SDL_SetRenderTarget(s.renderer, s.canvas);
-    s.drawingToCanvas = true;
-    SDL_SetRenderDrawColor(s.renderer, red, green, blue, 255);
-    SDL_RenderClear(s.renderer);
+    sdlplatform::startFrameList(red, green, blue);
 }
 
 void presentFrame() {
     sdlplatform::Screen& s = theScreen;
     if (s.renderer == nullptr) return;
-    sdlplatform::uploadWaitingPictures();
+    sdlplatform::showIconWhenReady();
     sdlplatform::settleSound();
-    SDL_SetRenderTarget(s.renderer, nullptr);
-    s.drawingToCanvas = false;
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
-    SDL_RenderCopy(s.renderer, s.canvas, nullptr, nullptr);
+    const bool changed = sdlplatform::frameListChanged();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(s.renderer, &width, &height);
+    if (!changed && sdlplatform::windowShown && !sdlplatform::repaintWanted && width == sdlplatform::drawnWidth &&
+        height == sdlplatform::drawnHeight) {
+        // The same picture as on screen: nothing to draw or present, but the frame still takes
+        // its refresh period, for the game counts its time in frames.
+        sdlplatform::waitForFrameSlot();
+        sdlplatform::keepWithinMaximumNow();
+        sdlplatform::markFrameSlot();
+        sdlplatform::noteFrame(false);
+        sdlplatform::logFrameShown();
+        return;
+    }
+    sdlplatform::repaintWanted = false;
+    sdlplatform::drawToWindow(false);
+    sdlplatform::noteFrameListShown();
     if (!sdlplatform::windowShown) {
         sdlplatform::showIconNow();
         SDL_ShowWindow(s.window);
@@ -362,8 +412,13 @@ void presentFrame() {
     }
     if (sdlplatform::pacing.selfPaced) sdlplatform::waitForFrameSlot();
     sdlplatform::keepWithinMaximumNow();
+    sdlplatform::markFrameSlot();
     SDL_RenderPresent(s.renderer);
     sdlplatform::notePresentDuration();
+    // Where the vertical blank paces the presents, a frame that is not presented keeps the same
+    // rhythm from the last present.
+    if (!sdlplatform::pacing.selfPaced) sdlplatform::pacing.nextFrame = sdlplatform::Clock::now() + sdlplatform::pacing.period;
+    sdlplatform::noteFrame(true);
     if (!sdlplatform::firstFrameShown) sdlplatform::reportStartUp();
     sdlplatform::logFrameShown();
 }

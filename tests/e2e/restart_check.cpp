@@ -1,5 +1,6 @@
 // restart_check.cpp -- the presentation restarted 50 times (as after custom level loads) in the
-// real window must not take more memory than after the first few restarts.
+// real window must not take more memory than after the first few restarts, nor decode again a
+// picture that it has shown before.
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 
 #include "game/game.h"
 #include "core/game_state.h"
+#include "platform/common/picture_cache.h"
 
 namespace {
 
@@ -27,7 +29,8 @@ void frames(int count) {
 int main() {
     startUp(game);
     startPresentation(game);
-    frames(150);  // every picture has become a texture by now
+    frames(150);  // every picture the restarts show has become a texture by now
+    const long decodedFirst = platform::pictureDecodeCount();
     long settled = 0;
     for (int restart = 1; restart <= 50; ++restart) {
         requestRestart(game);
@@ -35,6 +38,7 @@ int main() {
         if (restart == 5) settled = residentBytes();
     }
     const long after = residentBytes();
+    const long decodedAgain = platform::pictureDecodeCount() - decodedFirst;
     const bool ran = !game.ended && game.presentations == 51;
     endProgram(game);
     const long limit = 2L << 20;
@@ -42,5 +46,7 @@ int main() {
                 game.presentations, settled >> 10, after >> 10);
     if (!ran) std::printf("restart_check: FAIL, the game ended or did not restart every time\n");
     if (after - settled > limit) std::printf("restart_check: FAIL, memory grew by more than 2 MiB\n");
-    return ran && after - settled <= limit ? 0 : 1;
+    if (decodedAgain != 0)
+        std::printf("restart_check: FAIL, %ld pictures decoded again after %ld at first\n", decodedAgain, decodedFirst);
+    return ran && after - settled <= limit && decodedAgain == 0 ? 0 : 1;
 }

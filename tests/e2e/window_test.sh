@@ -217,6 +217,22 @@ question_no)
     answer_dialog "Přepsat soubor?" key Escape
     expect_dialog_result "answer 7"
     ;;
+frames_at_rest)
+    # Once the level selection has slid in and nothing moves, its frames still come at the
+    # refresh rate but are not drawn again.
+    start_display
+    start_game SDL_AUDIODRIVER=dummy QUARVEX_FRAME_REPORT="$workdir/frames.log"
+    id=$(find_window)
+    xdotool mousemove --window "$id" 700 420
+    wait_frames 200  # fails when the frames at rest stop coming
+    close_window "$id"
+    expect_exit 0 5
+    [ -s "$workdir/frames.log" ] || fail "no frame log was written"
+    drawn=$(awk '$1 == "frame" { print $5 }' "$workdir/frames.log")
+    [ "$(echo "$drawn" | wc -l)" -ge 150 ] || fail "only $(echo "$drawn" | wc -l) frames in the report"
+    echo "$drawn" | head -n 1 | grep -qx 1 || fail "the first frame was not drawn"
+    [ "$(echo "$drawn" | tail -n 60 | sort -u)" = 0 ] || fail "frames at rest were drawn again"
+    ;;
 save_over_zenity_yes | save_over_zenity_no)  # no core fonts for SDL's box: zenity asks before a file is replaced
     start_display_without_core_fonts
     printf 'old\r\n' >"$workdir/level.txt"

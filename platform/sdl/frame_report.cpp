@@ -1,0 +1,74 @@
+// frame_report.cpp -- records when each frame ended and what processor time it had used, in
+// memory, and writes it all at the end, so that the log itself costs nothing while running.
+#include "platform/sdl/frame_report.h"
+
+#include <sched.h>
+#include <sys/resource.h>
+#include <time.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace sdlplatform {
+namespace {
+
+struct FrameRecord {
+    int64_t slotNs;  // CLOCK_REALTIME, so that a script can mark phases with `date +%s%N`
+    int64_t shownNs;
+    int64_t cpuNs;   // the process's processor time, every thread
+    bool drawn;
+};
+
+std::string reportPath;
+int64_t startNs = 0;
+int64_t slotNs = 0;
+std::vector<FrameRecord> frames;
+
+int64_t nanoseconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+}  // namespace
+
+void startFrameReport() {
+    const char* path = std::getenv("QUARVEX_FRAME_REPORT");
+    if (path == nullptr || *path == '\0') return;
+    reportPath = path;
+    startNs = nanoseconds(CLOCK_REALTIME);
+    frames.reserve(60 * 600);  // ten minutes at 60 frames a second before the vector grows
+}
+
+void markFrameSlot() {
+    if (!reportPath.empty()) slotNs = nanoseconds(CLOCK_REALTIME);
+}
+
+void noteFrame(bool drawn) {
+    if (reportPath.empty()) return;
+    const int64_t now = nanoseconds(CLOCK_REALTIME);
+    frames.push_back({slotNs != 0 ? slotNs : now, now, nanoseconds(CLOCK_PROCESS_CPUTIME_ID), drawn});
+    slotNs = 0;
+}
+
+void writeFrameReport() {
+    if (reportPath.empty()) return;
+    std::FILE* f = std::fopen(reportPath.c_str(), "w");
+    if (f == nullptr) return;
+    cpu_set_t set;
+    const int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(f, "cores %d\nstart %lld\npeak_rss_kb %ld\n", cores, static_cast<long long>(startNs),
+                 usage.ru_maxrss);
+    for (const FrameRecord& r : frames)
+        std::fprintf(f, "frame %lld %lld %lld %d\n", static_cast<long long>(r.slotNs),
+                     static_cast<long long>(r.shownNs), static_cast<long long>(r.cpuNs), r.drawn ? 1 : 0);
+    std::fclose(f);
+    reportPath.clear();
+}
+
+}  // namespace sdlplatform

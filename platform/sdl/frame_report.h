@@ -1,0 +1,16 @@
+// frame_report.h -- the frame log of the real window for the benchmarks (QUARVEX_FRAME_REPORT=FILE).
+#pragma once
+
+namespace sdlplatform {
+
+// Starts the log when QUARVEX_FRAME_REPORT names a file; otherwise the calls below do nothing.
+void startFrameReport();
+// The frame's turn has come (the pacing let it go): from here on it is shown.
+void markFrameSlot();
+// One frame done: when its turn came, when it was on screen, and the process's processor time
+// so far; drawn is false when the frame showed the same picture as the last and was not drawn again.
+void noteFrame(bool drawn);
+// Writes the log: cores, time to the first frame, peak resident memory, then one line a frame.
+void writeFrameReport();
+
+}  // namespace sdlplatform

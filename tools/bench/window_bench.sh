@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# window_bench.sh -- the real window's figures on two cores, beside the floor's, measured in the
+# same run: frame rate and frame intervals, processor time per frame at rest and while walking,
+# peak resident memory and the time to the first frame. Uses the display it is given, or an Xvfb
+# of its own when there is none. Not a test: the figures depend on the machine and its load.
+# usage: window_bench.sh QUARVEX FLOOR SIM X_CLOSE_REQUEST [CORES]
+set -euo pipefail
+QUARVEX=$1
+FLOOR=$2
+SIM=$3
+CLOSER=$4
+cores=${5:-0,1}
+case_name=bench
+. "$(dirname "$0")/../../tests/e2e/window_lib.sh"
+
+if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
+    start_display
+    where="an Xvfb of its own ($DISPLAY)"
+else
+    where="display $DISPLAY"
+fi
+phases=$workdir/phases
+now() { date +%s%N; }
+# Marks a phase of a run: PROGRAM PHASE SECONDS (waits that long and notes when it began and ended).
+phase() {
+    local from
+    from=$(now)
+    sleep "$3"
+    echo "$1 $2 $from $(now)" >>"$phases"
+}
+
+# The game: the level selection at rest once it has slid in, a level at rest, walking and pushing
+# in every direction (the level of seed 1, on which steps in all four directions walk; a step into
+# a wall would walk nowhere, hence the share of frames drawn), then the pointer moving over the
+# level, which changes every frame, and the level selection sliding in again.
+echo "game launch $(now)" >>"$phases"
+SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_STARTUP_REPORT=1 QUARVEX_FRAME_REPORT="$workdir/game.log" \
+    taskset -c "$cores" "$QUARVEX" >"$workdir/game.out" 2>"$workdir/game.err" &
+game_pid=$!
+id=$(find_window)
+xdotool mousemove --window "$id" 700 420
+sleep 3
+phase game select-rest 4
+press_key Escape
+xdotool mousemove --window "$id" 5 660  # where nothing reacts to it (over the board a mark pulses)
+sleep 2
+phase game level-rest 4
+from=$(now)
+for _ in 1 2 3; do
+    for key in Right Down Left Up; do
+        xdotool keydown "$key"
+        sleep 0.5
+        xdotool keyup "$key"
+    done
+done
+echo "game walking $from $(now)" >>"$phases"
+moves=()
+for i in $(seq 200); do moves+=(mousemove --window "$id" $((200 + i % 80 * 8)) $((300 + i % 25 * 6)) sleep 0.02); done
+from=$(now)
+xdotool "${moves[@]}"
+echo "game pointer $from $(now)" >>"$phases"
+# The walk may have pushed a box where it is stuck: its question's yes button lets the dialog go
+# (elsewhere the click walks or does nothing); then the menu button slides the level selection in.
+click_at "$id" 430 460
+sleep 1.2
+click_at "$id" 215 50
+phase game dialog-slide 0.8
+close_window "$id"
+expect_exit 0 10
+report=$(grep "first frame" "$workdir/game.out" || true)
+
+# The floor: a window that clears and presents, after a first frame with the pictures that the
+# game's first frame draws (as the simulator records it); then one that draws into a canvas too.
+pictures=$(printf 'seed 1\nstart\nframe\ntrace\n' | "$SIM" |
+    awk '$1 == "draw" && $5 > 0 { id = $2; if (id >= 4000 && id <= 4009) id -= 1000; print id }' | sort -un)
+for mode in clear canvas; do
+    echo "$mode launch $(now)" >>"$phases"
+    QUARVEX_FRAME_REPORT="$workdir/$mode.log" taskset -c "$cores" "$FLOOR" "$mode" 7 $pictures \
+        >"$workdir/$mode.out" 2>&1 &
+    floor_pid=$!
+    sleep 2
+    phase "$mode" rest 4
+    wait "$floor_pid" || fail "the floor program failed: $(cat "$workdir/$mode.out")"
+done
+
+echo "window bench on cores $cores of $(nproc --all), in $where; ${report:-no start-up report}"
+echo "floor: clear = a window that clears and presents; canvas = cleared in a canvas that is copied;"
+echo "both after a first frame with the $(echo "$pictures" | wc -w) pictures the game's first frame draws."
+echo "Frame intervals: between the turns of frames as the pacing gives them; drawn p95: from a drawn"
+echo "frame's turn until it is on screen (the drawing happens in the present)."
+"$FLOOR" summary "$phases" game="$workdir/game.log" clear="$workdir/clear.log" canvas="$workdir/canvas.log"

@@ -1,0 +1,232 @@
+// window_floor.cpp -- the floor that the real window's figures are read against: a window of the
+// game's size that only clears and presents (or draws into a canvas and copies it), paced to the
+// refresh as the game is, after a first frame with the given pictures of the game. And the
+// summary of the frame logs of a window benchmark run, the game's and the floor's side by side.
+// usage: quarvex-window-floor clear|canvas SECONDS [SPRITE_ID...]
+//        quarvex-window-floor summary PHASES NAME=LOG...
+#include <SDL.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/embedded.h"
+#include "platform/common/png_decode.h"
+#include "platform/sdl/frame_report.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int width = 1037, height = 677;
+
+// Decodes the pictures on every core the process may use, as the game's first frame does.
+std::vector<Picture> decodeAll(const std::vector<int>& ids) {
+    std::vector<Picture> pictures(ids.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < ids.size(); i = next++) {
+            const auto png = embeddedSprite(ids[i]);
+            decodePng(png.data(), png.size(), pictures[i]);
+        }
+    };
+    std::vector<std::thread> workers;
+    cpu_set_t set;
+    const int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+    for (int w = 1; w < cores; ++w) workers.emplace_back(work);
+    work();
+    for (auto& t : workers) t.join();
+    return pictures;
+}
+
+int runFloor(bool canvas, double seconds, const std::vector<int>& ids) {
+    sdlplatform::startFrameReport();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "window_floor: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow(" Quarvex floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+                             : nullptr;
+    if (r == nullptr) {
+        std::fprintf(stderr, "window_floor: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_RenderSetVSync(r, 0);  // paced here, as the game paces itself where vsync does not hold
+    SDL_Texture* target =
+        canvas ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height) : nullptr;
+    std::vector<SDL_Texture*> textures;
+    for (const Picture& p : decodeAll(ids)) {
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+        if (t == nullptr) continue;
+        SDL_UpdateTexture(t, nullptr, p.rgba.data(), p.width * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        textures.push_back(t);
+    }
+    const auto period = std::chrono::microseconds(16667);
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<double>(seconds));
+    Clock::time_point nextFrame = Clock::now();
+    for (long frame = 0; Clock::now() < end; ++frame) {
+        SDL_Event e;
+        bool closed = false;
+        while (SDL_PollEvent(&e))
+            closed = closed || e.type == SDL_QUIT ||
+                     (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
+        if (closed) break;
+        if (target != nullptr) SDL_SetRenderTarget(r, target);
+        SDL_SetRenderDrawColor(r, 100, 74, 70, 255);
+        SDL_RenderClear(r);
+        if (frame == 0)
+            for (SDL_Texture* t : textures) SDL_RenderCopy(r, t, nullptr, nullptr);
+        if (target != nullptr) {
+            SDL_SetRenderTarget(r, nullptr);
+            SDL_RenderCopy(r, target, nullptr, nullptr);
+        }
+        if (frame == 0) SDL_ShowWindow(window);
+        const Clock::time_point now = Clock::now();
+        if (now > nextFrame + std::chrono::milliseconds(2)) nextFrame = now;
+        else std::this_thread::sleep_until(nextFrame);
+        nextFrame += period;
+        sdlplatform::markFrameSlot();
+        SDL_RenderPresent(r);
+        sdlplatform::noteFrame(true);
+    }
+    sdlplatform::writeFrameReport();
+    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+    if (target != nullptr) SDL_DestroyTexture(target);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+// --- The summary ---
+
+struct Frame {
+    long long wall, shown, cpu;  // its turn, when it was on screen, processor time so far
+    bool drawn;
+};
+struct Log {
+    std::string name;
+    int cores = 0;
+    long long launch = 0;
+    long peakKb = 0;
+    std::vector<Frame> frames;
+};
+struct Phase {
+    std::string program, name;
+    long long from, to;
+};
+
+bool readLog(const std::string& path, Log& log) {
+    std::ifstream in(path);
+    std::string word;
+    while (in >> word) {
+        if (word == "cores") in >> log.cores;
+        else if (word == "peak_rss_kb") in >> log.peakKb;
+        else if (word == "start") in >> log.launch;
+        else if (word == "frame") {
+            Frame f{};
+            int drawn = 0;
+            in >> f.wall >> f.shown >> f.cpu >> drawn;
+            f.drawn = drawn != 0;
+            log.frames.push_back(f);
+        } else std::getline(in, word);
+    }
+    return !log.frames.empty();
+}
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+}
+
+void printPhase(const Log& log, const Phase& phase) {
+    std::vector<double> intervals, showing;
+    long long cpuFrom = -1, cpuTo = 0, first = 0, last = 0;
+    long drawn = 0;
+    for (size_t i = 1; i < log.frames.size(); ++i) {
+        const Frame& f = log.frames[i];
+        if (f.wall < phase.from || f.wall > phase.to) continue;
+        intervals.push_back(static_cast<double>(f.wall - log.frames[i - 1].wall) / 1e6);
+        if (cpuFrom < 0) cpuFrom = log.frames[i - 1].cpu, first = log.frames[i - 1].wall;
+        cpuTo = f.cpu, last = f.wall;
+        drawn += f.drawn ? 1 : 0;
+        if (f.drawn) showing.push_back(static_cast<double>(f.shown - f.wall) / 1e6);
+    }
+    if (intervals.empty()) {
+        std::printf("%-6s %-12s no frames\n", log.name.c_str(), phase.name.c_str());
+        return;
+    }
+    const double n = static_cast<double>(intervals.size());
+    const double wallMs = static_cast<double>(last - first) / 1e6, cpuMs = static_cast<double>(cpuTo - cpuFrom) / 1e6;
+    std::printf("%-6s %-12s %5.1f %6.1f %6.1f %6.1f %6.1f %8.2f ms %5.0f %% %5.0f %% %6.1f\n", log.name.c_str(),
+                phase.name.c_str(), n / (wallMs / 1000), percentile(intervals, 0.5), percentile(intervals, 0.95),
+                percentile(intervals, 0.99), *std::max_element(intervals.begin(), intervals.end()), cpuMs / n,
+                100 * cpuMs / wallMs, 100.0 * static_cast<double>(drawn) / n, percentile(showing, 0.95));
+}
+
+// PHASES: lines "PROGRAM PHASE FROM_NS TO_NS", and "PROGRAM launch NS" for the moment it started.
+int summary(const std::string& phasesPath, int count, char** logs) {
+    std::vector<Phase> phases;
+    std::ifstream in(phasesPath);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        Phase p{};
+        words >> p.program >> p.name >> p.from;
+        if (!(words >> p.to)) p.to = p.from;
+        phases.push_back(p);
+    }
+    std::vector<Log> all;
+    for (int i = 0; i < count; ++i) {
+        const std::string arg = logs[i];
+        const size_t eq = arg.find('=');
+        Log log;
+        log.name = arg.substr(0, eq);
+        if (eq == std::string::npos || !readLog(arg.substr(eq + 1), log)) {
+            std::printf("%s: no frame log\n", log.name.c_str());
+            continue;
+        }
+        for (const Phase& p : phases)
+            if (p.program == log.name && p.name == "launch") log.launch = p.from;
+        all.push_back(log);
+    }
+    std::printf("%-6s %-12s %5s %6s %6s %6s %6s %11s %7s %7s %6s\n", "", "", "", "frame", "interval", "(ms)", "",
+                "cpu per", "cpu of", "frames", "drawn");
+    std::printf("%-6s %-12s %5s %6s %6s %6s %6s %11s %7s %7s %6s\n", "run", "phase", "fps", "p50", "p95", "p99", "max",
+                "frame", "a core", "drawn", "p95");
+    for (const Log& log : all)
+        for (const Phase& p : phases)
+            if (p.program == log.name && p.name != "launch") printPhase(log, p);
+    std::printf("\n%-6s %12s %14s %6s\n", "run", "peak RSS", "first frame", "cores");
+    for (const Log& log : all)
+        std::printf("%-6s %9.1f MB %11.0f ms %6d\n", log.name.c_str(), static_cast<double>(log.peakKb) / 1024,
+                    static_cast<double>(log.frames.front().shown - log.launch) / 1e6, log.cores);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "summary" && argc >= 3) return summary(argv[2], argc - 3, argv + 3);
+    if ((mode == "clear" || mode == "canvas") && argc >= 3) {
+        std::vector<int> ids;
+        for (int i = 3; i < argc; ++i) ids.push_back(std::atoi(argv[i]));
+        return runFloor(mode == "canvas", std::atof(argv[2]), ids);
+    }
+    std::fprintf(stderr, "usage: quarvex-window-floor clear|canvas SECONDS [SPRITE_ID...]\n"
+                         "       quarvex-window-floor summary PHASES NAME=LOG...\n");
+    return 2;
+}
