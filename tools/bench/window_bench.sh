@@ -32,7 +32,8 @@ phase() {
 # The game: the level selection at rest once it has slid in, a level at rest, walking and pushing
 # in every direction (the level of seed 1, on which steps in all four directions walk; a step into
 # a wall would walk nowhere, hence the share of frames drawn), then the pointer moving over the
-# level, which changes every frame, and the level selection sliding in again.
+# level, which changes every frame, the level selection sliding in again, and (below) the first
+# use of pictures and painting in the editor.
 echo "game launch $(now)" >>"$phases"
 SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_STARTUP_REPORT=1 QUARVEX_FRAME_REPORT="$workdir/game.log" \
     taskset -c "$cores" "$QUARVEX" >"$workdir/game.out" 2>"$workdir/game.err" &
