@@ -56,7 +56,7 @@ assets:
 	./$(BUILD)-assets/tools/art_words/art_words .
 	./$(BUILD)-assets/tools/sound_gen/sound_gen .
 
-# Generates the 200 built-in levels again (about 15 minutes on 16 cores), redraws their contact
+# Generates the 200 built-in levels again (about 40 minutes on 16 cores), redraws their contact
 # sheets and checks every level with the solver.
 levels:
 	@QUARVEX_ART_TOOLS=1 bash tools/setup.sh

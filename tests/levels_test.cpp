@@ -166,4 +166,26 @@ TEST(LevelStore, DifficultyRisesFromEasyToHardOverTheWholeBar) {
     }
 }
 
+// The last levels of each set ask for a long plan: many boxes and long solutions. The stored
+// solutions are the fewest pushes, so their pushes are the level's own.
+TEST(LevelStore, TheLastTwentyLevelsOfEachSetAreCrowdedAndLong) {
+    for (int set : {ClassicSet, QuarvexSet}) {
+        SCOPED_TRACE(set);
+        const std::vector<LevelSource> sources = readSet(set);
+        ASSERT_EQ(sources.size(), 100u);
+        std::vector<int> pushes;
+        int crowded = 0;
+        for (int number = 81; number <= 100; ++number) {
+            const std::string& keys = sources[number - 1].solution;
+            pushes.push_back(static_cast<int>(
+                std::count_if(keys.begin(), keys.end(), [](char k) { return std::isupper(static_cast<unsigned char>(k)); })));
+            const uint8_t* cells = record(set, number);
+            crowded += std::count(cells, cells + 190, Box) + std::count(cells, cells + 190, BoxOnGoal) >= 8;
+        }
+        std::sort(pushes.begin(), pushes.end());
+        EXPECT_GE(pushes[10], 70);
+        EXPECT_GE(crowded, 10);
+    }
+}
+
 }  // namespace

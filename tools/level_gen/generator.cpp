@@ -326,6 +326,7 @@ struct PullNode {
     uint8_t player;  // canonical character cell
     uint8_t origin;  // the pulled box's cell before the pull (0 for a root)
     uint8_t moved;   // and after it
+    uint16_t changes = 0;  // how often the pulled box changes on the way back to the root
 };
 
 uint64_t positionHash(const Cells& boxes, int player) {
@@ -343,8 +344,12 @@ struct PositionHash {
 };
 
 // Breadth-first over pulls from the given positions: every node's depth is the fewest pushes
-// that lead from it back to one of them.
-std::vector<PullNode> pullSearch(const Puzzle& p, const std::vector<PullNode>& roots, size_t limit) {
+// that lead from it back to one of them. With `fewestChanges`, of the shortest ways back each
+// node keeps one that changes the box least often (choosing at each node, so close to the
+// fewest, not always it): that is what a player who plans well meets. Without it, the first
+// way found.
+std::vector<PullNode> pullSearch(const Puzzle& p, const std::vector<PullNode>& roots, size_t limit,
+                                 bool fewestChanges) {
     std::vector<PullNode> nodes;
     nodes.reserve(std::min<size_t>(limit + 64, 1 << 20));
     size_t size = 1024;
@@ -357,8 +362,12 @@ std::vector<PullNode> pullSearch(const Puzzle& p, const std::vector<PullNode>& r
                 slots[i] = static_cast<uint32_t>(nodes.size());
                 return true;
             }
-            const PullNode& o = nodes[slots[i] - 1];
-            if (o.player == n.player && o.boxes == n.boxes) return false;
+            PullNode& o = nodes[slots[i] - 1];
+            if (o.player == n.player && o.boxes == n.boxes) {
+                // Same layer, not yet expanded: a way back with fewer box changes replaces it.
+                if (fewestChanges && o.depth == n.depth && n.changes < o.changes) o = n;
+                return false;
+            }
         }
     };
     for (const PullNode& r : roots) insert(r);
@@ -371,8 +380,13 @@ std::vector<PullNode> pullSearch(const Puzzle& p, const std::vector<PullNode>& r
             for (int k = 0; k < 4; ++k) {
                 const int stand = b - kDir[k], back = stand - kDir[k];
                 if (!reach.cells.has(stand) || p.wall[back] || node.boxes.has(back)) continue;
-                PullNode next{node.boxes, static_cast<uint32_t>(i), static_cast<uint16_t>(node.depth + 1),
-                              0,          static_cast<uint8_t>(b),  static_cast<uint8_t>(stand)};
+                PullNode next{node.boxes,
+                              static_cast<uint32_t>(i),
+                              static_cast<uint16_t>(node.depth + 1),
+                              0,
+                              static_cast<uint8_t>(b),
+                              static_cast<uint8_t>(stand),
+                              static_cast<uint16_t>(node.changes + (node.depth > 0 && node.moved != b))};
                 next.boxes.remove(b);
                 next.boxes.add(stand);
                 flood.set(b, false);
@@ -403,23 +417,18 @@ std::vector<PullNode> solvedRoots(const Puzzle& p) {
 }
 
 // How often the pulled box changes on the way from a node back to its root.
-int pathChanges(const std::vector<PullNode>& nodes, size_t i) {
-    int changes = 0;
-    while (nodes[i].depth > 0) {
-        const size_t up = nodes[i].parent;
-        if (nodes[up].depth > 0 && nodes[up].moved != nodes[i].origin) ++changes;
-        i = up;
-    }
-    return changes;
-}
+int pathChanges(const std::vector<PullNode>& nodes, size_t i) { return nodes[i].changes; }
 
-// Up to `count` nodes of one depth, those with most box changes first.
-std::vector<size_t> bestOfLayer(const std::vector<PullNode>& nodes, int depth, size_t count, Rng& rng) {
+// Up to `count` nodes of one depth, those with most box changes first: of the whole layer, or
+// of 400 taken at random.
+std::vector<size_t> bestOfLayer(const std::vector<PullNode>& nodes, int depth, size_t count, Rng& rng, bool whole) {
     std::vector<size_t> layer;
     for (size_t i = 0; i < nodes.size(); ++i)
         if (nodes[i].depth == depth) layer.push_back(i);
-    std::shuffle(layer.begin(), layer.end(), rng);
-    if (layer.size() > 400) layer.resize(400);
+    if (!whole) {
+        std::shuffle(layer.begin(), layer.end(), rng);
+        if (layer.size() > 400) layer.resize(400);
+    }
     std::vector<std::pair<int, size_t>> ranked;
     for (size_t i : layer) ranked.push_back({-pathChanges(nodes, i), i});
     std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first < b.first; });
@@ -821,11 +830,11 @@ struct Backward {
 Backward searchBack(const Room& room, const GenParams& g, Rng& rng, bool extend) {
     Backward out;
     const Puzzle& p = room.puzzle;
-    const std::vector<PullNode> nodes = pullSearch(p, solvedRoots(p), g.pullNodes);
+    const std::vector<PullNode> nodes = pullSearch(p, solvedRoots(p), g.pullNodes, g.fewestChanges);
     out.complete = nodes.size() < g.pullNodes;
     const int deepest = nodes.back().depth;
     const int wanted = std::max(1, static_cast<int>(std::lround(deepest * g.depthShare)));
-    const std::vector<size_t> picks = bestOfLayer(nodes, wanted, 3, rng);
+    const std::vector<size_t> picks = bestOfLayer(nodes, wanted, 3, rng, g.fewestChanges);
     for (size_t i : picks) out.starts.push_back(nodes[i]);
     out.depth = wanted;
     out.changes = picks.empty() ? 0 : pathChanges(nodes, picks.front());
@@ -833,21 +842,23 @@ Backward searchBack(const Room& room, const GenParams& g, Rng& rng, bool extend)
     if (extend && !out.complete && g.depthShare >= 1.0 && !picks.empty()) {
         PullNode root = nodes[picks.front()];
         root.depth = 0;
-        const std::vector<PullNode> more = pullSearch(p, {root}, g.pullNodes);
-        for (size_t i : bestOfLayer(more, more.back().depth, 2, rng)) out.starts.push_back(more[i]);
+        const std::vector<PullNode> more = pullSearch(p, {root}, g.pullNodes, g.fewestChanges);
+        for (size_t i : bestOfLayer(more, more.back().depth, 2, rng, g.fewestChanges)) out.starts.push_back(more[i]);
     }
     return out;
 }
 
-// One small change of a room: a wall cell more or less, or a goal moved.
-std::optional<Room> mutate(const Room& room, const GenParams& g, Rng& rng) {
+// One small change of a room: a wall cell more or less, or a goal moved; with `wallOnly` a
+// floor cell becomes wall.
+std::optional<Room> mutate(const Room& room, const GenParams& g, Rng& rng, bool wallOnly = false) {
     Room next = room;
     const Frame f{g.width, g.height};
     for (int tries = 0; tries < 20; ++tries) {
         next = room;
         const int r = uniform(rng, 1, g.height - 2), c = uniform(rng, 1, g.width - 2);
         const int cell = cellAt(c + 1, r + 1);
-        if (chance(rng, 0.35)) {
+        if (wallOnly && !next.shape[r][c]) continue;
+        if (!wallOnly && chance(rng, 0.35)) {
             if (!next.shape[r][c] || std::count(next.goals.begin(), next.goals.end(), cell)) continue;
             const int which = uniform(rng, 0, static_cast<int>(next.goals.size()) - 1);
             next.goals[which] = cell;
@@ -879,9 +890,16 @@ std::optional<Candidate> generateLevel(const GenParams& g) {
     std::optional<Room> made = makeRoom(g, rng);
     if (!made) return std::nullopt;
     Room room = *made;
+    for (int guard = 0; g.floorTarget > 0 && floorCount(room.shape) > g.floorTarget && guard < 200; ++guard)
+        if (std::optional<Room> next = mutate(room, g, rng, true)) room = *next;
     Backward back = searchBack(room, g, rng, g.climbSteps == 0);
+    for (int fill = 0; fill < g.fillSteps && !back.complete; ++fill)
+        if (std::optional<Room> next = mutate(room, g, rng, true)) {
+            room = *next;
+            back = searchBack(room, g, rng, false);
+        }
     // Hill climbing: keep changes of the room that make its deepest start deeper.
-    auto worth = [](const Backward& b) { return b.complete ? b.depth + 1.5 * b.changes : -1.0; };
+    auto worth = [&g](const Backward& b) { return b.complete ? b.depth + g.changeWeight * b.changes : -1.0; };
     for (int step = 0; step < g.climbSteps && worth(back) >= 0; ++step) {
         std::optional<Room> next = mutate(room, g, rng);
         if (!next) continue;

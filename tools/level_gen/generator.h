@@ -26,6 +26,13 @@ struct GenParams {
     size_t pullNodes = 300'000;  // positions the backward search may store (twice, when it runs out)
     size_t solveNodes = 1'500'000;
     int climbSteps = 0;  // changes of the room tried to make the level deeper
+    bool fewestChanges = false;  // the backward search keeps the way back with fewest box changes
+    double changeWeight = 1.5;  // what a box change on the way back is worth in the climb, in pushes
+    // More than 0: the room is walled up, a cell at a time, to about this many floor cells and
+    // then until the backward search sees all of its positions (at most `fillSteps` searches).
+    // Many boxes need a tight room for their deepest start to be found.
+    int floorTarget = 0;
+    int fillSteps = 0;
     uint64_t seed = 1;
 };
 

@@ -23,6 +23,19 @@ std::vector<LevelText> readLevelFile(const std::string& path, std::string& error
             for (int c = 0; c < kCols; ++c) t.rows[r].push_back(cellCharacter(s.cells[r][c]));
         out.push_back(t);
     }
+    // The notes: the comment lines right above each "level" line (the packer skips them).
+    in.clear();
+    in.seekg(0);
+    std::vector<std::string> notes;
+    size_t next = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("; ", 0) == 0) {
+            notes.push_back(line.substr(2));
+            continue;
+        }
+        if (line.rfind("level ", 0) == 0 && next < out.size()) out[next++].notes = notes;
+        notes.clear();
+    }
     return out;
 }
 

@@ -34,7 +34,10 @@ struct Scored {
 
 struct Settings {
     std::string root = ".";
-    int attempts = 2000;  // per set
+    int attempts = 2000;      // per set
+    int keep = 80;            // levels of each set made by the first pass; the others are the hard end
+    int hardAttempts = 112;   // per set, for the hard end
+    bool keepFromFiles = false;  // take the first `keep` levels of each set from the level files
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     uint64_t seed = 2026;
 };
@@ -89,6 +92,31 @@ GenParams paramsFor(int set, uint64_t seed) {
     return g;
 }
 
+// The hard end of a set: many boxes in large frames, walled up until the backward search sees
+// every position of the room, then a long climb toward starts with many box changes.
+GenParams hardParamsFor(int set, uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    GenParams g;
+    g.set = set;
+    g.seed = rng();
+    auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    g.style = pickWeighted<Style>(
+        rng, {{Style::Rooms, 3}, {Style::Blocks, 3}, {Style::TwoRooms, 3}, {Style::Tunnels, 2}, {Style::Tiles, 3}});
+    g.boxes = pickWeighted<int>(rng, {{7, 1}, {8, 4}, {9, 3}, {10, 1}});
+    g.height = pickWeighted<int>(rng, {{9, 1}, {10, 3}});
+    g.width = set == 1 ? in(11, 17) : in(13, 19);
+    g.mirrored = in(0, 99) < 15;
+    g.clusterGoals = rng() & 1;
+    g.climbSteps = 400;
+    g.fewestChanges = true;
+    g.changeWeight = 2.0;
+    g.floorTarget = 5 * g.boxes + 4;
+    g.fillSteps = 12;
+    g.pullNodes = 600'000;
+    g.solveNodes = 3'000'000;
+    return g;
+}
+
 bool acceptable(const Candidate& c) {
     if (c.boxes < 2 || c.boxes > 10 || c.pushes < 3 || c.blobs > 6 || hasOpenArea(c.rows)) return false;
     if (c.width < 5 || c.height < 5 || c.squares < 2) return false;  // a bare corridor is no room
@@ -96,22 +124,24 @@ bool acceptable(const Candidate& c) {
     return p.read(c.rows);
 }
 
-std::vector<Scored> makePool(int set, const Settings& s) {
+using ParamsFor = GenParams (*)(int set, uint64_t seed);
+
+std::vector<Scored> makePool(int set, const Settings& s, int attempts, ParamsFor params, uint64_t salt) {
     std::vector<Scored> pool;
     std::mutex mu;
     std::atomic<int> next{0}, done{0};
     auto work = [&] {
         for (;;) {
             const int i = next++;
-            if (i >= s.attempts) return;
-            const GenParams g = paramsFor(set, s.seed * 1'000'003 + static_cast<uint64_t>(set) * 7'777'777 + i);
+            if (i >= attempts) return;
+            const GenParams g = params(set, s.seed * 1'000'003 + static_cast<uint64_t>(set) * 7'777'777 + salt + i);
             std::optional<Candidate> c = generateLevel(g);
             if (c && acceptable(*c)) {
                 Scored sc{*c, measureLevel(c->rows, c->solution), shapeKey(c->rows)};
                 std::lock_guard lock(mu);
                 pool.push_back(sc);
             }
-            if (++done % 500 == 0)
+            if (++done % (attempts >= 2000 ? 500 : 50) == 0)
                 std::fprintf(stderr, "  set %d: %d attempts, %zu kept\n", set, done.load(), pool.size());
         }
     };
@@ -236,6 +266,101 @@ std::vector<LevelText> toTexts(int set, const std::vector<Scored>& levels, int f
     return out;
 }
 
+// A stored level as a scored one: enough for the choice to tell rooms apart.
+Scored scoredOf(const LevelText& t) {
+    Scored s;
+    s.c.rows = t.rows;
+    s.c.solution = t.solution;
+    roomStats(s.c.rows, s.c.width, s.c.height, s.c.blobs, s.c.squares);
+    s.key = shapeKey(t.rows);
+    return s;
+}
+
+const char* const kHeadings[2] = {
+    "; The classic set: level 1 first, then rising in difficulty.\n"
+    "; Made by tools/level_gen (level_gen); the notes come from its measure.\n",
+    "; The Quarvex set: larger rooms, rising in difficulty.\n"
+    "; Made by tools/level_gen (level_gen); the notes come from its measure.\n",
+};
+const char* const kFiles[2] = {"/levels/classic.txt", "/levels/quarvex.txt"};
+constexpr double kTop[2] = {200.0, 193.0};  // the difficulty of each set's last level
+
+// The first pass: all 100 levels of a set from the broad pool. `chosen` gets the generated ones
+// (the classic set's fixed first level is only in the texts).
+bool firstPass(int set, const Settings& s, const std::vector<Scored>& classic, std::vector<LevelText>& texts,
+               std::vector<Scored>& chosen) {
+    std::vector<Scored> pool = makePool(set, s, s.attempts, paramsFor, 0);
+    std::fprintf(stderr, "set %d: %zu candidates\n", set, pool.size());
+    const int wanted = 100;  // the classic set drops one for the spare-box level
+    chosen = pick(pool, wanted, set, classic);
+    if (static_cast<int>(chosen.size()) < wanted) {
+        std::fprintf(stderr, "set %d: only %zu distinct levels; try more attempts\n", set, chosen.size());
+        return false;
+    }
+    texts.clear();
+    if (set == 2) {
+        texts = toTexts(2, chosen, 1, 0.5, kTop[1]);
+        return true;
+    }
+    // The spare-box level takes the place of the easiest level that has room for one.
+    bool placed = false;
+    for (size_t base = 1; base < 12 && !placed; ++base) {
+        if (auto spare = withSpareBox(chosen[base], s.seed)) {
+            chosen.erase(chosen.begin() + static_cast<long>(base));
+            chosen.insert(chosen.begin() + 1, *spare);
+            placed = true;
+        }
+    }
+    if (!placed) {
+        std::fprintf(stderr, "no spare-box level found\n");
+        return false;
+    }
+    chosen.erase(chosen.begin() + 2);  // easy levels are plenty; keep the hard end
+    Puzzle first;
+    first.read(kClassicFirst);
+    const Solution sol = solve(first);
+    const Measure m = measureLevel(kClassicFirst, sol.moves);
+    LevelText t;
+    t.number = 1;
+    t.value = kClassicFirstValue;
+    t.solution = sol.moves;
+    t.rows = kClassicFirst;
+    char note[160];
+    std::snprintf(note, sizeof note, "pushes %d, box changes %d, boxes %d, traps %.0f%%, measure %.1f", m.pushes,
+                  m.boxChanges, m.boxes, 100 * m.trapRate, m.score);
+    t.notes.push_back(note);
+    texts.push_back(t);
+    for (const LevelText& x : toTexts(1, chosen, 2, 1.0, kTop[0])) texts.push_back(x);
+    texts[2].notes.push_back("one box more than goals: one box stays where it likes");
+    return true;
+}
+
+// The hard end: levels keep+1..100 from their own pool, every one harder than the last kept
+// level, none like a level of either set; the bar goes on rising from the last kept level.
+bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std::vector<LevelText>& texts) {
+    const int count = 100 - s.keep;
+    std::vector<Scored> pool = makePool(set, s, s.hardAttempts, hardParamsFor, 500'000'000);
+    const LevelText& last = texts.back();
+    Scored anchor = scoredOf(last);
+    anchor.m = measureLevel(last.rows, last.solution);
+    std::vector<Scored> elsewhere = others;
+    for (const LevelText& t : texts) elsewhere.push_back(scoredOf(t));
+    std::erase_if(pool, [&](const Scored& c) { return c.c.serial || c.m.score <= anchor.m.score; });
+    // The hardest part of the pool, spread evenly over its measure.
+    std::sort(pool.begin(), pool.end(), [](const Scored& a, const Scored& b) { return a.m.score > b.m.score; });
+    if (pool.size() > static_cast<size_t>(3 * count)) pool.resize(static_cast<size_t>(3 * count));
+    std::fprintf(stderr, "set %d: %zu hard candidates above measure %.1f\n", set, pool.size(), anchor.m.score);
+    std::vector<Scored> chosen = pick(pool, count, set, elsewhere);
+    if (static_cast<int>(chosen.size()) < count) {
+        std::fprintf(stderr, "set %d: only %zu distinct hard levels; try more hard attempts\n", set, chosen.size());
+        return false;
+    }
+    chosen.insert(chosen.begin(), anchor);
+    std::vector<LevelText> hard = toTexts(set, chosen, s.keep, difficultyOf(set, last.value), kTop[set - 1]);
+    texts.insert(texts.end(), hard.begin() + 1, hard.end());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -246,71 +371,55 @@ int main(int argc, char** argv) {
             s.root = next();
         else if (!std::strcmp(argv[i], "--attempts"))
             s.attempts = std::atoi(next());
+        else if (!std::strcmp(argv[i], "--hard-attempts"))
+            s.hardAttempts = std::atoi(next());
+        else if (!std::strcmp(argv[i], "--keep"))
+            s.keep = std::clamp(std::atoi(next()), 10, 100);
+        else if (!std::strcmp(argv[i], "--hard-end-only"))
+            s.keepFromFiles = true;
         else if (!std::strcmp(argv[i], "--threads"))
             s.threads = std::max(1, std::atoi(next()));
         else if (!std::strcmp(argv[i], "--seed"))
             s.seed = std::strtoull(next(), nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: level_gen [--root DIR] [--attempts N] [--threads N] [--seed N]\n");
+            std::fprintf(stderr,
+                         "usage: level_gen [--root DIR] [--attempts N] [--hard-attempts N] [--keep N] "
+                         "[--hard-end-only] [--threads N] [--seed N]\n");
             return 2;
         }
     }
     const auto start = std::chrono::steady_clock::now();
+    std::vector<LevelText> texts[2];
     std::vector<Scored> classic;  // no Quarvex level may look like one of these
     for (int set = 1; set <= 2; ++set) {
-        std::vector<Scored> pool = makePool(set, s);
-        std::fprintf(stderr, "set %d: %zu candidates\n", set, pool.size());
-        const int wanted = set == 1 ? 100 : 100;  // the classic set drops one for the spare-box level
-        std::vector<Scored> chosen = pick(pool, wanted, set, classic);
-        if (static_cast<int>(chosen.size()) < wanted) {
-            std::fprintf(stderr, "set %d: only %zu distinct levels; try more attempts\n", set, chosen.size());
-            return 1;
-        }
-        std::vector<LevelText> texts;
-        if (set == 1) {
-            // The spare-box level takes the place of the easiest level that has room for one.
-            bool placed = false;
-            for (size_t base = 1; base < 12 && !placed; ++base) {
-                if (auto spare = withSpareBox(chosen[base], s.seed)) {
-                    chosen.erase(chosen.begin() + static_cast<long>(base));
-                    chosen.insert(chosen.begin() + 1, *spare);
-                    placed = true;
-                }
-            }
-            if (!placed) {
-                std::fprintf(stderr, "no spare-box level found\n");
+        std::vector<LevelText>& t = texts[set - 1];
+        if (s.keepFromFiles) {
+            std::string error;
+            t = readLevelFile(s.root + kFiles[set - 1], error);
+            if (!error.empty() || t.size() != 100) {
+                std::fprintf(stderr, "%s%s: %s\n", s.root.c_str(), kFiles[set - 1], error.c_str());
                 return 1;
             }
-            chosen.erase(chosen.begin() + 2);  // easy levels are plenty; keep the hard end
-            Puzzle first;
-            first.read(kClassicFirst);
-            const Solution sol = solve(first);
-            const Measure m = measureLevel(kClassicFirst, sol.moves);
-            LevelText t;
-            t.number = 1;
-            t.value = kClassicFirstValue;
-            t.solution = sol.moves;
-            t.rows = kClassicFirst;
-            char note[160];
-            std::snprintf(note, sizeof note, "pushes %d, box changes %d, boxes %d, traps %.0f%%, measure %.1f",
-                          m.pushes, m.boxChanges, m.boxes, 100 * m.trapRate, m.score);
-            t.notes.push_back(note);
-            texts.push_back(t);
-            for (const LevelText& x : toTexts(1, chosen, 2, 1.0, 200.0)) texts.push_back(x);
-            classic = chosen;
-            texts[2].notes.push_back("one box more than goals: one box stays where it likes");
-            writeLevelFile(s.root + "/levels/classic.txt",
-                           "; The classic set: level 1 first, then rising in difficulty.\n"
-                           "; Made by tools/level_gen (level_gen); the notes come from its measure.\n",
-                           texts);
         } else {
-            texts = toTexts(2, chosen, 1, 0.5, 193.0);
-            writeLevelFile(s.root + "/levels/quarvex.txt",
-                           "; The Quarvex set: larger rooms, rising in difficulty.\n"
-                           "; Made by tools/level_gen (level_gen); the notes come from its measure.\n",
-                           texts);
+            std::vector<Scored> chosen;
+            if (!firstPass(set, s, classic, t, chosen)) return 1;
+            if (set == 1) classic = chosen;
         }
+        t.resize(static_cast<size_t>(s.keep));
     }
+    std::fprintf(stderr, "first pass done in %.0f s\n",
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (s.keep < 100) {
+        // The classic hard end must not look like a kept Quarvex level; the Quarvex one like no
+        // classic level.
+        std::vector<Scored> others;
+        for (const LevelText& t : texts[1]) others.push_back(scoredOf(t));
+        if (!hardEnd(1, s, others, texts[0])) return 1;
+        others.clear();
+        for (const LevelText& t : texts[0]) others.push_back(scoredOf(t));
+        if (!hardEnd(2, s, others, texts[1])) return 1;
+    }
+    for (int set = 1; set <= 2; ++set) writeLevelFile(s.root + kFiles[set - 1], kHeadings[set - 1], texts[set - 1]);
     std::fprintf(stderr, "done in %.0f s\n",
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return 0;
