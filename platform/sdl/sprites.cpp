@@ -27,9 +27,9 @@ namespace {
 
 constexpr int largestId = 7006;
 constexpr int iconSide = 256;  // the window icon; the program's own picture is far larger
-// The textures one screen draws take up to about 20 MB; beyond this the resting ones are let go.
-constexpr size_t textureBudget = size_t{1} << 40;
-constexpr unsigned long restingFrames = 300;  // five seconds undrawn, at 60 frames a second
+// The textures of one screen take up to about 7 MB; beyond this budget the resting ones are let go.
+constexpr size_t textureBudget = 8u << 20;
+constexpr unsigned long restingFrames = 120;  // two seconds undrawn, at 60 frames a second
 
 // One picture, shared by every id that shows it (copies share their source's).
 struct Image {
@@ -149,7 +149,7 @@ void showIcon() {
 // Lets go of the textures of pictures not drawn for a while, the largest first, until those held
 // are within the budget again. None drawn in the last few seconds is let go, so that a picture in
 // use is never made again, and a screen shown again soon (a restart) finds its textures.
-void letGoOfResting() {
+void letGoOfResting(size_t coming) {
     std::vector<std::shared_ptr<Image>> resting;
     for (const auto& [data, known] : imagesByData) {
         std::shared_ptr<Image> image = known.lock();
@@ -160,7 +160,7 @@ void letGoOfResting() {
         return a->bytes() != b->bytes() ? a->bytes() > b->bytes() : a->lastDrawn < b->lastDrawn;
     });
     for (const auto& image : resting) {
-        if (heldBytes <= textureBudget) break;
+        if (heldBytes + coming <= textureBudget) break;
         image->dropTexture();
         ++texturesLetGo;
     }
@@ -225,13 +225,15 @@ bool frameListChanged() {
             batchImages.push_back(c.image);
         }
     }
+    size_t coming = 0;
+    for (const Image* image : batchImages) coming += image->bytes();
+    // Before the new ones are made, so that the memory let go serves them.
+    if (heldBytes + coming > textureBudget && (coming > 0 || frameNumber % 60 == 0)) letGoOfResting(coming);
     if (!decodeBatch.empty()) {
         platform::decodeAhead(decodeBatch.data(), decodeBatch.size());
         for (Image* image : batchImages) makeTexture(*image);
         platform::waitForPreparedPictures();
     }
-    // Looked at when the textures grew, and once a second while they stay beyond the budget.
-    if (heldBytes > textureBudget && (!decodeBatch.empty() || frameNumber % 60 == 0)) letGoOfResting();
     return !shownValid || !(collecting == shown);
 }
 
@@ -242,7 +244,8 @@ bool frameListShown() { return shownValid; }
 size_t textureBytesHeld() { return heldBytes; }
 
 void writeTextureReport(std::FILE* f) {
-    std::fprintf(f, "textures_let_go %ld\ntexture_budget %zu\n", texturesLetGo, textureBudget);
+    std::fprintf(f, "textures_let_go %ld\ntexture_budget %zu\npictures_decoded %ld\n", texturesLetGo, textureBudget,
+                 platform::pictureDecodeCount());
     for (const auto& [data, known] : imagesByData) {
         const std::shared_ptr<Image> image = known.lock();
         if (image && image->texture != nullptr)

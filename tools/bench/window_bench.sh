@@ -30,10 +30,8 @@ phase() {
 }
 
 # The game: the level selection at rest once it has slid in, a level at rest, walking and pushing
-# in every direction (the level of seed 1, on which steps in all four directions walk; a step into
-# a wall would walk nowhere, hence the share of frames drawn), then the pointer moving over the
-# level, which changes every frame, the level selection sliding in again, and (below) the first
-# use of pictures and painting in the editor.
+# in every direction, then the pointer moving over the level, which changes every frame, the level
+# selection sliding in again, and (below) the first use of pictures and painting in the editor.
 echo "game launch $(now)" >>"$phases"
 SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_STARTUP_REPORT=1 QUARVEX_FRAME_REPORT="$workdir/game.log" \
     taskset -c "$cores" "$QUARVEX" >"$workdir/game.out" 2>"$workdir/game.err" &
@@ -46,13 +44,18 @@ press_key Escape
 xdotool mousemove --window "$id" 5 660  # where nothing reacts to it (over the board a mark pulses)
 sleep 2
 phase game level-rest 4
+# Seed 1's level starts the character below a box in a narrow passage: three steps up push it
+# onto the goals, a fourth pushes the box beside it one cell up (both stay free to move), and the
+# rest walk the little room to the right and left, up and down, every step onto a free cell. One
+# press a step, each after the last step has ended (a step takes 13 frames; a press during a step
+# is not taken), so that the character walks in every frame but a few.
 from=$(now)
-for _ in 1 2 3; do
-    for key in Right Down Left Up; do
-        xdotool keydown "$key"
-        sleep 0.5
-        xdotool keyup "$key"
-    done
+for key in Up Up Up Right Up Down Left Left Up Down Right Right Up Down Left Left Right Right Up Down \
+    Left Left Right Right Up Down Left; do
+    xdotool keydown "$key"
+    sleep 0.05
+    xdotool keyup "$key"
+    sleep 0.2
 done
 echo "game walking $from $(now)" >>"$phases"
 moves=()
@@ -111,6 +114,19 @@ from=$(now)
 xdotool mousedown 1 mouseup 1
 sleep 1.2
 echo "game settings $from $(now)" >>"$phases"
+# Back to the first language (Czech) some seconds later: the textures of pictures not drawn for a
+# while are let go once those held pass their budget, so its words are decoded again here, as on
+# their first use, in the phase's longest frame.
+press_key Escape
+sleep 0.5
+click_at "$id" 215 50
+sleep 1.2
+xdotool mousemove --window "$id" 376 613
+sleep 0.3
+from=$(now)
+xdotool mousedown 1 mouseup 1
+sleep 1
+echo "game language-back $from $(now)" >>"$phases"
 close_window "$id"
 expect_exit 0 10
 report=$(grep "first frame" "$workdir/game.out" || true)

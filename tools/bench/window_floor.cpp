@@ -115,8 +115,8 @@ int runFloor(bool canvas, double seconds, const std::vector<int>& ids) {
 struct Frame {
     long long wall, shown, cpu;  // its turn, when it was on screen, processor time so far
     bool drawn;
-    long long textureBytes;  // held as textures after it (the game's log only)
-    long peakKb;             // the peak resident memory so far (the game's log only)
+    long long textureBytes;  // held as textures after it (none in the floor's)
+    long peakKb;             // the peak resident memory so far
 };
 struct Log {
     std::string name;
@@ -126,6 +126,7 @@ struct Log {
     std::vector<Frame> frames;
     std::vector<std::pair<long long, long>> textures;  // held at the end: bytes, frames since drawn
     long letGo = -1;                                   // textures let go in the run
+    long decoded = 0;                                  // pictures decoded in the run, again ones too
     long long budget = 0;
 };
 struct Phase {
@@ -154,6 +155,7 @@ bool readLog(const std::string& path, Log& log) {
             log.textures.push_back(t);
         } else if (word == "textures_let_go") in >> log.letGo;
         else if (word == "texture_budget") in >> log.budget;
+        else if (word == "pictures_decoded") in >> log.decoded;
         else std::getline(in, word);
     }
     return !log.frames.empty();
@@ -233,7 +235,7 @@ int summary(const std::string& phasesPath, int count, char** logs) {
         std::printf("%-6s %9.1f MB %11.0f ms %6d\n", log.name.c_str(), static_cast<double>(log.peakKb) / 1024,
                     static_cast<double>(log.frames.front().shown - log.launch) / 1e6, log.cores);
     for (const Log& log : all) {
-        if (log.letGo < 0) continue;
+        if (log.letGo <= 0 && log.textures.empty()) continue;  // the floor draws without the game's textures
         // The textures held at the end, by how long ago they were last drawn (at 60 frames a second).
         const long bounds[] = {60, 300, 600, 1200};
         const char* names[] = {"< 1 s", "1-5 s", "5-10 s", "10-20 s", ">= 20 s"};
@@ -245,8 +247,9 @@ int summary(const std::string& phasesPath, int count, char** logs) {
             bytes[b] += static_cast<double>(size);
             ++count[b];
         }
-        std::printf("\n%s: textures held at the end, by the time since last drawn (budget %.0f MB, %ld let go in the run):\n",
-                    log.name.c_str(), static_cast<double>(log.budget) / (1 << 20), log.letGo);
+        std::printf("\n%s: textures held at the end, by the time since last drawn (budget %.0f MB, %ld let go "
+                    "and %ld pictures decoded in the run):\n",
+                    log.name.c_str(), static_cast<double>(log.budget) / (1 << 20), log.letGo, log.decoded);
         for (int b = 0; b < 5; ++b) std::printf("  %-8s %4d pictures %6.1f MB\n", names[b], count[b], bytes[b] / (1 << 20));
     }
     return 0;
