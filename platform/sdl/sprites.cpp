@@ -5,8 +5,8 @@
 // same data (a restart) keeps its texture: the game's pictures are part of the program and never
 // change. When the textures held grow beyond a budget, those of pictures not drawn for a while
 // (the largest first: another language's words, another background) are let go and made again,
-// like the first time, when next drawn. The calls of a frame are collected and drawn when it is presented, so that a frame equal
-// to the one on screen need not be drawn again.
+// like the first time, when next drawn. The calls of a frame are collected and drawn when it is
+// presented, so that a frame equal to the one on screen need not be drawn again.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -147,7 +147,7 @@ void showIcon() {
 }
 
 // Lets go of the textures of pictures not drawn for a while, the largest first, until those held
-// are within the budget again. None drawn in the last few seconds is let go, so that a picture in
+// are within the budget again. None drawn in the last two seconds is let go, so that a picture in
 // use is never made again, and a screen shown again soon (a restart) finds its textures.
 void letGoOfResting(size_t coming) {
     std::vector<std::shared_ptr<Image>> resting;

@@ -250,7 +250,8 @@ int summary(const std::string& phasesPath, int count, char** logs) {
         std::printf("\n%s: textures held at the end, by the time since last drawn (budget %.0f MB, %ld let go "
                     "and %ld pictures decoded in the run):\n",
                     log.name.c_str(), static_cast<double>(log.budget) / (1 << 20), log.letGo, log.decoded);
-        for (int b = 0; b < 5; ++b) std::printf("  %-8s %4d pictures %6.1f MB\n", names[b], count[b], bytes[b] / (1 << 20));
+        for (int b = 0; b < 5; ++b)
+            std::printf("  %-8s %4d pictures %6.1f MB\n", names[b], count[b], bytes[b] / (1 << 20));
     }
     return 0;
 }
