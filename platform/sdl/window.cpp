@@ -1,5 +1,7 @@
 // window.cpp -- life cycle, the main window, the frame drawn onto it (through a canvas stretched
 // onto it when the window has another size than the game's screen), events and frame pacing.
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -285,6 +287,10 @@ using sdlplatform::theScreen;
 
 void startServices() {
     sdlplatform::startTime = sdlplatform::Clock::now();
+    // Decoded pictures and textures are large blocks that come and go. Each gets pages of its own
+    // and hands them back when freed: else the allocator, after the first such block is freed,
+    // keeps the later ones in its heap, where the freed pixels stay resident.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     sdlplatform::startFrameReport();
     std::random_device entropy;
     uint64_t seed = (static_cast<uint64_t>(entropy()) << 32) ^ entropy() ^

@@ -28,12 +28,20 @@ phase() {
     sleep "$3"
     echo "$1 $2 $from $(now)" >>"$phases"
 }
+# A phase of the game that begins with a click of one frame at (X, Y): PHASE X Y SECONDS.
+click_phase() {
+    xdotool mousemove --window "$id" "$2" "$3"
+    sleep 0.5
+    local from
+    from=$(now)
+    xdotool mousedown 1 mouseup 1
+    sleep "$4"
+    echo "game $1 $from $(now)" >>"$phases"
+}
 
 # The game: the level selection at rest once it has slid in, a level at rest, walking and pushing
-# in every direction (the level of seed 1, on which steps in all four directions walk; a step into
-# a wall would walk nowhere, hence the share of frames drawn), then the pointer moving over the
-# level, which changes every frame, the level selection sliding in again, and (below) the first
-# use of pictures and painting in the editor.
+# in every direction, then the pointer moving over the level, which changes every frame, the level
+# selection sliding in again, and (below) the first use of pictures and painting in the editor.
 echo "game launch $(now)" >>"$phases"
 SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_STARTUP_REPORT=1 QUARVEX_FRAME_REPORT="$workdir/game.log" \
     taskset -c "$cores" "$QUARVEX" >"$workdir/game.out" 2>"$workdir/game.err" &
@@ -46,13 +54,18 @@ press_key Escape
 xdotool mousemove --window "$id" 5 660  # where nothing reacts to it (over the board a mark pulses)
 sleep 2
 phase game level-rest 4
+# Seed 1's level starts the character below a box in a narrow passage: three steps up push it
+# onto the goals, a fourth pushes the box beside it one cell up (both stay free to move), and the
+# rest walk the little room to the right and left, up and down, every step onto a free cell. One
+# press a step, each after the last step has ended (a step takes 13 frames; a press during a step
+# is not taken), so that the character walks in every frame but a few.
 from=$(now)
-for _ in 1 2 3; do
-    for key in Right Down Left Up; do
-        xdotool keydown "$key"
-        sleep 0.5
-        xdotool keyup "$key"
-    done
+for key in Up Up Up Right Up Down Left Left Up Down Right Right Up Down Left Left Right Right Up Down \
+    Left Left Right Right Up Down Left; do
+    xdotool keydown "$key"
+    sleep 0.05
+    xdotool keyup "$key"
+    sleep 0.2
 done
 echo "game walking $from $(now)" >>"$phases"
 moves=()
@@ -71,12 +84,7 @@ phase game dialog-slide 0.8
 # switched by a click on a flag (English), the editor set chosen as a player chooses it, and the
 # first opening of the settings. In between, painting in the editor with the button held.
 # (Clicks of one frame: the press and its release between two frames show in one frame only.)
-xdotool mousemove --window "$id" 431 613
-sleep 0.5
-from=$(now)
-xdotool mousedown 1 mouseup 1
-sleep 1
-echo "game language $from $(now)" >>"$phases"
+click_phase language 431 613 1
 # The set arrow steps once per seven frames that it is held: seven one-frame clicks take the
 # level selection from the Quarvex set (seed 1's) to the editor set, whose board and palette
 # show behind it at once; its start button lets it slide out.
@@ -105,12 +113,15 @@ done
 from=$(now)
 xdotool "${moves[@]}" mouseup 1
 echo "game painting $from $(now)" >>"$phases"
-xdotool mousemove --window "$id" 80 50
-sleep 0.3
-from=$(now)
-xdotool mousedown 1 mouseup 1
+click_phase settings 80 50 1.2
+# Back to the first language (Czech) some seconds later: the textures of pictures not drawn for a
+# while are let go once those held pass their budget, so its words are decoded again here, as on
+# their first use, in the phase's longest frame.
+press_key Escape
+sleep 0.5
+click_at "$id" 215 50
 sleep 1.2
-echo "game settings $from $(now)" >>"$phases"
+click_phase language-back 376 613 1
 close_window "$id"
 expect_exit 0 10
 report=$(grep "first frame" "$workdir/game.out" || true)
@@ -134,5 +145,6 @@ echo "floor: clear = a window that clears and presents; canvas = cleared in a ca
 echo "both after a first frame with the $(echo "$pictures" | wc -w) pictures the game's first frame draws."
 echo "Frame intervals: between the turns of frames as the pacing gives them; drawn p95: from a drawn"
 echo "frame's turn until it is on screen (the drawing happens in the present). In the phases language,"
-echo "editor-set and settings the max is the frame that first draws that language's or dialog's pictures."
+echo "editor-set and settings the max is the frame that first draws that language's or dialog's pictures;"
+echo "in language-back, the frame that draws again the first language's words, let go meanwhile."
 "$FLOOR" summary "$phases" game="$workdir/game.log" clear="$workdir/clear.log" canvas="$workdir/canvas.log"
