@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test sanitize soak bench contact-sheet assets levels package clean
+.PHONY: all setup configure build run test fuzz sanitize soak trace-record bench contact-sheet assets levels package clean
 
 all: build
 
@@ -21,18 +21,34 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@if command -v clang++ >/dev/null; then $(MAKE) --no-print-directory fuzz; \
+	else echo "test: no clang++ here; the level-file fuzz target runs in make sanitize"; fi
+
+# The level-file fuzz target needs clang's libFuzzer: a build tree of its own, compiled by clang,
+# whatever compiler the main build uses.
+fuzz:
+	@cmake -S . -B $(BUILD)-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQUARVEX_WINDOW=OFF >/dev/null
+	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target level_file_fuzz
+	cd $(BUILD)-fuzz && ctest --output-on-failure -R level_file_fuzz
 
 # The game and the simulator built with AddressSanitizer (leaks too) and UBSan; runs the tests
-# and a long soak under them.
-sanitize: setup
+# and a long soak under them, then the level-file fuzz target (set-up installs clang for it).
+sanitize:
+	@QUARVEX_SANITIZE=1 bash tools/setup.sh
 	@cmake -S . -B $(BUILD)-sanitize -DQUARVEX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
 	./$(BUILD)-sanitize/quarvex-soak --frames 1000000 --seed 11 --dir $(BUILD)-sanitize/soak-scratch
+	@$(MAKE) --no-print-directory fuzz
 
 # One million frames of random play with the invariants checked after every frame.
 soak: build
 	./$(BUILD)/quarvex-soak --frames 1000000 --seed 1 --dir $(BUILD)/soak-scratch
+
+# Plays the trace record's games again and writes tests/trace-record.dat. Only for a change of
+# behaviour that is meant; say so in the commit.
+trace-record: build
+	@cmake --build $(BUILD) --target trace-record
 
 # Start-up, frame, load and memory figures; then the real window's beside its floor, on two cores.
 bench: build
@@ -75,4 +91,4 @@ package:
 	cd $(BUILD) && cpack -G DEB && ctest -L package --output-on-failure
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-assets $(BUILD)-level-gen $(BUILD)-sanitize
+	rm -rf $(BUILD) $(BUILD)-assets $(BUILD)-level-gen $(BUILD)-sanitize $(BUILD)-fuzz

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/key_codes.h"
+
 // What a cell of a board holds. A goal under the character or a box is part of the code.
 enum CellCode : int8_t {
     Empty = 0,         // floor, and everything outside the walls
@@ -28,16 +30,42 @@ enum DialogPhase : int8_t { Closed = 0, SlidingIn = 1, Open = 2, Leaving = 3, Sl
 // Direction codes of facing and moveDirection.
 enum Direction : int8_t { DirRight = 1, DirLeft = 2, DirUp = 3, DirDown = 4 };
 
-// Keyboard scan codes the game reads.
-enum KeyCode : int {
-    KeyEscape = 1,
-    KeyEnter = 28,
-    KeyUp = 200,
-    KeyLeft = 203,
-    KeyRight = 205,
-    KeyDown = 208,
+// The cell change of one step in each Direction (element 0: no step).
+struct CellStep {
+    int dx, dy;
 };
+constexpr CellStep directionStep[5] = {{0, 0}, {+1, 0}, {-1, 0}, {0, -1}, {0, +1}};
 
+// The small state machines of the record. Their fields stay int8_t, like levelSet and facing, so
+// the record keeps its layout; these are the values they take.
+enum MemoryState : int8_t {        // memoryState: the position memory
+    MemoryEmpty = 0,
+    MemorySaveRequested = 1,       // counting toward the save
+    MemoryHolding = 2,
+    MemoryRestoreRequested = 3,    // counting toward the restore
+};
+enum MarkSlide : int8_t {          // unsolvedMarkerSlide: the unsolved mark's slide
+    MarkAtRest = 0,
+    MarkSlideRequested = 1,        // a random level was picked: the mark comes in from the right
+    MarkSlidingLeft = 2,
+    MarkSettling = 3,              // overshot; moving back right to its place
+};
+enum PushedBox : int8_t {          // pushedBox: the box travelling with a step
+    NoPushedBox = 0,
+    PushedFromFloor = 1,
+    PushedFromGoal = 2,            // it shows as a box on a goal until it lands
+};
+enum UnsolvableAnswer : int8_t {   // unsolvableAnswer: the Unsolvable dialog's answer
+    NoUnsolvableAnswer = 0,
+    PlayOnAnswer = 1,
+    GiveUpAnswer = 2,              // the level selection follows once the dialog has gone
+};
+enum Character : int8_t { Boy = 1, Girl = 2 };  // character: any value but Boy shows the girl
+
+constexpr int screenWidth = 1037;  // the window's client area and the drawing surface
+constexpr int screenHeight = 677;
+constexpr int playColumns = 19;    // the play area: columns 1..19, rows 1..10
+constexpr int playRows = 10;
 constexpr int boardWidth = 21;   // columns 0..20; the play area is 1..19
 constexpr int boardHeight = 12;  // rows 0..11; the play area is 1..10
 constexpr int boardCells = boardWidth * boardHeight;
@@ -69,12 +97,6 @@ struct GameState {
     int8_t languageFlags[7];       // one-hot Language selection
     uint8_t flagIntensity[7];      // current opacity of each language flag in the level-select dialog
 
-    // --- Geometry (constants of the run) ---
-    uint16_t windowWidth;   // 1037: client area and screen width
-    uint16_t windowHeight;  // 677
-    int8_t boardColumns;    // 19: bound of every board loop
-    int8_t boardRows;       // 10
-
     // --- Level (one level) ---
     int8_t levelSet;                // active LevelSet
     uint16_t levelNumber;           // level within sets 1 and 2
@@ -100,7 +122,7 @@ struct GameState {
     int8_t walkFrameLeft;
     int8_t walkFrameUp;
     int8_t walkFrameDown;
-    int8_t pushedBox;         // box travelling with the step: 0 none, 1 from floor, 2 from a goal
+    int8_t pushedBox;         // PushedBox travelling with the step
     float pushedBoxPixelX;    // where the travelling box is drawn
     float pushedBoxPixelY;
     int8_t playerCellCode;    // 5 or 6: the character's cell code recorded with each snapshot
@@ -114,7 +136,7 @@ struct GameState {
     uint16_t historyCursor;        // snapshot holding the current position (0 none)
     uint16_t historyTop;           // snapshots recorded since the history was last emptied
     int8_t historyRestartPending;  // set by undo: the next step empties the history first
-    int8_t memoryState;            // 0 empty, 1 save requested, 2 holding, 3 restore requested
+    int8_t memoryState;            // MemoryState
     int8_t memoryDelay;            // frames counted toward a save or restore
     int8_t memoryColumn;           // the parked character's column, row, facing and cell code
     int8_t memoryRow;
@@ -128,7 +150,7 @@ struct GameState {
     // --- Scene (animations for the eye) ---
     uint8_t boardFade;            // fade-in opacity of the board tiles
     uint16_t unsolvedMarkerX;     // x base of the unsolved mark's slide
-    int8_t unsolvedMarkerSlide;   // 0 at rest, 1 start requested, 2 sliding left, 3 settling right
+    int8_t unsolvedMarkerSlide;   // MarkSlide of the unsolved mark
     float gridOpacity;            // opacity of the editor grid lines
     int8_t gridFading;            // 0 grid opacity rising, 1 falling
     int8_t editorPlaytesting;     // 1 once the character has stepped in the editor (grid hidden)
@@ -143,7 +165,7 @@ struct GameState {
     uint8_t panelFastStep;        // pixels per frame of the fast slide
     uint8_t panelSlowStep;        // pixels per frame of the slow slide
     uint8_t dimLevel;             // opacity 0..140 of the dimming overlay
-    int8_t unsolvableAnswer;      // 1 play on, 2 give up (level select follows), 0 none pending
+    int8_t unsolvableAnswer;      // UnsolvableAnswer pending
     int8_t quitAnswer;            // 1 once the quit question was answered yes
     int8_t levelSelectDismissed;  // 1 when the level-select dialog was closed without starting
     int8_t setLeftPressed;        // arrows of the level-select dialog held
@@ -162,7 +184,7 @@ struct GameState {
     // --- Settings (the whole run; never saved) ---
     int8_t speed;        // movement speed 1..5
     int8_t colourTheme;  // clear colour 1..5, or 6 for a random one
-    int8_t character;    // 1 the boy (1001..1016), otherwise the girl (5001..5016)
+    int8_t character;    // Character: Boy (1001..1016), otherwise the girl (5001..5016)
     int8_t soundOn;      // 1 while sounds are played
 
     // --- Mouse (read once per frame) ---
@@ -212,6 +234,32 @@ struct GameState {
 };
 
 static_assert(std::is_trivially_copyable_v<GameState>);
+
+// True for a cell of the play area (the ring around it is never written).
+constexpr bool insidePlayArea(int column, int row) {
+    return column >= 1 && column <= playColumns && row >= 1 && row <= playRows;
+}
+
+// Calls visit(column, row) for every cell of the play area, row by row from the top.
+template <typename Visit>
+void forEachPlayCell(Visit visit) {
+    for (int row = 1; row <= playRows; ++row)
+        for (int column = 1; column <= playColumns; ++column) visit(column, row);
+}
+
+// True when test(column, row) holds for some cell of the play area.
+template <typename Test>
+bool anyPlayCell(Test test) {
+    for (int row = 1; row <= playRows; ++row)
+        for (int column = 1; column <= playColumns; ++column)
+            if (test(column, row)) return true;
+    return false;
+}
+
+// Copies the play area of one board onto another.
+inline void copyPlayArea(Board& to, const Board& from) {
+    forEachPlayCell([&](int column, int row) { to.at(column, row) = from.at(column, row); });
+}
 
 // True while every dialog is Closed.
 inline bool noDialogUp(const GameState& g) {

@@ -3,14 +3,14 @@
 
 #include <cstring>
 
-#include "core/game.h"
 #include "core/level.h"
 #include "core/movement.h"
+#include "core/requests.h"
+#include "core/sound.h"
 
 namespace {
 
 constexpr int lastSlot = historySlots - 1;  // 500 usable snapshots, 1..500
-constexpr int requestDelay = 10;            // a request is carried out in its tenth frame
 constexpr int undoRedoCost = 15;
 constexpr int memoryCost = 10;
 constexpr uint8_t undoRedoFade = 82;  // undo and redo fade the board in from half-way
@@ -25,42 +25,37 @@ void snapToCell(GameState& g) {
 // taken then parks the position the step started from, so that no box or goal goes missing.
 void parkStepStart(GameState& g) {
     if (g.moveDirection < DirRight || g.moveDirection > DirDown) return;
-    constexpr int dx[5] = {0, +1, -1, 0, 0};
-    constexpr int dy[5] = {0, 0, 0, -1, +1};
-    const int aheadColumn = g.memoryColumn + dx[g.moveDirection];
-    const int aheadRow = g.memoryRow + dy[g.moveDirection];
-    if (g.pushedBox != 0 && aheadColumn >= 1 && aheadColumn <= 19 && aheadRow >= 1 && aheadRow <= 10)
-        g.memoryBoard.at(aheadColumn, aheadRow) = g.pushedBox == 2 ? BoxOnGoal : Box;
+    const CellStep step = directionStep[g.moveDirection];
+    const int aheadColumn = g.memoryColumn + step.dx;
+    const int aheadRow = g.memoryRow + step.dy;
+    if (g.pushedBox != NoPushedBox && insidePlayArea(aheadColumn, aheadRow))
+        g.memoryBoard.at(aheadColumn, aheadRow) = g.pushedBox == PushedFromGoal ? BoxOnGoal : Box;
     if (g.memoryCellCode == Goal) g.memoryCellCode = PlayerOnGoal;
     g.memoryBoard.at(g.memoryColumn, g.memoryRow) = g.memoryCellCode;
 }
 
 void savePosition(GameState& g) {
-    playSoundIfOn(g, 13);
-    for (int row = 1; row <= 10; ++row)
-        for (int column = 1; column <= 19; ++column)
-            g.memoryBoard.at(column, row) = g.playBoard.at(column, row);
+    playSoundIfOn(g, MemorySound);
+    copyPlayArea(g.memoryBoard, g.playBoard);
     g.memoryCellCode = g.playBoard.at(g.playerColumn, g.playerRow);
     g.memoryFacing = g.facing;
     g.memoryColumn = g.playerColumn;
     g.memoryRow = g.playerRow;
     parkStepStart(g);
-    g.memoryState = 2;
+    g.memoryState = MemoryHolding;
     g.memoryDelay = 0;
     g.score -= memoryCost;
 }
 
 // One save serves one restore: the memory is empty afterwards, and so is the history.
 void restorePosition(GameState& g) {
-    playSoundIfOn(g, 13);
+    playSoundIfOn(g, MemorySound);
     stopStep(g);
-    for (int row = 1; row <= 10; ++row)
-        for (int column = 1; column <= 19; ++column)
-            g.playBoard.at(column, row) = g.memoryBoard.at(column, row);
+    copyPlayArea(g.playBoard, g.memoryBoard);
     g.playerColumn = g.memoryColumn;
     g.playerRow = g.memoryRow;
     g.playBoard.at(g.playerColumn, g.playerRow) = g.memoryCellCode;
-    g.memoryState = 0;
+    g.memoryState = MemoryEmpty;
     g.memoryDelay = 0;
     g.facing = g.memoryFacing;
     g.stepFramesLeft = 1;
@@ -71,24 +66,21 @@ void restorePosition(GameState& g) {
 }
 
 void copyBoardToSnapshot(GameState& g, int snapshot) {
-    for (int row = 1; row <= 10; ++row)
-        for (int column = 1; column <= 19; ++column)
-            g.historyCell(snapshot, column, row) = g.playBoard.at(column, row);
+    forEachPlayCell([&](int column, int row) { g.historyCell(snapshot, column, row) = g.playBoard.at(column, row); });
 }
 
 }  // namespace
 
 void clearHistory(GameState& g) {
-    for (int k = 1; k < historySlots; ++k)
-        for (int column = 1; column <= 19; ++column)
-            for (int row = 1; row <= 10; ++row) g.historyCell(k, column, row) = 0;
+    for (int k = 1; k < historySlots; ++k) forEachPlayCell([&](int column, int row) { g.historyCell(k, column, row) = 0; });
     g.historyCursor = 0;
     g.historyTop = 0;
     g.historyRestartPending = 0;
 }
 
 void recordSnapshot(GameState& g) {
-    // After an undo the positions ahead of the cursor are a past that can no longer be redone.
+    // A step after an undo starts the history again: the positions ahead of the cursor can no
+    // longer be redone, and those behind it go too, so this step's position becomes snapshot 1.
     if (g.historyRestartPending == 1) {
         g.historyCursor = 0;
         g.historyTop = 0;
@@ -113,30 +105,21 @@ void recordSnapshot(GameState& g) {
 void restoreSnapshot(GameState& g, int snapshot) {
     if (snapshot < 1 || snapshot > lastSlot) return;
     stopStep(g);
-    for (int row = 1; row <= 10; ++row)
-        for (int column = 1; column <= 19; ++column)
-            g.playBoard.at(column, row) = static_cast<int8_t>(g.historyCell(snapshot, column, row));
+    forEachPlayCell([&](int column, int row) {
+        g.playBoard.at(column, row) = static_cast<int8_t>(g.historyCell(snapshot, column, row));
+    });
     findCharacter(g);
     snapToCell(g);
 }
 
 void runMemoryRequest(GameState& g) {
-    if (g.memoryState == 1) {
-        g.memoryDelay += 1;
-        if (g.memoryDelay >= requestDelay) savePosition(g);
-    }
-    if (g.memoryState == 3) {
-        g.memoryDelay += 1;
-        if (g.memoryDelay >= requestDelay) restorePosition(g);
-    }
+    if (g.memoryState == MemorySaveRequested && requestDelayOver(g.memoryDelay)) savePosition(g);
+    if (g.memoryState == MemoryRestoreRequested && requestDelayOver(g.memoryDelay)) restorePosition(g);
 }
 
 void runRedoRequest(GameState& g) {
-    if (g.redoPressed != 1) return;
-    g.redoDelay += 1;
-    if (g.redoDelay < requestDelay) return;
+    if (g.redoPressed != 1 || !requestDelayOver(g.redoDelay)) return;
     g.redoPressed = 0;
-    g.redoDelay = 0;
     g.stepsSincePenalty = 0;
     if (g.historyCursor < g.historyTop) {
         g.boardFade = undoRedoFade;
@@ -144,15 +127,12 @@ void runRedoRequest(GameState& g) {
         g.score -= undoRedoCost;
         restoreSnapshot(g, g.historyCursor);
     }
-    playSoundIfOn(g, 9);  // also when there was nothing to redo
+    playSoundIfOn(g, UndoRedoSound);  // also when there was nothing to redo
 }
 
 void runUndoRequest(GameState& g) {
-    if (g.undoPressed != 1) return;
-    g.undoDelay += 1;
-    if (g.undoDelay < requestDelay) return;
+    if (g.undoPressed != 1 || !requestDelayOver(g.undoDelay)) return;
     g.undoPressed = 0;
-    g.undoDelay = 0;
     g.stepsSincePenalty = 0;
     // Snapshot 1 is the position after the first step: there is nothing before it to go back to.
     if (g.historyCursor > 1) {
@@ -162,5 +142,5 @@ void runUndoRequest(GameState& g) {
         g.score -= undoRedoCost;
         restoreSnapshot(g, g.historyCursor);
     }
-    playSoundIfOn(g, 9);  // also when there was nothing to undo
+    playSoundIfOn(g, UndoRedoSound);  // also when there was nothing to undo
 }

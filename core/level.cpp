@@ -24,8 +24,8 @@ float difficultyOf(int levelSet, int32_t levelValue) {
 
 bool findCharacter(GameState& g) {
     bool found = false;
-    for (int row = 1; row <= g.boardRows; ++row) {
-        for (int column = 1; column <= g.boardColumns; ++column) {
+    for (int row = 1; row <= playRows; ++row) {
+        for (int column = 1; column <= playColumns; ++column) {
             int8_t code = g.playBoard.at(column, row);
             if (code == Player || code == PlayerOnGoal) {
                 g.playerColumn = static_cast<int8_t>(column);
@@ -48,18 +48,14 @@ void loadLevelFrom(GameState& g, std::span<const uint8_t> store) {
         const size_t record = static_cast<size_t>((g.levelSet - 1) * levelsPerSet + (g.levelNumber - 1));
         if (record >= store.size() / levelRecordSize) return;
         const uint8_t* bytes = store.data() + record * levelRecordSize;
-        for (int row = 1; row <= g.boardRows; ++row)
-            for (int column = 1; column <= g.boardColumns; ++column)
-                g.playBoard.at(column, row) = static_cast<int8_t>(*bytes++);
+        forEachPlayCell([&](int column, int row) { g.playBoard.at(column, row) = static_cast<int8_t>(*bytes++); });
         g.levelValue = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) |
                                             static_cast<uint32_t>(bytes[1]) << 8 |
                                             static_cast<uint32_t>(bytes[2]) << 16 |
                                             static_cast<uint32_t>(bytes[3]) << 24);
         g.difficulty = difficultyOf(g.levelSet, g.levelValue);
     } else {
-        for (int row = 1; row <= g.boardRows; ++row)
-            for (int column = 1; column <= g.boardColumns; ++column)
-                g.playBoard.at(column, row) = g.editorBoard.at(column, row);
+        copyPlayArea(g.playBoard, g.editorBoard);
         g.levelValue = 0;  // the editor level keeps the difficulty it had
     }
 
@@ -67,10 +63,9 @@ void loadLevelFrom(GameState& g, std::span<const uint8_t> store) {
     g.playerPixelX = cellPixelX(g.playerColumn);
     g.playerPixelY = cellPixelY(g.playerRow);
 
-    for (int row = 1; row <= g.boardRows; ++row)
-        for (int column = 1; column <= g.boardColumns; ++column) g.memoryBoard.at(column, row) = Empty;
+    forEachPlayCell([&](int column, int row) { g.memoryBoard.at(column, row) = Empty; });
 
-    g.memoryState = 0;
+    g.memoryState = MemoryEmpty;
     g.deadlockReported = 0;
     if (g.enteredFromLevelSelect != 0) g.stepsSincePenalty = 0;  // browsing keeps the count
     g.difficultyBarWidth = 0;

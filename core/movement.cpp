@@ -3,32 +3,27 @@
 
 #include <cmath>
 
-#include "core/game.h"
 #include "core/history.h"
+#include "core/progress.h"
+#include "core/sound.h"
 #include "platform/platform.h"
 
 namespace {
 
-// One arrow key: the direction it asks for and the cell change of one step that way.
+// One arrow key and the direction it asks for.
 struct StepKey {
     int8_t direction;
     int key;
-    int dx;
-    int dy;
 };
 
 // Tested in this order every idle frame; several held keys are all tried from the same cell,
 // so the last one that is accepted gives the direction of the step.
 constexpr StepKey stepKeys[] = {
-    {DirRight, KeyRight, +1, 0},
-    {DirLeft, KeyLeft, -1, 0},
-    {DirUp, KeyUp, 0, -1},
-    {DirDown, KeyDown, 0, +1},
+    {DirRight, KeyRight},
+    {DirLeft, KeyLeft},
+    {DirUp, KeyUp},
+    {DirDown, KeyDown},
 };
-
-// Cell change of each direction code (element 0 unused: no step).
-constexpr int directionDx[5] = {0, +1, -1, 0, 0};
-constexpr int directionDy[5] = {0, 0, 0, -1, +1};
 
 // The walking picture counter of each direction; each is 0 while no step that way runs.
 int8_t GameState::* const walkFrameOf[5] = {
@@ -37,7 +32,6 @@ int8_t GameState::* const walkFrameOf[5] = {
 };
 
 constexpr int firstSolveBonus = 5000;
-constexpr int32_t scoreLimit = 999999;  // six digit places on the HUD
 constexpr int stepsPerPenalty = 6;      // every sixth step costs a point
 
 // A cell of a board; anything beyond the stored 21 x 12 grid reads as Empty floor, like the ring.
@@ -48,17 +42,15 @@ int8_t cellAt(const Board& board, int column, int row) {
 
 bool holdsBox(int8_t code) { return code == Box || code == BoxOnGoal; }
 
-bool insidePlayArea(int column, int row) { return column >= 1 && column <= 19 && row >= 1 && row <= 10; }
-
 // Whether the character may step from where it stands by (dx, dy). A box ahead is pushed onto
 // any cell inside the play area except another box or a wall; never into the outer ring.
 bool stepAllowed(const GameState& g, int dx, int dy) {
     const int column = g.playerColumn;
     const int row = g.playerRow;
-    if (dx > 0 && column >= 19) return false;
+    if (dx > 0 && column >= playColumns) return false;
     if (dx < 0 && column <= 1) return false;
     if (dy < 0 && row <= 1) return false;
-    if (dy > 0 && row >= 10) return false;
+    if (dy > 0 && row >= playRows) return false;
 
     const int8_t ahead = cellAt(g.playBoard, column + dx, row + dy);
     if (ahead == Wall) return false;
@@ -76,12 +68,13 @@ bool stepAllowed(const GameState& g, int dx, int dy) {
 void readArrowKeys(GameState& g) {
     g.stepFramesLeft = 1;
     for (const StepKey& k : stepKeys) {
-        if (!platform::isKeyDown(k.key) || !stepAllowed(g, k.dx, k.dy)) continue;
+        const CellStep step = directionStep[k.direction];
+        if (!platform::isKeyDown(k.key) || !stepAllowed(g, step.dx, step.dy)) continue;
         g.facing = k.direction;
         g.moveDirection = k.direction;
         g.editorPlaytesting = 1;
         if (g.levelSet != EditorSet) g.stepsSincePenalty += 1;
-        playSoundIfOn(g, 1);
+        playSoundIfOn(g, StepSound);
     }
 }
 
@@ -102,7 +95,7 @@ void finishStep(GameState& g, int dx, int dy) {
     g.playerColumn = static_cast<int8_t>(column);
     g.playerRow = static_cast<int8_t>(row);
 
-    if (g.pushedBox != 0) {
+    if (g.pushedBox != NoPushedBox) {
         int8_t& landing =
             insidePlayArea(column + dx, row + dy) ? g.playBoard.at(column + dx, row + dy) : scratch;
         // Whatever the cell held (a loaded design may leave a stray character or a foreign code
@@ -110,11 +103,11 @@ void finishStep(GameState& g, int dx, int dy) {
         // a goal, now covered by the box.
         landing = landing == Goal || landing == PlayerOnGoal ? BoxOnGoal : Box;
         // The box was lifted off a goal, so the character now stands on that goal.
-        if (g.pushedBox == 2) {
+        if (g.pushedBox == PushedFromGoal) {
             arrival = PlayerOnGoal;
             g.playerCellCode = PlayerOnGoal;
         }
-        g.pushedBox = 0;
+        g.pushedBox = NoPushedBox;
     }
 
     g.playerPixelX = cellPixelX(g.playerColumn);
@@ -126,8 +119,8 @@ void finishStep(GameState& g, int dx, int dy) {
 // walking picture advances every stepFrames frames; after the third picture the step ends.
 void advanceStep(GameState& g) {
     const int d = g.moveDirection;
-    const int dx = directionDx[d];
-    const int dy = directionDy[d];
+    const int dx = directionStep[d].dx;
+    const int dy = directionStep[d].dy;
 
     // Walking leaves no character code behind: the old cell shows floor or its goal again.
     if (insidePlayArea(g.playerColumn, g.playerRow)) {
@@ -139,10 +132,10 @@ void advanceStep(GameState& g) {
     // The pushed box leaves the board while it travels; it is drawn on its own and lands at the end.
     const int aheadColumn = g.playerColumn + dx;
     const int aheadRow = g.playerRow + dy;
-    if (g.pushedBox == 0 && insidePlayArea(aheadColumn, aheadRow)) {
+    if (g.pushedBox == NoPushedBox && insidePlayArea(aheadColumn, aheadRow)) {
         int8_t& ahead = g.playBoard.at(aheadColumn, aheadRow);
         if (ahead == Box || ahead == BoxOnGoal) {
-            g.pushedBox = ahead == Box ? 1 : 2;
+            g.pushedBox = ahead == Box ? PushedFromFloor : PushedFromGoal;
             g.pushedBoxPixelX = cellPixelX(aheadColumn);
             g.pushedBoxPixelY = cellPixelY(aheadRow);
             ahead = Empty;
@@ -153,7 +146,7 @@ void advanceStep(GameState& g) {
     const float shift = g.stepPixels;
     g.playerPixelX += shift * static_cast<float>(dx);
     g.playerPixelY += shift * static_cast<float>(dy);
-    if (g.pushedBox != 0) {
+    if (g.pushedBox != NoPushedBox) {
         g.pushedBoxPixelX += shift * static_cast<float>(dx);
         g.pushedBoxPixelY += shift * static_cast<float>(dy);
     }
@@ -169,44 +162,30 @@ void advanceStep(GameState& g) {
     }
 }
 
-bool currentLevelSolved(const GameState& g) {
-    const int n = g.levelNumber;
-    if (n < 1 || n > 100) return false;
-    if (g.levelSet == ClassicSet) return g.solvedClassic[n] == 1;
-    if (g.levelSet == QuarvexSet) return g.solvedQuarvex[n] == 1;
-    return false;
-}
-
 // A step counts toward the penalty in every built-in level; only an unsolved one pays it.
 void applyStepPenalty(GameState& g) {
     if (g.stepsSincePenalty < stepsPerPenalty) return;
     g.stepsSincePenalty = 0;
-    const bool builtin = g.levelSet == ClassicSet || g.levelSet == QuarvexSet;
-    if (builtin && !currentLevelSolved(g)) {
+    if (isBuiltInSet(g.levelSet) && !currentLevelSolved(g)) {
         g.score -= 1;
         if (g.score < 0) g.score = 0;
     }
 }
 
 bool noGoalUncovered(const GameState& g) {
-    for (int row = 1; row <= 10; ++row)
-        for (int column = 1; column <= 19; ++column) {
-            const int8_t code = g.playBoard.at(column, row);
-            if (code == Goal || code == PlayerOnGoal) return false;
-        }
-    return true;
+    return !anyPlayCell([&](int column, int row) {
+        const int8_t code = g.playBoard.at(column, row);
+        return code == Goal || code == PlayerOnGoal;
+    });
 }
 
 // The bonus of a first solve: a fixed part, the root of the level's value and the root of what
 // is left of its time bonus. A level solved before earns nothing more.
 void awardFirstSolve(GameState& g) {
-    const int n = g.levelNumber;
-    if (n < 1 || n > 100) return;
-    const bool classic = g.levelSet == ClassicSet;
-    if (!classic && g.levelSet != QuarvexSet) return;
-    uint8_t& solved = classic ? g.solvedClassic[n] : g.solvedQuarvex[n];
-    if (solved == 1) return;
-    const int32_t bonus = classic ? g.timeBonusClassic[n] : g.timeBonusQuarvex[n];
+    uint8_t* solvedMark = solvedFlag(g, g.levelSet, g.levelNumber);
+    if (solvedMark == nullptr || *solvedMark == 1) return;
+    uint8_t& solved = *solvedMark;
+    const int32_t bonus = *timeBonus(g, g.levelSet, g.levelNumber);
 
     g.score += firstSolveBonus;
     g.score += static_cast<int32_t>(std::lround(std::sqrt(static_cast<double>(g.levelValue))));
@@ -242,14 +221,13 @@ constexpr DeadPattern deadPatterns[] = {
 };
 
 void reportDeadPositions(GameState& g) {
-    if (g.levelSet != ClassicSet && g.levelSet != QuarvexSet) return;
-    if (g.deadlockReported != 0) return;
-    for (int row = 1; row <= 10; ++row) {
-        for (int column = 1; column <= 19; ++column) {
+    if (!isBuiltInSet(g.levelSet) || g.deadlockReported != 0) return;
+    for (int row = 1; row <= playRows; ++row) {
+        for (int column = 1; column <= playColumns; ++column) {
             if (g.playBoard.at(column, row) != Box || !isDeadBox(g.playBoard, column, row)) continue;
             g.dialogState[Unsolvable] = SlidingIn;
             g.deadlockReported = 1;
-            playSoundIfOn(g, 2);  // restarts when another row matches too: heard once
+            playSoundIfOn(g, DeadlockSound);  // restarts when another row matches too: heard once
             break;                // one match is enough for its row
         }
     }
@@ -272,7 +250,7 @@ bool isDeadBox(const Board& board, int column, int row) {
 
 void afterStep(GameState& g) {
     if (noGoalUncovered(g)) {
-        playSoundIfOn(g, 7);
+        playSoundIfOn(g, LevelSolvedSound);
         awardFirstSolve(g);
         g.dialogState[LevelComplete] = SlidingIn;
     }
@@ -286,7 +264,7 @@ void moveCharacter(GameState& g) {
 
     if (g.boardFade < 210) g.boardFade += 4;
     applyStepPenalty(g);
-    if (g.score > scoreLimit) g.score = scoreLimit;
+    if (g.score > largestScore) g.score = largestScore;
 }
 
 void stopStep(GameState& g) {
@@ -295,6 +273,6 @@ void stopStep(GameState& g) {
     g.walkFrameLeft = 0;
     g.walkFrameUp = 0;
     g.walkFrameDown = 0;
-    g.pushedBox = 0;
+    g.pushedBox = NoPushedBox;
     g.stepFramesLeft = 1;
 }

@@ -10,7 +10,7 @@ namespace {
 
 template <typename T>
 constexpr FieldType typeOf() {
-    using E = std::remove_all_extents_t<T>;
+    using E = std::remove_cv_t<std::remove_all_extents_t<T>>;
     if constexpr (std::is_same_v<E, int8_t>) return FieldType::I8;
     else if constexpr (std::is_same_v<E, uint8_t>) return FieldType::U8;
     else if constexpr (std::is_same_v<E, int16_t>) return FieldType::I16;
@@ -27,6 +27,14 @@ constexpr FieldType typeOf() {
               static_cast<int>(std::extent_v<decltype(GameState::f)>)}
 #define BOARD(f) FieldInfo{#f, offsetof(GameState, f), FieldType::I8, boardCells}
 #define TEXT(f) FieldInfo{#f, offsetof(GameState, f), FieldType::Text, 0}
+#define CONSTANT(name, value) FieldInfo{#name, 0, typeOf<decltype(value)>(), 0, &value}
+
+// The screen and the board have a fixed size; the simulator still answers for them by the names
+// they had as fields.
+constexpr uint16_t windowWidth = screenWidth;
+constexpr uint16_t windowHeight = screenHeight;
+constexpr int8_t boardColumns = playColumns;
+constexpr int8_t boardRows = playRows;
 
 const FieldInfo fields[] = {
     BOARD(playBoard),
@@ -41,10 +49,10 @@ const FieldInfo fields[] = {
     ARRAY(editorTool),
     ARRAY(languageFlags),
     ARRAY(flagIntensity),
-    SCALAR(windowWidth),
-    SCALAR(windowHeight),
-    SCALAR(boardColumns),
-    SCALAR(boardRows),
+    CONSTANT(windowWidth, windowWidth),
+    CONSTANT(windowHeight, windowHeight),
+    CONSTANT(boardColumns, boardColumns),
+    CONSTANT(boardRows, boardRows),
     SCALAR(levelSet),
     SCALAR(levelNumber),
     SCALAR(levelCount),
@@ -154,6 +162,16 @@ const FieldInfo fields[] = {
 }  // namespace
 
 std::span<const FieldInfo> stateFields() { return fields; }
+
+const unsigned char* fieldBytes(const GameState& g, const FieldInfo& f) {
+    if (f.constant != nullptr) return static_cast<const unsigned char*>(f.constant);
+    return reinterpret_cast<const unsigned char*>(&g) + f.offset;
+}
+
+unsigned char* writableFieldBytes(GameState& g, const FieldInfo& f) {
+    if (f.constant != nullptr) return nullptr;
+    return reinterpret_cast<unsigned char*>(&g) + f.offset;
+}
 
 const FieldInfo* findStateField(std::string_view name) {
     for (const FieldInfo& f : fields)

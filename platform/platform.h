@@ -51,7 +51,7 @@ void drawSpriteOpaque(int id, int x, int y);         // at full opacity
 // went between two snapshots still shows: held in the next snapshot, released in the one after.
 // (The simulator's scripts set the held state itself, which each snapshot copies.)
 
-// --- Keyboard: one snapshot per frame, scan codes (Escape 1, Enter 28, arrows 200/203/205/208) ---
+// --- Keyboard: one snapshot per frame, in the game's key codes (platform/key_codes.h) ---
 void snapshotKeyboard();
 bool isKeyDown(int code);
 

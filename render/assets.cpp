@@ -5,13 +5,14 @@
 #include <iterator>
 #include <span>
 
+#include "core/asset_ids.h"
 #include "core/embedded.h"
 #include "platform/platform.h"
 
 namespace {
 
 // Volume of sounds 1..18, set once after all of them are loaded.
-constexpr int soundVolumes[19] = {0, 7, 6, 15, 15, 15, 15, 7, 10, 7, 15, 15, 10, 10, 16, 20, 15, 9, 10};
+constexpr int soundVolumes[soundCount + 1] = {0, 7, 6, 15, 15, 15, 15, 7, 10, 7, 15, 15, 10, 10, 16, 20, 15, 9, 10};
 
 enum class Op { Load, Copy, Size };
 
@@ -33,7 +34,7 @@ constexpr Step size(int id, int width, int height) { return {Op::Size, id, id, w
 // arrows; copies always start at their source's pixel size, hence a size right after each.
 constexpr Step pictureSteps[] = {
     // 1. cursor and the dimming overlay
-    load(101), load(127), size(127, 1037, 677),
+    load(CursorSprite), load(DimOverlaySprite), size(DimOverlaySprite, screenWidth, screenHeight),
     // 2. frames, HUD word bars, badge and the time-bonus gauge
     load(128, 137), load(102, 126), load(219), load(303, 305),
     size(305, 10, 485), copy(305, 306), size(306, 10, 485),
@@ -75,12 +76,12 @@ void loadPicture(int id) {
 
 }  // namespace
 
-void loadAssets(GameState&) {
-    for (int id = 1; id <= 18; ++id) {
+void loadAssets() {
+    for (int id = 1; id <= soundCount; ++id) {
         const std::span<const uint8_t> wav = embeddedSound(id);
         platform::loadSoundFromMemory(id, wav.data(), wav.size());
     }
-    for (int id = 1; id <= 18; ++id) platform::setSoundVolume(id, soundVolumes[id]);
+    for (int id = 1; id <= soundCount; ++id) platform::setSoundVolume(id, soundVolumes[id]);
 
     // Decode every picture ahead, on all cores; the sprites are then made in catalogue order.
     platform::SpriteSource sources[400];

@@ -4,6 +4,6 @@
 #include "core/game_state.h"
 
 // Loads the 18 sounds with their volumes, then the 387 pictures and the derived sprites.
-void loadAssets(GameState& g);
+void loadAssets();
 // Sets the program's icon on the window.
 void setProgramIcon();

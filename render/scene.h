@@ -3,4 +3,5 @@
 
 #include "core/game_state.h"
 
-void drawScene(GameState& g);
+// Reads the state only; the animations it shows are advanced by core/animation.h.
+void drawScene(const GameState& g);

@@ -66,7 +66,7 @@ bool anyDialogInAnyPhase(const GameState& g) {
 
 int toolbarLabel(const GameState& g, int item) {
     const ToolbarTip& tip = toolbarTips[item];
-    if (item == memoryItem) return g.memoryState == 0 ? tip.label : tip.otherLabel;
+    if (item == memoryItem) return g.memoryState == MemoryEmpty ? tip.label : tip.otherLabel;
     if (item == soundItem) return g.soundOn == 1 ? tip.label : tip.otherLabel;
     return tip.label;
 }

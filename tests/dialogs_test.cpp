@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "platform/sim/sim_platform.h"
 #include "tests/trace_support.h"
 #include "platform/sim/sim_script.h"
 #include "platform/platform.h"
+#include "core/animation.h"
 #include "render/dialogs.h"
 #include "render/language.h"
+#include "ui/settings.h"
 #include "tests/game_fixture.h"
 
 namespace {
@@ -121,9 +123,15 @@ protected:
         g.levelSet = ClassicSet;
         g.levelNumber = 5;
     }
+    // The dialog part of a frame: the layer, the flag row and the rest of the level selection.
     std::vector<Draw> drawLayer() {
         sim::beginFrame();
-        drawDialogLayer(g);
+        const int language = activeLanguage(g);
+        drawDialogLayer(g, language);
+        if (g.dialogState[LevelSelect] != Closed) {
+            handleFlagRow(g);
+            drawLevelSelectControls(g, language);
+        }
         return tracedDraws();
     }
     std::vector<Draw> drawsOf(int first, int last) {

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/sim/sim_script.h"
+#include "render/pointer_marks.h"
 #include "ui/editor.h"
 
 namespace {
@@ -33,6 +34,7 @@ struct Editor {
         platform::snapshotMouse();
         g.mouseX = static_cast<uint16_t>(platform::pointerX());
         g.mouseY = static_cast<uint16_t>(platform::pointerY());
+        drawEditorHover(g);
         runEditor(g);
     }
     void click(int x, int y) {

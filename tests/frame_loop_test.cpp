@@ -7,19 +7,13 @@
 #include <sstream>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/sim/sim_script.h"
+#include "tests/sim_fixture.h"
 
 namespace {
-
-struct Sim {
-    std::ostringstream out, err;
-    SimSession session{out, err};
-    GameState& g() { return session.state(); }
-    void run(const std::string& script) { ASSERT_TRUE(session.runText(script)) << err.str(); }
-};
 
 TEST(StartUp, StartValuesAndRandomFirstLevel) {
     std::set<int> levels;
@@ -151,6 +145,7 @@ TEST(Simulator, ReportsErrorsWithTheLineAndExitsTheScript) {
         {"start\nfly\n", "error: 2: unknown command"},
         {"start\ncell playBoard 21 1 0\n", "error: 2: cell out of range"},
         {"start\nkey space down\n", "error: 2: unknown key"},
+        {"start\nset boardColumns 20\n", "error: 2: 'boardColumns' is a constant of the game (19)"},
         // The built-in sets hold levels 1..100; the loader is never asked for another.
         {"start\nset levelSet 1\nset levelNumber 0\nload\n", "error: 4: levelNumber 0 is out of range 1..100"},
         {"start\nset levelSet 2\nset levelNumber 101\nload\n", "error: 4: levelNumber 101 is out of range 1..100"},
@@ -172,6 +167,14 @@ TEST(Simulator, GetPrintsFieldsInTheirForms) {
     Sim sim;
     sim.run("start\nset stepPixels 2.6\nset score -15\nget stepPixels score dialogState[5] ended presentations\n");
     EXPECT_EQ(sim.out.str(), "stepPixels=2.6\nscore=-15\ndialogState[5]=1\nended=0\npresentations=1\n");
+}
+
+// The screen and board sizes are constants of the game; the simulator knows them by their old
+// field names, and setting one to its own value is still a valid line.
+TEST(Simulator, KnowsTheSizesByTheirFieldNames) {
+    Sim sim;
+    sim.run("start\nset windowWidth 1037\nget windowWidth windowHeight boardColumns boardRows\n");
+    EXPECT_EQ(sim.out.str(), "windowWidth=1037\nwindowHeight=677\nboardColumns=19\nboardRows=10\n");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_state.h"
 #include "core/movement.h"
 #include "platform/platform.h"

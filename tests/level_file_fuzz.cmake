@@ -1,7 +1,8 @@
 # level_file_fuzz.cmake -- the libFuzzer target for the custom level reader; only with clang.
 # The reader and the file layer are compiled into the target with coverage and sanitizers; the
-# rest of the game comes from the ordinary libraries. A short run is part of the test suite:
-#   build/tests/level_file_fuzz -max_total_time=60 for a longer one.
+# rest of the game comes from the ordinary libraries. `make fuzz` builds it in a clang tree of its
+# own (build-fuzz) and runs it; `make test` does so whenever clang is installed, `make sanitize`
+# always. build-fuzz/tests/level_file_fuzz -max_total_time=60 runs it longer.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(QUARVEX_FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
   add_executable(level_file_fuzz

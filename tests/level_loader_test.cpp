@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/level.h"
 
 namespace {
@@ -39,8 +39,6 @@ struct LoaderTest : ::testing::Test {
     std::vector<uint8_t> store = fixtureStore();
     void SetUp() override {
         std::memset(&g, 0, sizeof g);
-        g.boardColumns = 19;
-        g.boardRows = 10;
         g.levelCount = 100;
     }
     void load(int set, int number) {

@@ -9,20 +9,13 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/pointer.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/sim/sim_script.h"
+#include "tests/sim_fixture.h"
 #include "ui/mouse.h"
 
 namespace {
-
-struct Sim {
-    std::ostringstream out, err;
-    SimSession session{out, err};
-    GameState& g() { return session.state(); }
-    void run(const std::string& script) { ASSERT_TRUE(session.runText(script)) << err.str(); }
-};
-
-std::string at(int x, int y) { return "mouse " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
 
 // A started game with the greeting level selection gone and nothing else up.
 const char* const noDialog = "seed 11\nstart\nset dialogState[5] 0\nset panelX 1033\nset levelSet 1\nload\n";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/movement.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"

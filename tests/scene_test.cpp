@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "platform/sim/sim_platform.h"
 #include "tests/trace_support.h"
 #include "render/scene.h"
+#include "core/animation.h"
 #include "tests/game_fixture.h"
 
 namespace {
@@ -30,9 +31,12 @@ protected:
             for (int r = 1; r <= 10; ++r) g.playBoard.at(c, r) = Empty;
     }
 
+    // The scene part of a frame: its animations, the drawing, the grid's pulse.
     std::vector<Draw> drawOnce() {
         sim::beginFrame();
+        advanceSceneAnimations(g);
         drawScene(g);
+        advanceEditorGrid(g);
         return tracedDraws();
     }
     // The draws of sprites first..last, in drawing order.

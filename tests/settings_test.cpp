@@ -11,17 +11,9 @@
 #include "core/game_state.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/sim/sim_script.h"
+#include "tests/sim_fixture.h"
 
 namespace {
-
-struct Sim {
-    std::ostringstream out, err;
-    SimSession session{out, err};
-    GameState& g() { return session.state(); }
-    void run(const std::string& script) { ASSERT_TRUE(session.runText(script)) << err.str(); }
-};
-
-std::string at(int x, int y) { return "mouse " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
 
 // The settings dialog at rest, nothing else up.
 const char* const settingsOpen =

@@ -11,15 +11,9 @@
 #include "tests/game_fixture.h"
 #include "tests/trace_support.h"
 #include "platform/sim/sim_script.h"
+#include "tests/sim_fixture.h"
 
 namespace {
-
-struct Sim {
-    std::ostringstream out, err;
-    SimSession session{out, err};
-    GameState& g() { return session.state(); }
-    void run(const std::string& script) { ASSERT_TRUE(session.runText(script)) << err.str(); }
-};
 
 // Rows from row 1: '#' wall, 'b' box, 'o' goal, 'B' box on a goal, 'p' the character, 'P' the
 // character on a goal, anything else floor.

@@ -12,6 +12,10 @@ packages=(
 if [ "${QUARVEX_ART_TOOLS:-0}" = 1 ]; then
   packages+=(libcairo2-dev fonts-dejavu-core sox)
 fi
+# make sanitize also runs the level-file fuzz target, which needs clang and its libFuzzer.
+if [ "${QUARVEX_SANITIZE:-0}" = 1 ]; then
+  packages+=(clang)
+fi
 # The Debian package and its checks (ctest -L package); dpkg-dev makes and reads the package.
 if [ "${QUARVEX_PACKAGE_TOOLS:-0}" = 1 ]; then
   packages+=(dpkg-dev lintian appstream desktop-file-utils)

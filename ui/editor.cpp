@@ -6,21 +6,15 @@
 #include "ui/editor.h"
 
 #include "core/movement.h"
+#include "core/pointer.h"
+#include "core/requests.h"
 #include "platform/platform.h"
 #include "ui/level_files.h"
-#include "ui/mouse.h"
 
 namespace {
 
-constexpr int columns = 19;
-constexpr int rows = 10;
-
 constexpr int startColumn = 4;  // where a new design puts the character
 constexpr int startRow = 5;
-constexpr int clearDelayFrames = 10;
-
-constexpr int hoverFrameSprite = 226;
-
 // The code each paint tool (editorTool 1..7) puts into a cell.
 constexpr int8_t paintCode[8] = {0, Player, PlayerOnGoal, Wall, Box, Goal, BoxOnGoal, Empty};
 
@@ -39,13 +33,6 @@ constexpr int paletteBottom = 661;
 
 bool inside(Span span, int x) { return span.left < x && x < span.right; }
 
-// The editor answers the mouse only while none of the dialogs 2..5 is on screen.
-bool editorDialogsClosed(const GameState& g) {
-    for (int d = QuitConfirm; d <= LevelSelect; ++d)
-        if (g.dialogState[d] != Closed) return false;
-    return true;
-}
-
 bool isCharacter(int8_t code) { return code == Player || code == PlayerOnGoal; }
 
 void clearTools(GameState& g) {
@@ -55,17 +42,13 @@ void clearTools(GameState& g) {
 // Ten frames after a click on the clear button the design starts again from nothing but the
 // character. History, memory, score and dialogs are not touched.
 void countDownClear(GameState& g) {
-    if (g.newLevelPending != 1) return;
-    g.newLevelDelay += 1;
-    if (g.newLevelDelay < clearDelayFrames) return;
+    if (g.newLevelPending != 1 || !requestDelayOver(g.newLevelDelay)) return;
     g.newLevelPending = 0;
-    g.newLevelDelay = 0;
     stopStep(g);  // the new, empty board replaces whatever a running step was walking on
-    for (int row = 1; row <= rows; ++row)
-        for (int column = 1; column <= columns; ++column) {
-            g.playBoard.at(column, row) = Empty;
-            g.editorBoard.at(column, row) = Empty;
-        }
+    forEachPlayCell([&](int column, int row) {
+        g.playBoard.at(column, row) = Empty;
+        g.editorBoard.at(column, row) = Empty;
+    });
     g.editorBoard.at(startColumn, startRow) = Player;
     g.playBoard.at(startColumn, startRow) = Player;
     g.editorTool[ClearButton] = 0;
@@ -76,30 +59,28 @@ void countDownClear(GameState& g) {
     g.facing = DirRight;
 }
 
-constexpr int stepColumn[5] = {0, +1, -1, 0, 0};  // by Direction
-constexpr int stepRow[5] = {0, 0, 0, -1, +1};
-
 bool stepRunning(const GameState& g) { return g.moveDirection >= DirRight && g.moveDirection <= DirDown; }
 
 // While a step runs, the cell the character walks into and the cell a pushed box lands on are
 // spoken for; painting them would leave the character in a wall or lose the box.
 bool takenByStep(const GameState& g, int column, int row) {
     if (!stepRunning(g)) return false;
-    const int aheadColumn = g.playerColumn + stepColumn[g.moveDirection];
-    const int aheadRow = g.playerRow + stepRow[g.moveDirection];
+    const CellStep step = directionStep[g.moveDirection];
+    const int aheadColumn = g.playerColumn + step.dx;
+    const int aheadRow = g.playerRow + step.dy;
     if (column == aheadColumn && row == aheadRow) return true;
-    return g.pushedBox != 0 && column == aheadColumn + stepColumn[g.moveDirection] &&
-           row == aheadRow + stepRow[g.moveDirection];
+    return g.pushedBox != NoPushedBox && column == aheadColumn + step.dx && row == aheadRow + step.dy;
 }
 
 // A step still running when the character is put elsewhere is dropped, and a box it was pushing
 // goes back onto its cell, so the character stays where the player put it.
 void dropRunningStep(GameState& g) {
     if (!stepRunning(g)) return;
-    const int boxColumn = g.playerColumn + stepColumn[g.moveDirection];
-    const int boxRow = g.playerRow + stepRow[g.moveDirection];
-    if (g.pushedBox != 0 && boxColumn >= 1 && boxColumn <= columns && boxRow >= 1 && boxRow <= rows)
-        g.playBoard.at(boxColumn, boxRow) = g.pushedBox == 2 ? BoxOnGoal : Box;
+    const CellStep step = directionStep[g.moveDirection];
+    const int boxColumn = g.playerColumn + step.dx;
+    const int boxRow = g.playerRow + step.dy;
+    if (g.pushedBox != NoPushedBox && insidePlayArea(boxColumn, boxRow))
+        g.playBoard.at(boxColumn, boxRow) = g.pushedBox == PushedFromGoal ? BoxOnGoal : Box;
     stopStep(g);
 }
 
@@ -110,14 +91,12 @@ void dropRunningStep(GameState& g) {
 // left in the design would be a stray cell that a pushed box lands on and that a save writes out.
 void placeCharacter(GameState& g, int column, int row, int8_t code) {
     dropRunningStep(g);
-    if (g.playerColumn >= 1 && g.playerColumn <= columns && g.playerRow >= 1 && g.playerRow <= rows)
-        g.playBoard.at(g.playerColumn, g.playerRow) = Empty;
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= columns; ++c) {
-            if (isCharacter(g.playBoard.at(c, r))) g.playBoard.at(c, r) = Empty;
-            int8_t& designed = g.editorBoard.at(c, r);
-            if (isCharacter(designed)) designed = designed == PlayerOnGoal ? int8_t{Goal} : int8_t{Empty};
-        }
+    if (insidePlayArea(g.playerColumn, g.playerRow)) g.playBoard.at(g.playerColumn, g.playerRow) = Empty;
+    forEachPlayCell([&](int c, int r) {
+        if (isCharacter(g.playBoard.at(c, r))) g.playBoard.at(c, r) = Empty;
+        int8_t& designed = g.editorBoard.at(c, r);
+        if (isCharacter(designed)) designed = designed == PlayerOnGoal ? int8_t{Goal} : int8_t{Empty};
+    });
     g.playBoard.at(column, row) = code;
     g.editorBoard.at(column, row) = code;
     g.playerColumn = static_cast<int8_t>(column);
@@ -145,13 +124,12 @@ void paintCell(GameState& g, int column, int row) {
     }
 }
 
-// The cell frame follows the pointer over the board; with the button held the cell under it is
-// painted, one cell per frame, so a drag paints a line.
+// The cell frame follows the pointer over the board (drawEditorHover has drawn it); with the
+// button held the cell under it is painted, one cell per frame, so a drag paints a line.
 void hoverAndPaint(GameState& g) {
-    if (!pointerIn(g, boardArea) || !editorDialogsClosed(g)) return;
+    if (!editorHoverShown(g)) return;
     const int column = columnUnderMouse(g);
     const int row = rowUnderMouse(g);
-    platform::drawSprite(hoverFrameSprite, column * 50 + 4, row * 50 + 56, g.hoverPulse);
     advanceHoverPulse(g);
     if (!platform::isMouseButtonDown(1)) return;
     g.editorPlaytesting = 0;
@@ -161,7 +139,7 @@ void hoverAndPaint(GameState& g) {
 // The palette: paint tools are one-hot; clear, save and load are momentary and lit while they
 // run. Any press in the editor shows the grid again.
 void runPalette(GameState& g) {
-    if (!platform::isMouseButtonDown(1) || !editorDialogsClosed(g)) return;
+    if (!platform::isMouseButtonDown(1) || !editorTakesMouse(g)) return;
     g.editorPlaytesting = 0;
     if (!(paletteTop < g.mouseY && g.mouseY < paletteBottom)) return;
     for (int item = 1; item <= 7; ++item) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game.h"
+#include "core/run.h"
 #include "core/level.h"
 #include "core/movement.h"
 #include "platform/platform.h"

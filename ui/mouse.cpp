@@ -2,31 +2,22 @@
 // order, the dialog keys, level navigation, the random level and quitting.
 #include "ui/mouse.h"
 
-#include <cmath>
-
-#include "core/game.h"
 #include "core/history.h"
 #include "core/level.h"
+#include "core/pointer.h"
+#include "core/progress.h"
+#include "core/requests.h"
+#include "core/run.h"
+#include "core/sound.h"
 #include "platform/platform.h"
 #include "ui/editor.h"
 #include "ui/settings.h"
-#include "ui/teleport.h"
 
 namespace {
 
-// Sounds of this phase.
-constexpr int silent = 0;
-constexpr int wideButtonSound = 3;    // a dialog left through its wide button or Enter
-constexpr int dialogClosedSound = 4;  // close button or Escape
-constexpr int playOnSound = 5;        // the answer that keeps the player in the game
-constexpr int giveUpSound = 6;        // the answer that gives up the level or the game
-constexpr int dialogOpensSound = 8;
-constexpr int randomLevelSound = 10;
-constexpr int arrowSound = 12;
-constexpr int levelStartSound = 14;
-constexpr int quitQuestionSound = 15;
+constexpr SoundId silent = static_cast<SoundId>(0);
+constexpr SoundId quitQuestionSound = PopSound;
 
-constexpr int requestDelayFrames = 10;  // a delayed toolbar request is carried out in its tenth frame
 constexpr int panelInPlaceX = 400;      // a dialog is answered by mouse only once it is this far in
 
 // Toolbar hit regions, ToolbarItem 1..8 from the left; all eight share the rows 21..79.
@@ -61,32 +52,32 @@ struct DialogAnswer {
     Guard guard;
     int8_t GameState::*answerField;  // where the answer is recorded; nullptr for none
     int8_t answer;
-    int sound;
+    SoundId sound;
 };
 
 // Dialog answers, each dialog's controls in the order they are tested. Every row dismisses its
 // dialog, records its answer and makes its sound.
 constexpr DialogAnswer dialogAnswers[] = {
     // dialog      control             rectangle    live when            recorded                    sound
-    {Unsolvable, Trigger::Click, closeButton, Guard::AloneInPlace, &GameState::unsolvableAnswer, 2, silent},
-    {Unsolvable, Trigger::EscapeKey, {}, Guard::DialogOpen, &GameState::unsolvableAnswer, 2, silent},
-    {Unsolvable, Trigger::Click, yesButton, Guard::DialogOpen, &GameState::unsolvableAnswer, 1, playOnSound},
-    {Unsolvable, Trigger::Click, noButton, Guard::DialogOpen, &GameState::unsolvableAnswer, 2, giveUpSound},
+    {Unsolvable, Trigger::Click, closeButton, Guard::AloneInPlace, &GameState::unsolvableAnswer, GiveUpAnswer, silent},
+    {Unsolvable, Trigger::EscapeKey, {}, Guard::DialogOpen, &GameState::unsolvableAnswer, GiveUpAnswer, silent},
+    {Unsolvable, Trigger::Click, yesButton, Guard::DialogOpen, &GameState::unsolvableAnswer, PlayOnAnswer, PlayOnSound},
+    {Unsolvable, Trigger::Click, noButton, Guard::DialogOpen, &GameState::unsolvableAnswer, GiveUpAnswer, GiveUpSound},
 
-    {QuitConfirm, Trigger::EscapeKey, {}, Guard::AloneInPlace, nullptr, 0, dialogClosedSound},
-    {QuitConfirm, Trigger::Click, closeButton, Guard::AloneInPlace, nullptr, 0, dialogClosedSound},
-    {QuitConfirm, Trigger::Click, yesButton, Guard::AloneInPlace, &GameState::quitAnswer, 1, giveUpSound},
-    {QuitConfirm, Trigger::Click, noButton, Guard::AloneInPlace, &GameState::quitAnswer, 0, playOnSound},
+    {QuitConfirm, Trigger::EscapeKey, {}, Guard::AloneInPlace, nullptr, 0, DialogClosedSound},
+    {QuitConfirm, Trigger::Click, closeButton, Guard::AloneInPlace, nullptr, 0, DialogClosedSound},
+    {QuitConfirm, Trigger::Click, yesButton, Guard::AloneInPlace, &GameState::quitAnswer, 1, GiveUpSound},
+    {QuitConfirm, Trigger::Click, noButton, Guard::AloneInPlace, &GameState::quitAnswer, 0, PlayOnSound},
 
-    {LevelComplete, Trigger::Click, closeButton, Guard::AloneInPlace, nullptr, 0, dialogClosedSound},
-    {LevelComplete, Trigger::Click, wideButton, Guard::AloneInPlace, nullptr, 0, wideButtonSound},
-    {LevelComplete, Trigger::EscapeKey, {}, Guard::DialogOpen, nullptr, 0, dialogClosedSound},
-    {LevelComplete, Trigger::EnterKey, {}, Guard::DialogOpen, nullptr, 0, wideButtonSound},
+    {LevelComplete, Trigger::Click, closeButton, Guard::AloneInPlace, nullptr, 0, DialogClosedSound},
+    {LevelComplete, Trigger::Click, wideButton, Guard::AloneInPlace, nullptr, 0, WideButtonSound},
+    {LevelComplete, Trigger::EscapeKey, {}, Guard::DialogOpen, nullptr, 0, DialogClosedSound},
+    {LevelComplete, Trigger::EnterKey, {}, Guard::DialogOpen, nullptr, 0, WideButtonSound},
 
-    {Settings, Trigger::EscapeKey, {}, Guard::AloneInPlace, nullptr, 0, dialogClosedSound},
-    {Settings, Trigger::EnterKey, {}, Guard::AloneInPlace, nullptr, 0, wideButtonSound},
-    {Settings, Trigger::Click, closeButton, Guard::AloneInPlace, nullptr, 0, dialogClosedSound},
-    {Settings, Trigger::Click, wideButton, Guard::AloneInPlace, nullptr, 0, wideButtonSound},
+    {Settings, Trigger::EscapeKey, {}, Guard::AloneInPlace, nullptr, 0, DialogClosedSound},
+    {Settings, Trigger::EnterKey, {}, Guard::AloneInPlace, nullptr, 0, WideButtonSound},
+    {Settings, Trigger::Click, closeButton, Guard::AloneInPlace, nullptr, 0, DialogClosedSound},
+    {Settings, Trigger::Click, wideButton, Guard::AloneInPlace, nullptr, 0, WideButtonSound},
 };
 
 void browseSet(GameState& g, int step);
@@ -148,23 +139,12 @@ bool closedExcept(const GameState& g, int dialog) {
 void openDialog(GameState& g, int dialog) { g.dialogState[dialog] = SlidingIn; }
 void dismissDialog(GameState& g, int dialog) { g.dialogState[dialog] = Leaving; }
 
-void playUnlessSilent(const GameState& g, int sound) {
+void playUnlessSilent(const GameState& g, SoundId sound) {
     if (sound != silent) playSoundIfOn(g, sound);
 }
 
 bool toolbarClicked(const GameState& g, const Input& in, int item) {
     return in.button && noDialogUp(g) && pointerIn(g, toolbarButton[item]);
-}
-
-// Counts a delayed request from the frame of its click; true in its tenth frame, when it is
-// set back to idle and the action is due.
-bool requestDue(int8_t& pending, int8_t& delay) {
-    if (pending == 0) return false;
-    delay += 1;
-    if (delay < requestDelayFrames) return false;
-    pending = 0;
-    delay = 0;
-    return true;
 }
 
 bool triggered(const GameState& g, const Input& in, const DialogAnswer& a) {
@@ -200,13 +180,13 @@ void holdArrow(GameState& g, const ArrowControl& a) {
 // A level chosen with the arrows goes onto the board behind the dialog at once; the start button
 // later loads it again from its beginning.
 void showBrowsedLevel(GameState& g) {
-    g.memoryState = 0;
+    g.memoryState = MemoryEmpty;
     g.memoryDelay = 0;
     g.stepFramesLeft = 1;
     g.boardFade = 2;
     g.enteredFromLevelSelect = 0;
     loadLevel(g);
-    playSoundIfOn(g, arrowSound);
+    playSoundIfOn(g, ArrowSound);
 }
 
 // Both set arrows go the same way round: classic, Quarvex, editor, classic.
@@ -226,7 +206,7 @@ void browseLevel(GameState& g, int step) {
 void startChosenLevel(GameState& g) {
     dismissDialog(g, LevelSelect);
     g.enteredFromLevelSelect = 1;
-    playSoundIfOn(g, levelStartSound);
+    playSoundIfOn(g, LevelStartSound);
     loadLevel(g);
 }
 
@@ -234,16 +214,12 @@ void closeLevelSelect(GameState& g) {
     dismissDialog(g, LevelSelect);
     g.enteredFromLevelSelect = 1;
     g.levelSelectDismissed = 1;
-    playSoundIfOn(g, dialogClosedSound);
-}
-
-bool isSolved(const GameState& g, int set, int level) {
-    return (set == ClassicSet ? g.solvedClassic[level] : g.solvedQuarvex[level]) == 1;
+    playSoundIfOn(g, DialogClosedSound);
 }
 
 bool anyUnsolvedLevel(const GameState& g) {
     for (int level = 1; level <= 100; ++level)
-        if (!isSolved(g, ClassicSet, level) || !isSolved(g, QuarvexSet, level)) return true;
+        if (!levelSolved(g, ClassicSet, level) || !levelSolved(g, QuarvexSet, level)) return true;
     return false;
 }
 
@@ -253,19 +229,19 @@ void pickRandomLevel(GameState& g) {
     do {
         g.levelSet = static_cast<int8_t>(platform::randomRange(2, 1));
         g.levelNumber = static_cast<uint16_t>(platform::randomRange(g.levelCount, 1));
-    } while (isSolved(g, g.levelSet, g.levelNumber));
-    g.unsolvedMarkerSlide = 1;
+    } while (levelSolved(g, g.levelSet, g.levelNumber));
+    g.unsolvedMarkerSlide = MarkSlideRequested;
     loadLevel(g);
     g.boardFade = 2;
-    playSoundIfOn(g, randomLevelSound);
+    playSoundIfOn(g, RandomLevelSound);
 }
 
 // --- The steps of the mouse phase ---
 
 void unsolvableHandOver(GameState& g) {
-    if (g.unsolvableAnswer == 2 && g.panelX == static_cast<int>(g.panelHomeX) &&
+    if (g.unsolvableAnswer == GiveUpAnswer && g.panelX == static_cast<int>(g.panelHomeX) &&
         g.dialogState[Unsolvable] == Closed) {
-        g.unsolvableAnswer = 0;
+        g.unsolvableAnswer = NoUnsolvableAnswer;
         openDialog(g, LevelSelect);
     }
 }
@@ -273,13 +249,13 @@ void unsolvableHandOver(GameState& g) {
 void escapeOpensLevelSelect(GameState& g, const Input& in) {
     if (in.escape && noDialogUp(g)) {
         openDialog(g, LevelSelect);
-        playSoundIfOn(g, dialogOpensSound);
+        playSoundIfOn(g, DialogOpensSound);
     }
 }
 
 // Toolbar items 1, 2 and 8 open their dialog; once it is up the test fails, so a held button
 // opens it once.
-void toolbarOpens(GameState& g, const Input& in, int item, int dialog, int sound) {
+void toolbarOpens(GameState& g, const Input& in, int item, int dialog, SoundId sound) {
     if (toolbarClicked(g, in, item)) {
         openDialog(g, dialog);
         playSoundIfOn(g, sound);
@@ -340,17 +316,20 @@ void randomLevelButton(GameState& g, const Input& in) {
         g.randomLevelPressed = 1;
         g.enteredFromLevelSelect = 0;
     }
-    if (requestDue(g.randomLevelPressed, g.randomLevelDelay)) pickRandomLevel(g);
+    if (g.randomLevelPressed != 0 && requestDelayOver(g.randomLevelDelay)) {
+        g.randomLevelPressed = 0;
+        pickRandomLevel(g);
+    }
 }
 
 // A click asks to save into an empty memory or to restore a held position; while either is
 // waiting, clicks change nothing.
 void memoryButton(GameState& g, const Input& in) {
     if (toolbarClicked(g, in, MemoryItem)) {
-        if (g.memoryState == 0)
-            g.memoryState = 1;
-        else if (g.memoryState == 2)
-            g.memoryState = 3;
+        if (g.memoryState == MemoryEmpty)
+            g.memoryState = MemorySaveRequested;
+        else if (g.memoryState == MemoryHolding)
+            g.memoryState = MemoryRestoreRequested;
     }
     runMemoryRequest(g);
 }
@@ -364,29 +343,13 @@ void redoAndUndoButtons(GameState& g, const Input& in) {
 
 }  // namespace
 
-int columnUnderMouse(const GameState& g) {
-    return static_cast<int>(std::lround(g.mouseX * 0.01983424 - 0.1974147));
-}
-
-int rowUnderMouse(const GameState& g) {
-    return static_cast<int>(std::lround(g.mouseY * 0.01955018 - 1.3086015));
-}
-
-void advanceHoverPulse(GameState& g) {
-    if (g.hoverPulseFalling == 0) {
-        g.hoverPulse += 4;
-        if (g.hoverPulse > 150) g.hoverPulseFalling = 1;
-    } else {
-        g.hoverPulse -= 3;
-        if (g.hoverPulse < 30) g.hoverPulseFalling = 0;
-    }
-}
-
-void handleMouse(GameState& g) {
+void readMouse(GameState& g) {
     platform::snapshotMouse();
     g.mouseX = static_cast<uint16_t>(platform::pointerX());
     g.mouseY = static_cast<uint16_t>(platform::pointerY());
+}
 
+void handleMouse(GameState& g) {
     if (g.levelSet == EditorSet) {
         runEditor(g);
         // A custom level was loaded: the presentation starts again and this frame is over.
@@ -407,15 +370,14 @@ void handleMouse(GameState& g) {
     }
     answerDialog(g, in, LevelComplete);
     levelCompleteHandOver(g);
-    toolbarOpens(g, in, SettingsItem, Settings, dialogOpensSound);
+    toolbarOpens(g, in, SettingsItem, Settings, DialogOpensSound);
     answerDialog(g, in, Settings);
     settingsArrowsPhase(g, in);
     levelSelectControls(g, in);
     levelSelectKeys(g, in);
-    toolbarOpens(g, in, MenuItem, LevelSelect, dialogOpensSound);
+    toolbarOpens(g, in, MenuItem, LevelSelect, DialogOpensSound);
     soundButton(g, in);
     if (g.levelSet != EditorSet) randomLevelButton(g, in);
     memoryButton(g, in);
     if (g.levelSet != EditorSet) redoAndUndoButtons(g, in);
-    if (g.levelSet == QuarvexSet) runTeleport(g);
 }

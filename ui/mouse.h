@@ -3,6 +3,10 @@
 
 #include "core/game_state.h"
 
+// This frame's mouse snapshot: the pointer position into mouseX and mouseY.
+void readMouse(GameState& g);
+// Every hit region in its order, after readMouse. A confirmed quit ends the program and a loaded
+// custom level asks for a restart; either leaves the rest of the frame undone.
 void handleMouse(GameState& g);
 
 // The eight round buttons of the toolbar along the top edge, from the left.
@@ -16,28 +20,3 @@ enum ToolbarItem : int {
     SoundItem = 7,
     QuitItem = 8,
 };
-
-// A hit rectangle in screen pixels. All four bounds are excluded: a pointer exactly on an
-// edge pixel is outside.
-struct HitRect {
-    int left, right, top, bottom;
-};
-
-constexpr bool contains(const HitRect& r, int x, int y) {
-    return r.left < x && x < r.right && r.top < y && y < r.bottom;
-}
-
-// Where the board reacts to the mouse: painting in the editor, moving by click in the Quarvex set.
-constexpr HitRect boardArea{35, 994, 93, 601};
-
-// True while this frame's mouse position lies in the rectangle.
-inline bool pointerIn(const GameState& g, const HitRect& r) { return contains(r, g.mouseX, g.mouseY); }
-
-// The cell under the mouse. Inside the board area the results are always 1..19 and 1..10; the
-// bands sit a few pixels left of and above the drawn tiles, and the game uses them as they are.
-int columnUnderMouse(const GameState& g);
-int rowUnderMouse(const GameState& g);
-
-// The pulse of the hover marks (the editor's cell frame, the ghost of a move by click); called
-// after each drawing of such a mark, so it only runs while one is shown.
-void advanceHoverPulse(GameState& g);

@@ -1,13 +1,12 @@
-// settings.cpp -- movement speed, background colour, the character and the sound switch.
+// settings.cpp -- movement speed, background colour, the character, the sound switch and the
+// language flags.
 #include "ui/settings.h"
 
-#include "core/game.h"
+#include "core/requests.h"
+#include "core/sound.h"
 #include "platform/platform.h"
 
 namespace {
-
-constexpr int arrowSound = 12;
-constexpr int switchClickSound = 11;
 
 // Speed settings 1..5: how far a step moves per frame and how long each walking picture lasts.
 struct SpeedRow {
@@ -38,8 +37,6 @@ constexpr ThemeColour themeTable[6] = {
 };
 constexpr int8_t randomTheme = 6;
 
-constexpr int switchDelayFrames = 10;
-
 }  // namespace
 
 void applySpeed(GameState& g) {
@@ -69,7 +66,7 @@ void stepSpeed(GameState& g, int step) {
     if (speed > 5) speed = 5;
     g.speed = static_cast<int8_t>(speed);
     applySpeed(g);
-    playSoundIfOn(g, arrowSound);
+    playSoundIfOn(g, ArrowSound);
 }
 
 // At the random theme every repetition draws a new colour and frame.
@@ -79,25 +76,51 @@ void stepColourTheme(GameState& g, int step) {
     if (theme > randomTheme) theme = randomTheme;
     g.colourTheme = static_cast<int8_t>(theme);
     applyColourTheme(g);
-    playSoundIfOn(g, arrowSound);
+    playSoundIfOn(g, ArrowSound);
 }
 
 // There are two characters, so either arrow swaps them.
 void switchCharacter(GameState& g, int step) {
-    playSoundIfOn(g, arrowSound);
+    playSoundIfOn(g, ArrowSound);
     if (step < 0)
-        g.character = g.character == 2 ? 1 : 2;
+        g.character = g.character == Girl ? Boy : Girl;
     else
-        g.character = g.character == 1 ? 2 : 1;
+        g.character = g.character == Boy ? Girl : Boy;
 }
 
 void runSoundSwitch(GameState& g) {
-    if (g.soundButtonPressed == 0) return;
-    g.soundButtonDelay += 1;
-    if (g.soundButtonDelay < switchDelayFrames) return;
+    if (g.soundButtonPressed == 0 || !requestDelayOver(g.soundButtonDelay)) return;
     // The switch's own click is heard both ways, also while the sound is off.
-    platform::playSound(switchClickSound);
+    platform::playSound(SwitchClickSound);
     g.soundOn = g.soundOn == 0 ? 1 : 0;
     g.soundButtonPressed = 0;
-    g.soundButtonDelay = 0;
 }
+
+// The flag row reacts to the mouse wherever the panel is: its boxes are window coordinates
+// (those of the panel at rest, a few pixels left of the drawn flags), not panel offsets. It reads
+// the mouse of the frame before: the frame runs it between the dialog layer and the tooltips.
+void handleFlagRow(GameState& g) {
+    if (g.mouseY > 597 && g.mouseY < 629) {
+        for (int j = 1; j <= 6; ++j) {
+            if (g.mouseX > 62 * j + 287 && g.mouseX < 62 * j + 328) {
+                if (platform::isMouseButtonDown(1)) {
+                    playSoundIfOn(g, PopSound);
+                    for (int l = 1; l <= 6; ++l) g.languageFlags[l] = 0;
+                    g.languageFlags[j] = 1;
+                }
+                if (g.flagIntensity[j] < g.flagBright) g.flagIntensity[j] += 8;
+            } else if (g.flagIntensity[j] > g.flagDim) {
+                g.flagIntensity[j] -= 2;  // in the row, even the chosen flag gives way to the hovered one
+            }
+        }
+        return;
+    }
+    for (int j = 1; j <= 6; ++j) {
+        if (g.languageFlags[j] == 0) {
+            if (g.flagIntensity[j] > g.flagDim) g.flagIntensity[j] -= 2;
+        } else if (g.flagIntensity[j] < g.flagBright) {
+            g.flagIntensity[j] += 8;
+        }
+    }
+}
+

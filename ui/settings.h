@@ -1,4 +1,4 @@
-// settings.h -- movement speed, colour theme, the character and the sound switch.
+// settings.h -- movement speed, colour theme, the character, the sound switch and the language flags.
 #pragma once
 
 #include "core/game_state.h"
@@ -18,3 +18,7 @@ void switchCharacter(GameState& g, int step);
 // The delayed sound switch: counts a pending click of the sound button and, in its tenth frame,
 // clicks and turns the sound on or off.
 void runSoundSwitch(GameState& g);
+
+// The language flags of the level-select dialog, while it is on screen: the flag under the pointer
+// brightens and a click chooses its language; the others fade to their floor.
+void handleFlagRow(GameState& g);

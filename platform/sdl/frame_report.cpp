@@ -2,6 +2,8 @@
 // memory, and writes it all at the end, so that the log itself costs nothing while running.
 #include "platform/sdl/frame_report.h"
 
+#include "platform/sdl/sdl_screen.h"
+
 #include <sched.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -20,6 +22,8 @@ struct FrameRecord {
     int64_t shownNs;
     int64_t cpuNs;   // the process's processor time, every thread
     bool drawn;
+    int64_t textureBytes;  // the pixels held as textures after the frame
+    long peakRssKb;        // the peak resident memory so far
 };
 
 std::string reportPath;
@@ -50,7 +54,10 @@ void markFrameSlot() {
 void noteFrame(bool drawn) {
     if (reportPath.empty()) return;
     const int64_t now = nanoseconds(CLOCK_REALTIME);
-    frames.push_back({slotNs != 0 ? slotNs : now, now, nanoseconds(CLOCK_PROCESS_CPUTIME_ID), drawn});
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    frames.push_back({slotNs != 0 ? slotNs : now, now, nanoseconds(CLOCK_PROCESS_CPUTIME_ID), drawn,
+                      static_cast<int64_t>(textureBytesHeld()), usage.ru_maxrss});
     slotNs = 0;
 }
 
@@ -65,8 +72,10 @@ void writeFrameReport() {
     std::fprintf(f, "cores %d\nstart %lld\npeak_rss_kb %ld\n", cores, static_cast<long long>(startNs),
                  usage.ru_maxrss);
     for (const FrameRecord& r : frames)
-        std::fprintf(f, "frame %lld %lld %lld %d\n", static_cast<long long>(r.slotNs),
-                     static_cast<long long>(r.shownNs), static_cast<long long>(r.cpuNs), r.drawn ? 1 : 0);
+        std::fprintf(f, "frame %lld %lld %lld %d %lld %ld\n", static_cast<long long>(r.slotNs),
+                     static_cast<long long>(r.shownNs), static_cast<long long>(r.cpuNs), r.drawn ? 1 : 0,
+                     static_cast<long long>(r.textureBytes), r.peakRssKb);
+    writeTextureReport(f);
     std::fclose(f);
     reportPath.clear();
 }

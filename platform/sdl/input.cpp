@@ -3,20 +3,21 @@
 #include <cmath>
 #include <iterator>
 
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_screen.h"
 
 namespace sdlplatform {
 namespace {
 
-// The game's key codes are the classic keyboard scan codes; SDL's are translated here.
-struct KeyCode {
+// SDL's key codes translated into the game's (platform/key_codes.h).
+struct KeyTranslation {
     SDL_Scancode sdl;
-    int game;
+    KeyCode game;
 };
-constexpr KeyCode keyCodes[] = {
-    {SDL_SCANCODE_ESCAPE, 1},  {SDL_SCANCODE_RETURN, 28}, {SDL_SCANCODE_UP, 200},
-    {SDL_SCANCODE_LEFT, 203},  {SDL_SCANCODE_RIGHT, 205}, {SDL_SCANCODE_DOWN, 208},
+constexpr KeyTranslation keyCodes[] = {
+    {SDL_SCANCODE_ESCAPE, KeyEscape}, {SDL_SCANCODE_RETURN, KeyEnter}, {SDL_SCANCODE_UP, KeyUp},
+    {SDL_SCANCODE_LEFT, KeyLeft},     {SDL_SCANCODE_RIGHT, KeyRight},  {SDL_SCANCODE_DOWN, KeyDown},
 };
 
 // A key or button as the game sees it. Presses and releases are counted as SDL takes them from
@@ -93,7 +94,7 @@ void snapshotKeyboard() {
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
     for (size_t i = 0; i < std::size(sdlplatform::keyCodes); ++i) {
-        const sdlplatform::KeyCode& k = sdlplatform::keyCodes[i];
+        const sdlplatform::KeyTranslation& k = sdlplatform::keyCodes[i];
         const bool held = state != nullptr && k.sdl < count && state[k.sdl] != 0;
         sdlplatform::keys[k.game] = sdlplatform::keyLatches[i].take(held);
     }

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_state.h"
 
 namespace {
@@ -22,6 +22,7 @@ const char usage[] =
     "\n"
     "Environment:\n"
     "  QUARVEX_STARTUP_REPORT=1  print the time to the first frame shown\n"
+    "  QUARVEX_FRAME_LOG=1       print a line after every frame shown (for tests)\n"
     "  SDL_VIDEODRIVER           the video driver (x11, wayland)\n"
     "  SDL_AUDIODRIVER           the sound driver (pulseaudio, alsa, dummy...)\n"
     "  SDL_RENDER_DRIVER         the renderer (opengl, opengles2, software)\n"

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <string>
 
 namespace sdlplatform {
@@ -36,6 +37,9 @@ bool frameListChanged();
 void drawFrameList(bool shownOne);  // draws the collected frame, or the one on screen
 bool frameListShown();              // there is a frame on screen to draw again
 void noteFrameListShown();          // the collected frame is now on screen
+// The pixels held as textures; the log lists each texture held, with the frames since it was drawn.
+size_t textureBytesHeld();
+void writeTextureReport(std::FILE* f);
 void showIconWhenReady();
 void showIconNow();  // waits for the icon still being decoded, so the window opens with it
 void freeAllPictures();

@@ -3,10 +3,13 @@
 // is first drawn (the pictures a frame draws for the first time are decoded side by side), and
 // the decoded pixels are let go once the texture holds them. A picture loaded again from the
 // same data (a restart) keeps its texture: the game's pictures are part of the program and never
-// change. The calls of a frame are collected and drawn when it is presented, so that a frame equal
-// to the one on screen need not be drawn again.
+// change. When the textures held grow beyond a budget, those of pictures not drawn for a while
+// (the largest first: another language's words, another background) are let go and made again,
+// like the first time, when next drawn. The calls of a frame are collected and drawn when it is
+// presented, so that a frame equal to the one on screen need not be drawn again.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <future>
 #include <map>
 #include <memory>
@@ -24,6 +27,9 @@ namespace {
 
 constexpr int largestId = 7006;
 constexpr int iconSide = 256;  // the window icon; the program's own picture is far larger
+// The textures of one screen take up to about 7 MB; beyond this budget the resting ones are let go.
+constexpr size_t textureBudget = 8u << 20;
+constexpr unsigned long restingFrames = 120;  // two seconds undrawn, at 60 frames a second
 
 // One picture, shared by every id that shows it (copies share their source's).
 struct Image {
@@ -36,14 +42,27 @@ struct Image {
     SDL_Texture* texture = nullptr;
     SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;  // as set on the texture
     bool scaledNow = false;  // some call of the frame being drawn stretches or shrinks it
+    unsigned long lastDrawn = 0;  // the frame that last drew it
 
     Image() = default;
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
-    ~Image() {
-        if (texture != nullptr && screen().renderer != nullptr) SDL_DestroyTexture(texture);
-    }
+    ~Image() { dropTexture(); }
+    size_t bytes() const { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
+    void dropTexture();
 };
+
+size_t heldBytes = 0;          // the pixels held as textures
+unsigned long frameNumber = 0;  // frames collected so far
+long texturesLetGo = 0;
+
+void Image::dropTexture() {
+    if (texture == nullptr) return;
+    if (screen().renderer != nullptr) SDL_DestroyTexture(texture);
+    texture = nullptr;
+    heldBytes -= bytes();
+    done = false;  // made again when next drawn
+}
 
 struct Sprite {
     std::shared_ptr<Image> image;  // null: the id holds nothing
@@ -104,6 +123,7 @@ void makeTexture(Image& image) {
             SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
             image.scaleMode = SDL_ScaleModeLinear;
             image.opaque = allOpaque(*picture);
+            heldBytes += image.bytes();
             // The texture holds the picture now, also across restarts: the decoded pixels can go.
             platform::releasePicture(image.png);
         }
@@ -124,6 +144,26 @@ void showIcon() {
     if (surface == nullptr) return;
     SDL_SetWindowIcon(screen().window, surface);
     SDL_FreeSurface(surface);
+}
+
+// Lets go of the textures of pictures not drawn for a while, the largest first, until those held
+// are within the budget again. None drawn in the last two seconds is let go, so that a picture in
+// use is never made again, and a screen shown again soon (a restart) finds its textures.
+void letGoOfResting(size_t coming) {
+    std::vector<std::shared_ptr<Image>> resting;
+    for (const auto& [data, known] : imagesByData) {
+        std::shared_ptr<Image> image = known.lock();
+        if (image && image->texture != nullptr && frameNumber - image->lastDrawn >= restingFrames)
+            resting.push_back(std::move(image));
+    }
+    std::sort(resting.begin(), resting.end(), [](const auto& a, const auto& b) {
+        return a->bytes() != b->bytes() ? a->bytes() > b->bytes() : a->lastDrawn < b->lastDrawn;
+    });
+    for (const auto& image : resting) {
+        if (heldBytes + coming <= textureBudget) break;
+        image->dropTexture();
+        ++texturesLetGo;
+    }
 }
 
 void draw(int id, int x, int y, int opacity) {
@@ -176,12 +216,19 @@ bool frameListChanged() {
     // decoded pixels let go) as soon as it is ready, so that few are held as pixels at a time.
     decodeBatch.clear();
     batchImages.clear();
-    for (const DrawCall& c : collecting.calls)
+    ++frameNumber;
+    for (const DrawCall& c : collecting.calls) {
+        c.image->lastDrawn = frameNumber;
         if (!c.image->done && !c.image->wanted) {
             c.image->wanted = true;
             decodeBatch.push_back({c.image->png, c.image->size});
             batchImages.push_back(c.image);
         }
+    }
+    size_t coming = 0;
+    for (const Image* image : batchImages) coming += image->bytes();
+    // Before the new ones are made, so that the memory let go serves them.
+    if (heldBytes + coming > textureBudget && (coming > 0 || frameNumber % 60 == 0)) letGoOfResting(coming);
     if (!decodeBatch.empty()) {
         platform::decodeAhead(decodeBatch.data(), decodeBatch.size());
         for (Image* image : batchImages) makeTexture(*image);
@@ -193,6 +240,18 @@ bool frameListChanged() {
 void drawFrameList(bool shownOne) { drawList(shownOne ? shown : collecting); }
 
 bool frameListShown() { return shownValid; }
+
+size_t textureBytesHeld() { return heldBytes; }
+
+void writeTextureReport(std::FILE* f) {
+    std::fprintf(f, "textures_let_go %ld\ntexture_budget %zu\npictures_decoded %ld\n", texturesLetGo, textureBudget,
+                 platform::pictureDecodeCount());
+    for (const auto& [data, known] : imagesByData) {
+        const std::shared_ptr<Image> image = known.lock();
+        if (image && image->texture != nullptr)
+            std::fprintf(f, "texture %zu %lu\n", image->bytes(), frameNumber - image->lastDrawn);
+    }
+}
 
 void noteFrameListShown() {
     std::swap(shown, collecting);

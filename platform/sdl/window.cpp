@@ -1,5 +1,7 @@
 // window.cpp -- life cycle, the main window, the frame drawn onto it (through a canvas stretched
 // onto it when the window has another size than the game's screen), events and frame pacing.
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -145,6 +147,20 @@ void reportStartUp() {
     std::fflush(stdout);
 }
 
+// Frame log (QUARVEX_FRAME_LOG=1): "quarvex: frame N" on standard output at the end of each frame
+// (also one that showed the same picture and was not drawn again), so that the tests of the real
+// window wait on the game's own frames rather than on the clock.
+void logFrameShown() {
+    static const bool wanted = [] {
+        const char* v = std::getenv("QUARVEX_FRAME_LOG");
+        return v != nullptr && std::string(v) == "1";
+    }();
+    static unsigned long shown = 0;
+    if (!wanted) return;
+    std::printf("quarvex: frame %lu\n", ++shown);
+    std::fflush(stdout);
+}
+
 // Drivers that show nothing: used only when SDL_VIDEODRIVER names them. SDL would fall back on
 // one when no display can be opened, and the game would run unseen until it is killed.
 bool showsNothing(const char* driver) {
@@ -271,6 +287,10 @@ using sdlplatform::theScreen;
 
 void startServices() {
     sdlplatform::startTime = sdlplatform::Clock::now();
+    // Decoded pictures and textures are large blocks that come and go. Each gets pages of its own
+    // and hands them back when freed: else the allocator, after the first such block is freed,
+    // keeps the later ones in its heap, where the freed pixels stay resident.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     sdlplatform::startFrameReport();
     std::random_device entropy;
     uint64_t seed = (static_cast<uint64_t>(entropy()) << 32) ^ entropy() ^
@@ -384,6 +404,7 @@ void presentFrame() {
         sdlplatform::keepWithinMaximumNow();
         sdlplatform::markFrameSlot();
         sdlplatform::noteFrame(false);
+        sdlplatform::logFrameShown();
         return;
     }
     sdlplatform::repaintWanted = false;
@@ -405,6 +426,7 @@ void presentFrame() {
     if (!sdlplatform::pacing.selfPaced) sdlplatform::pacing.nextFrame = sdlplatform::Clock::now() + sdlplatform::pacing.period;
     sdlplatform::noteFrame(true);
     if (!sdlplatform::firstFrameShown) sdlplatform::reportStartUp();
+    sdlplatform::logFrameShown();
 }
 
 }  // namespace platform

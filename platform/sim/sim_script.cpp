@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_state.h"
 #include "core/level.h"
 #include "core/state_fields.h"
@@ -112,7 +112,7 @@ T readAt(const unsigned char* p) {
 }
 
 std::string formatField(const GameState& g, const FieldRef& ref) {
-    const unsigned char* base = reinterpret_cast<const unsigned char*>(&g) + ref.field->offset +
+    const unsigned char* base = fieldBytes(g, *ref.field) +
                                 (ref.index < 0 ? 0 : static_cast<size_t>(ref.index) * elementSize(ref.field->type));
     switch (ref.field->type) {
         case FieldType::I8: return std::to_string(readAt<int8_t>(base));
@@ -144,8 +144,13 @@ void writeInteger(unsigned char* p, long long v, const std::string& text) {
 }
 
 void setField(GameState& g, const FieldRef& ref, const std::string& value) {
-    unsigned char* base = reinterpret_cast<unsigned char*>(&g) + ref.field->offset +
-                          (ref.index < 0 ? 0 : static_cast<size_t>(ref.index) * elementSize(ref.field->type));
+    unsigned char* field = writableFieldBytes(g, *ref.field);
+    if (field == nullptr) {
+        // The screen and board sizes are constants now: setting them to their value is all there is.
+        if (std::to_string(parseInteger(value)) == formatField(g, ref)) return;
+        throw ScriptError{"'" + std::string(ref.field->name) + "' is a constant of the game (" + formatField(g, ref) + ")"};
+    }
+    unsigned char* base = field + (ref.index < 0 ? 0 : static_cast<size_t>(ref.index) * elementSize(ref.field->type));
     switch (ref.field->type) {
         case FieldType::I8: writeInteger<int8_t>(base, parseInteger(value), value); break;
         case FieldType::U8: writeInteger<uint8_t>(base, parseInteger(value), value); break;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_state.h"
 #include "platform/common/picture_cache.h"
 

@@ -63,9 +63,29 @@ start_display_without_core_fonts() {
 }
 
 # Starts the game in the background with the given environment assignments.
+# The game logs every frame it shows (QUARVEX_FRAME_LOG), so that the steps below wait on its
+# frames instead of on the clock.
 start_game() {
-    env "$@" "$QUARVEX" >"$workdir/game.out" 2>"$workdir/game.err" &
+    env "$@" QUARVEX_FRAME_LOG=1 "$QUARVEX" >"$workdir/game.out" 2>"$workdir/game.err" &
     game_pid=$!
+}
+
+# The number of frames the game has shown so far, from its frame log.
+frames_shown() {
+    local n
+    n=$(tail -n 20 "$workdir/game.out" 2>/dev/null | grep -o '^quarvex: frame [0-9]*' | tail -n1 | awk '{print $3}')
+    echo "${n:-0}"
+}
+
+# Waits until the game has shown n more frames; returns at once when the game has ended.
+wait_frames() {
+    local target=$(($(frames_shown) + $1))
+    for _ in $(seq 1200); do
+        [ "$(frames_shown)" -ge "$target" ] && return 0
+        kill -0 "$game_pid" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    fail "the game did not show $1 frames in a minute"
 }
 
 # Prints the id of the game's window once it is shown (or merely exists, with "any"). Searched
@@ -93,16 +113,16 @@ close_window() { "$CLOSER" "$1" || fail "the close request could not be sent"; }
 # when the window has gone (the game ended meanwhile).
 click_at() {
     xdotool mousemove --window "$1" "$2" "$3" 2>/dev/null || return 0
-    sleep 0.2
+    wait_frames 2
     xdotool mousedown 1
-    sleep 0.25
+    wait_frames 3
     xdotool mouseup 1
 }
 
 # A click and a key stroke of 0 ms: the press and its release reach the game between two frames.
 tap_at() {
     xdotool mousemove --window "$1" "$2" "$3" 2>/dev/null || return 0
-    sleep 0.2
+    wait_frames 2
     xdotool mousedown 1 mouseup 1
 }
 
@@ -110,7 +130,7 @@ tap_key() { xdotool keydown --delay 0 "$1" keyup --delay 0 "$1"; }
 
 press_key() {
     xdotool keydown "$1"
-    sleep 0.25
+    wait_frames 3
     xdotool keyup "$1"
 }
 

@@ -16,24 +16,25 @@ quit_x=940 quit_y=50 yes_x=420 yes_y=470
 # stretched to a window of size w along that axis.
 to_window() { echo $(((2 * $1 + 1) * $2 / (2 * $3))); }
 
-# Escape dismisses the level-select dialog once it has slid in; then the quit button opens the
-# question and its yes button ends the game after the question has slid out. A busy machine runs
-# fewer frames a second, so the clicks are repeated: a quit click while the question is up and a
-# yes click before it is in place do nothing. With "taps", every press is released at once.
+# Escape dismisses the level-select dialog once it has slid in (about 60 frames); then the quit
+# button opens the question (in place after about 40) and its yes button ends the game after the
+# question has slid out. The steps wait on the game's frames; the clicks are repeated all the
+# same, since a quit click while the question is up and a yes click before it is in place do
+# nothing. With "taps", every press is released at once.
 quit_with_mouse() {
     local id=$1 w=$2 h=$3 click=click_at key=press_key
     [ "${4:-}" = taps ] && click=tap_at key=tap_key
     xdotool mousemove --window "$id" "$(to_window 500 "$w" 1037)" "$(to_window 400 "$h" 677)"
-    sleep 4
+    wait_frames 90
     $key Escape
     for _ in 1 2 3 4 5 6; do
-        sleep 1.5
+        wait_frames 60
         # Where the controls are now: the picture is stretched to the window's present size.
         local now_w now_h
         read -r now_w now_h < <(window_size "$id" 2>/dev/null) || true
         [ -n "${now_w:-}" ] && [ -n "${now_h:-}" ] && w=$now_w && h=$now_h
         $click "$id" "$(to_window $quit_x "$w" 1037)" "$(to_window $quit_y "$h" 677)"
-        sleep 2
+        wait_frames 60
         $click "$id" "$(to_window $yes_x "$w" 1037)" "$(to_window $yes_y "$h" 677)"
         for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
         kill -0 "$game_pid" 2>/dev/null || break
@@ -50,7 +51,7 @@ basics)
     [ "$(window_size "$id")" = "1037 677" ] || fail "client area is $(window_size "$id")"
     xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the window is not kept above the others"
     xprop -id "$id" _NET_WM_ICON | grep -q "Icon (" || fail "the window has no icon"
-    sleep 1
+    wait_frames 30
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended by itself"
     [ "$(pointer_after_leaving)" != "3 3" ] || fail "the pointer is not confined to the window"
     close_window "$id"
@@ -91,7 +92,7 @@ no_audio_device)
     start_game SDL_AUDIODRIVER=no_such_device QUARVEX_STARTUP_REPORT=1
     id=$(find_window)
     startup_report | grep -q "sound none" || fail "a sound device was reported"
-    sleep 1
+    wait_frames 30
     close_window "$id"
     expect_exit 0 5
     ;;
@@ -100,7 +101,7 @@ software_renderer)
     start_game SDL_RENDER_DRIVER=software QUARVEX_STARTUP_REPORT=1
     id=$(find_window)
     startup_report | grep -q "renderer software" || fail "the software renderer was not used"
-    sleep 1
+    wait_frames 30
     close_window "$id"
     expect_exit 0 5
     ;;
@@ -120,7 +121,7 @@ close_after_storm)  # a close request behind a queue of events: each map and unm
     start_display
     start_game SDL_AUDIODRIVER=dummy
     id=$(find_window)
-    sleep 1
+    wait_frames 30
     storm=()
     for _ in $(seq 200); do storm+=(windowunmap "$id" windowmap "$id"); done
     xdotool "${storm[@]}"
@@ -133,7 +134,7 @@ huge_resize)  # no window manager to hold the window to its maximum size: the ga
     id=$(find_window)
     xdotool windowsize "$id" 32767 32767
     for _ in $(seq 50); do [ "$(window_size "$id" 2>/dev/null)" = "1600 1200" ] && break; sleep 0.1; done
-    sleep 1
+    wait_frames 30
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended when its window grew"
     [ "$(window_size "$id")" = "1600 1200" ] || fail "the window is $(window_size "$id")"
     # What a window manager holds the window to: the screen's size.
@@ -147,12 +148,13 @@ minimised_and_restored)  # under a window manager: the pointer is confined again
     start_window_manager
     start_game SDL_AUDIODRIVER=dummy
     id=$(find_window)
-    sleep 1
+    wait_frames 30
     [ "$(pointer_after_leaving)" != "3 3" ] || fail "the pointer is not confined to the window"
     xdotool windowminimize --sync "$id"
-    sleep 0.5
+    for _ in $(seq 50); do xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN && break; sleep 0.1; done
     xdotool windowactivate --sync "$id"
-    sleep 1
+    for _ in $(seq 50); do xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || break; sleep 0.1; done
+    wait_frames 30
     [ "$(pointer_after_leaving)" != "3 3" ] || fail "the pointer is not confined after the restore"
     close_window "$id"
     expect_exit 0 5
@@ -222,12 +224,12 @@ frames_at_rest)
     start_game SDL_AUDIODRIVER=dummy QUARVEX_FRAME_REPORT="$workdir/frames.log"
     id=$(find_window)
     xdotool mousemove --window "$id" 700 420
-    sleep 6
+    wait_frames 200  # fails when the frames at rest stop coming
     close_window "$id"
     expect_exit 0 5
     [ -s "$workdir/frames.log" ] || fail "no frame log was written"
     drawn=$(awk '$1 == "frame" { print $5 }' "$workdir/frames.log")
-    [ "$(echo "$drawn" | wc -l)" -ge 150 ] || fail "only $(echo "$drawn" | wc -l) frames in 6 s"
+    [ "$(echo "$drawn" | wc -l)" -ge 150 ] || fail "only $(echo "$drawn" | wc -l) frames in the report"
     echo "$drawn" | head -n 1 | grep -qx 1 || fail "the first frame was not drawn"
     [ "$(echo "$drawn" | tail -n 60 | sort -u)" = 0 ] || fail "frames at rest were drawn again"
     ;;

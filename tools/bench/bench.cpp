@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/embedded.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/history.h"
 #include "core/level.h"
 #include "platform/common/picture_cache.h"
@@ -156,20 +156,40 @@ int main() {
     });
     std::printf("undo: %.2f us\n", undoUs);
 
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "quarvex-bench-level.txt";
-    {
-        std::FILE* f = std::fopen(file.c_str(), "wb");
-        for (int i = 0; i < 190; ++i) std::fputs(i == 80 ? "5\r\n" : "1\r\n", f);
+    // Two designs loaded in turn, so that every sample changes the board: walls with the character
+    // at line 80 (column 4, row 5), and boxes with the character at line 100 (column 5, row 6).
+    const std::filesystem::path tmp = std::filesystem::temp_directory_path();
+    const std::filesystem::path files[2] = {tmp / "quarvex-bench-level-a.txt", tmp / "quarvex-bench-level-b.txt"};
+    for (int k = 0; k < 2; ++k) {
+        std::FILE* f = std::fopen(files[k].c_str(), "wb");
+        for (int i = 1; i <= 190; ++i) std::fputs(i == 80 + 20 * k ? "5\r\n" : k == 0 ? "1\r\n" : "2\r\n", f);
         std::fclose(f);
     }
     Session custom;
     custom.run("seed 7\nstart\nset dialogState[5] 0\nset levelSet 3\nload\nframe 5\n");
-    const double customUs = timeMedian(30, [&custom, &file] {
-        // A click on the load button, the dialog answered, and the restarted presentation's frame.
-        custom.run("answer open " + file.string() + "\nmouse 913 635\nbutton down\nframe\nbutton up\nframe\n");
+    const uint32_t presentationsBefore = custom.g().presentations;
+    const long decodesBefore = sim::pictureDecodes();
+    int loaded = 0;
+    const double customUs = timeMedian(30, [&custom, &files, &loaded] {
+        // The level-select dialog that the last load opened is put away, so that the palette takes
+        // the click on its load button; the dialog is answered with the other design, and the
+        // restarted presentation draws its first frame.
+        custom.run("set dialogState[5] 0\nanswer open " + files[loaded % 2].string() +
+                   "\nmouse 913 635\nbutton down\nframe\nbutton up\nframe\n");
+        ++loaded;
     });
-    std::printf("custom level load with its restart (two frames): %.1f us; pictures decoded in all: %ld\n",
-                customUs, sim::pictureDecodes());
+    // Every sample must have loaded its file and restarted: else the figure measures nothing.
+    const GameState& lg = custom.g();
+    const int last = (loaded - 1) % 2;
+    if (lg.presentations - presentationsBefore != static_cast<uint32_t>(loaded) || lg.playerColumn != 4 + last ||
+        lg.playerRow != 5 + last || lg.editorBoard.at(1, 1) != 1 + last ||
+        custom.out.str().find("unanswered") != std::string::npos) {
+        std::fprintf(stderr, "bench: the custom level loads did not all load and restart (%u restarts of %d)\n",
+                     lg.presentations - presentationsBefore, loaded);
+        return 2;
+    }
+    std::printf("custom level load with its restart (two frames): %.1f us; pictures decoded by the %d loads: %ld\n",
+                customUs, loaded, sim::pictureDecodes() - decodesBefore);
     // The longest a load can read: a file of one endless line (100 MB of zeros), read up to the
     // 64 MB bound.
     const std::filesystem::path endless = std::filesystem::temp_directory_path() / "quarvex-bench-endless.txt";
@@ -183,7 +203,7 @@ int main() {
     }) / 1000.0;
     std::printf("custom level load of a 100 MB one-line file (read to the 64 MB bound): %.1f ms\n", endlessMs);
     std::printf("peak resident memory at the end: %.1f MB\n", peakResidentKilobytes() / 1024.0);
-    std::filesystem::remove(file);
+    for (const auto& f : files) std::filesystem::remove(f);
     std::filesystem::remove(endless);
     return 0;
 }

@@ -28,11 +28,20 @@ phase() {
     sleep "$3"
     echo "$1 $2 $from $(now)" >>"$phases"
 }
+# A phase of the game that begins with a click of one frame at (X, Y): PHASE X Y SECONDS.
+click_phase() {
+    xdotool mousemove --window "$id" "$2" "$3"
+    sleep 0.5
+    local from
+    from=$(now)
+    xdotool mousedown 1 mouseup 1
+    sleep "$4"
+    echo "game $1 $from $(now)" >>"$phases"
+}
 
 # The game: the level selection at rest once it has slid in, a level at rest, walking and pushing
-# in every direction (the level of seed 1, on which steps in all four directions walk; a step into
-# a wall would walk nowhere, hence the share of frames drawn), then the pointer moving over the
-# level, which changes every frame, and the level selection sliding in again.
+# in every direction, then the pointer moving over the level, which changes every frame, the level
+# selection sliding in again, and (below) the first use of pictures and painting in the editor.
 echo "game launch $(now)" >>"$phases"
 SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_STARTUP_REPORT=1 QUARVEX_FRAME_REPORT="$workdir/game.log" \
     taskset -c "$cores" "$QUARVEX" >"$workdir/game.out" 2>"$workdir/game.err" &
@@ -45,13 +54,18 @@ press_key Escape
 xdotool mousemove --window "$id" 5 660  # where nothing reacts to it (over the board a mark pulses)
 sleep 2
 phase game level-rest 4
+# Seed 1's level starts the character below a box in a narrow passage: three steps up push it
+# onto the goals, a fourth pushes the box beside it one cell up (both stay free to move), and the
+# rest walk the little room to the right and left, up and down, every step onto a free cell. One
+# press a step, each after the last step has ended (a step takes 13 frames; a press during a step
+# is not taken), so that the character walks in every frame but a few.
 from=$(now)
-for _ in 1 2 3; do
-    for key in Right Down Left Up; do
-        xdotool keydown "$key"
-        sleep 0.5
-        xdotool keyup "$key"
-    done
+for key in Up Up Up Right Up Down Left Left Up Down Right Right Up Down Left Left Right Right Up Down \
+    Left Left Right Right Up Down Left; do
+    xdotool keydown "$key"
+    sleep 0.05
+    xdotool keyup "$key"
+    sleep 0.2
 done
 echo "game walking $from $(now)" >>"$phases"
 moves=()
@@ -65,6 +79,49 @@ click_at "$id" 430 460
 sleep 1.2
 click_at "$id" 215 50
 phase game dialog-slide 0.8
+# Pictures drawn for the first time are decoded in the frame that first draws them, so each of
+# the next phases has one such frame, whose interval is the phase's max: the interface language
+# switched by a click on a flag (English), the editor set chosen as a player chooses it, and the
+# first opening of the settings. In between, painting in the editor with the button held.
+# (Clicks of one frame: the press and its release between two frames show in one frame only.)
+click_phase language 431 613 1
+# The set arrow steps once per seven frames that it is held: seven one-frame clicks take the
+# level selection from the Quarvex set (seed 1's) to the editor set, whose board and palette
+# show behind it at once; its start button lets it slide out.
+xdotool mousemove --window "$id" 640 310
+sleep 0.2
+from=$(now)
+for _ in 1 2 3 4 5 6 7; do
+    xdotool mousedown 1 mouseup 1
+    sleep 0.1
+done
+tap_at "$id" 520 540
+sleep 1.2
+echo "game editor-set $from $(now)" >>"$phases"
+# The wall tool, then a drag across five rows of the board, back and forth: one cell is painted
+# a frame, and the cell frame under the pointer pulses.
+tap_at "$id" 250 635
+sleep 0.3
+moves=(mousemove --window "$id" 60 150 mousedown 1)
+for y in 150 250 350 450 550; do
+    for i in $(seq 0 36); do
+        x=$((60 + i * 25))
+        [ $((y / 100 % 2)) -eq 0 ] && x=$((960 - i * 25))
+        moves+=(mousemove --window "$id" "$x" "$y" sleep 0.02)
+    done
+done
+from=$(now)
+xdotool "${moves[@]}" mouseup 1
+echo "game painting $from $(now)" >>"$phases"
+click_phase settings 80 50 1.2
+# Back to the first language (Czech) some seconds later: the textures of pictures not drawn for a
+# while are let go once those held pass their budget, so its words are decoded again here, as on
+# their first use, in the phase's longest frame.
+press_key Escape
+sleep 0.5
+click_at "$id" 215 50
+sleep 1.2
+click_phase language-back 376 613 1
 close_window "$id"
 expect_exit 0 10
 report=$(grep "first frame" "$workdir/game.out" || true)
@@ -87,5 +144,7 @@ echo "window bench on cores $cores of $(nproc --all), in $where; ${report:-no st
 echo "floor: clear = a window that clears and presents; canvas = cleared in a canvas that is copied;"
 echo "both after a first frame with the $(echo "$pictures" | wc -w) pictures the game's first frame draws."
 echo "Frame intervals: between the turns of frames as the pacing gives them; drawn p95: from a drawn"
-echo "frame's turn until it is on screen (the drawing happens in the present)."
+echo "frame's turn until it is on screen (the drawing happens in the present). In the phases language,"
+echo "editor-set and settings the max is the frame that first draws that language's or dialog's pictures;"
+echo "in language-back, the frame that draws again the first language's words, let go meanwhile."
 "$FLOOR" summary "$phases" game="$workdir/game.log" clear="$workdir/clear.log" canvas="$workdir/canvas.log"

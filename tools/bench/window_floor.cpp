@@ -115,6 +115,8 @@ int runFloor(bool canvas, double seconds, const std::vector<int>& ids) {
 struct Frame {
     long long wall, shown, cpu;  // its turn, when it was on screen, processor time so far
     bool drawn;
+    long long textureBytes;  // held as textures after it (none in the floor's)
+    long peakKb;             // the peak resident memory so far
 };
 struct Log {
     std::string name;
@@ -122,6 +124,10 @@ struct Log {
     long long launch = 0;
     long peakKb = 0;
     std::vector<Frame> frames;
+    std::vector<std::pair<long long, long>> textures;  // held at the end: bytes, frames since drawn
+    long letGo = -1;                                   // textures let go in the run
+    long decoded = 0;                                  // pictures decoded in the run, again ones too
+    long long budget = 0;
 };
 struct Phase {
     std::string program, name;
@@ -138,10 +144,19 @@ bool readLog(const std::string& path, Log& log) {
         else if (word == "frame") {
             Frame f{};
             int drawn = 0;
-            in >> f.wall >> f.shown >> f.cpu >> drawn;
+            std::getline(in, word);
+            std::istringstream fields(word);
+            fields >> f.wall >> f.shown >> f.cpu >> drawn >> f.textureBytes >> f.peakKb;
             f.drawn = drawn != 0;
             log.frames.push_back(f);
-        } else std::getline(in, word);
+        } else if (word == "texture") {
+            std::pair<long long, long> t;
+            in >> t.first >> t.second;
+            log.textures.push_back(t);
+        } else if (word == "textures_let_go") in >> log.letGo;
+        else if (word == "texture_budget") in >> log.budget;
+        else if (word == "pictures_decoded") in >> log.decoded;
+        else std::getline(in, word);
     }
     return !log.frames.empty();
 }
@@ -155,10 +170,13 @@ double percentile(std::vector<double> v, double p) {
 void printPhase(const Log& log, const Phase& phase) {
     std::vector<double> intervals, showing;
     long long cpuFrom = -1, cpuTo = 0, first = 0, last = 0;
-    long drawn = 0;
+    long drawn = 0, peakKb = 0;
+    long long textures = 0;
     for (size_t i = 1; i < log.frames.size(); ++i) {
         const Frame& f = log.frames[i];
         if (f.wall < phase.from || f.wall > phase.to) continue;
+        textures = std::max(textures, f.textureBytes);
+        peakKb = std::max(peakKb, f.peakKb);
         intervals.push_back(static_cast<double>(f.wall - log.frames[i - 1].wall) / 1e6);
         if (cpuFrom < 0) cpuFrom = log.frames[i - 1].cpu, first = log.frames[i - 1].wall;
         cpuTo = f.cpu, last = f.wall;
@@ -171,10 +189,13 @@ void printPhase(const Log& log, const Phase& phase) {
     }
     const double n = static_cast<double>(intervals.size());
     const double wallMs = static_cast<double>(last - first) / 1e6, cpuMs = static_cast<double>(cpuTo - cpuFrom) / 1e6;
-    std::printf("%-6s %-12s %5.1f %6.1f %6.1f %6.1f %6.1f %8.2f ms %5.0f %% %5.0f %% %6.1f\n", log.name.c_str(),
+    std::printf("%-6s %-12s %5.1f %6.1f %6.1f %6.1f %6.1f %8.2f ms %5.0f %% %5.0f %% %6.1f", log.name.c_str(),
                 phase.name.c_str(), n / (wallMs / 1000), percentile(intervals, 0.5), percentile(intervals, 0.95),
                 percentile(intervals, 0.99), *std::max_element(intervals.begin(), intervals.end()), cpuMs / n,
                 100 * cpuMs / wallMs, 100.0 * static_cast<double>(drawn) / n, percentile(showing, 0.95));
+    if (peakKb > 0)
+        std::printf(" %6.1f %6.1f", static_cast<double>(textures) / (1 << 20), static_cast<double>(peakKb) / 1024);
+    std::printf("\n");
 }
 
 // PHASES: lines "PROGRAM PHASE FROM_NS TO_NS", and "PROGRAM launch NS" for the moment it started.
@@ -202,10 +223,10 @@ int summary(const std::string& phasesPath, int count, char** logs) {
             if (p.program == log.name && p.name == "launch") log.launch = p.from;
         all.push_back(log);
     }
-    std::printf("%-6s %-12s %5s %6s %6s %6s %6s %11s %7s %7s %6s\n", "", "", "", "frame", "interval", "(ms)", "",
-                "cpu per", "cpu of", "frames", "drawn");
-    std::printf("%-6s %-12s %5s %6s %6s %6s %6s %11s %7s %7s %6s\n", "run", "phase", "fps", "p50", "p95", "p99", "max",
-                "frame", "a core", "drawn", "p95");
+    std::printf("%-6s %-12s %5s %6s %6s %6s %6s %11s %7s %7s %6s %6s %6s\n", "", "", "", "frame", "interval", "(ms)",
+                "", "cpu per", "cpu of", "frames", "drawn", "tex MB", "RSS MB");
+    std::printf("%-6s %-12s %5s %6s %6s %6s %6s %11s %7s %7s %6s %6s %6s\n", "run", "phase", "fps", "p50", "p95", "p99",
+                "max", "frame", "a core", "drawn", "p95", "held", "peak");
     for (const Log& log : all)
         for (const Phase& p : phases)
             if (p.program == log.name && p.name != "launch") printPhase(log, p);
@@ -213,6 +234,25 @@ int summary(const std::string& phasesPath, int count, char** logs) {
     for (const Log& log : all)
         std::printf("%-6s %9.1f MB %11.0f ms %6d\n", log.name.c_str(), static_cast<double>(log.peakKb) / 1024,
                     static_cast<double>(log.frames.front().shown - log.launch) / 1e6, log.cores);
+    for (const Log& log : all) {
+        if (log.letGo <= 0 && log.textures.empty()) continue;  // the floor draws without the game's textures
+        // The textures held at the end, by how long ago they were last drawn (at 60 frames a second).
+        const long bounds[] = {60, 300, 600, 1200};
+        const char* names[] = {"< 1 s", "1-5 s", "5-10 s", "10-20 s", ">= 20 s"};
+        double bytes[5] = {};
+        int count[5] = {};
+        for (const auto& [size, age] : log.textures) {
+            int b = 0;
+            while (b < 4 && age >= bounds[b]) ++b;
+            bytes[b] += static_cast<double>(size);
+            ++count[b];
+        }
+        std::printf("\n%s: textures held at the end, by the time since last drawn (budget %.0f MB, %ld let go "
+                    "and %ld pictures decoded in the run):\n",
+                    log.name.c_str(), static_cast<double>(log.budget) / (1 << 20), log.letGo, log.decoded);
+        for (int b = 0; b < 5; ++b)
+            std::printf("  %-8s %4d pictures %6.1f MB\n", names[b], count[b], bytes[b] / (1 << 20));
+    }
     return 0;
 }
 

@@ -8,6 +8,7 @@
 // wrong argument or a folder it may not use.
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,8 +16,9 @@
 #include <string>
 #include <system_error>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_state.h"
+#include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/sim/sim_script.h"
 #include "tools/soak/soak_dice.h"
@@ -59,8 +61,8 @@ Counts countBoard(const GameState& g) {
             }
         }
     }
-    if (g.pushedBox != 0) c.boxes += 1;
-    if (g.pushedBox == 2) c.goals += 1;
+    if (g.pushedBox != NoPushedBox) c.boxes += 1;
+    if (g.pushedBox == PushedFromGoal) c.goals += 1;
     return c;
 }
 
@@ -200,23 +202,30 @@ private:
         if (s.ended) return;
         if (s.levelSet >= 1 && s.levelSet <= 3) framesInSet_[s.levelSet] += 1;
         const Counts c = countBoard(s);
-        if (s.levelSet != EditorSet) {
-            if (c.characters > 1) fail(frame, "more than one character on the board");
-            // Moves never create or lose a box or a goal; only another level changes the counts
-            // (undo, redo and restores bring back positions of the same level).
-            const int key = s.levelSet * 1000 + s.levelNumber;
-            if (key != referenceKey_) {
-                referenceKey_ = key;
-                reference_ = c;
-            } else if (c.boxes != reference_.boxes || c.goals != reference_.goals) {
-                fail(frame, "boxes or goals changed: " + std::to_string(c.boxes) + "/" + std::to_string(c.goals) +
-                                " instead of " + std::to_string(reference_.boxes) + "/" +
-                                std::to_string(reference_.goals));
-                reference_ = c;
-            }
-        } else {
-            referenceKey_ = -1;
+        if (s.levelSet != EditorSet && c.characters > 1) fail(frame, "more than one character on the board");
+        // Moves never create or lose a box or a goal; only another level changes the counts
+        // (undo, redo and restores bring back positions of the same level). In the editor the
+        // design changes them too, and the test board starts again from the design: painting (the
+        // button held), a clear coming due, a loaded file, the level selection (its start button
+        // loads the design again) and a restored position start a new count.
+        const bool designChanged = std::memcmp(&s.editorBoard, &editorBefore_, sizeof editorBefore_) != 0 ||
+                                   platform::isMouseButtonDown(1) || clearWasPending_ ||
+                                   s.presentations != presentationsBefore_ || s.dialogState[LevelSelect] != Closed ||
+                                   (memoryBefore_ == MemoryRestoreRequested && s.memoryState != memoryBefore_);
+        const int key = s.levelSet * 1000 + (s.levelSet == EditorSet ? 0 : s.levelNumber);
+        if (key != referenceKey_ || (s.levelSet == EditorSet && designChanged)) {
+            referenceKey_ = key;
+            reference_ = c;
+        } else if (c.boxes != reference_.boxes || c.goals != reference_.goals) {
+            fail(frame, "boxes or goals changed: " + std::to_string(c.boxes) + "/" + std::to_string(c.goals) +
+                            " instead of " + std::to_string(reference_.boxes) + "/" +
+                            std::to_string(reference_.goals) + (s.levelSet == EditorSet ? " in the editor" : ""));
+            reference_ = c;
         }
+        editorBefore_ = s.editorBoard;
+        clearWasPending_ = s.newLevelPending == 1;
+        memoryBefore_ = s.memoryState;
+        presentationsBefore_ = s.presentations;
         if (s.levelSet < 1 || s.levelSet > 3) fail(frame, "levelSet out of range");
         if (s.levelNumber < 1 || s.levelNumber > 100) fail(frame, "levelNumber out of range");
         if (s.playerColumn < 1 || s.playerColumn > 19 || s.playerRow < 1 || s.playerRow > 10)
@@ -255,6 +264,10 @@ private:
     long runs_ = 1;
     int referenceKey_ = -1;
     Counts reference_;
+    Board editorBefore_{};        // the design after the frame before
+    bool clearWasPending_ = false;  // the editor's clear was waiting after the frame before
+    int8_t memoryBefore_ = MemoryEmpty;
+    uint32_t presentationsBefore_ = 0;
     long missingDraws_ = 0;
     long badSounds_ = 0;
     long framesInSet_[4] = {};

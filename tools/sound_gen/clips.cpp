@@ -1,11 +1,11 @@
 // Recipes of the game's sound clips: each one is built from tones, noise and a small room.
-#include "clips.hpp"
+#include "clips.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-namespace quarvex::sound {
+namespace sound_gen {
 
 const std::array<ClipInfo, kClipCount>& clipCatalogue() {
     static const std::array<ClipInfo, kClipCount> table{{
@@ -436,4 +436,4 @@ std::vector<std::uint8_t> clipFile(int id) {
     return encodeWav(renderClip(id), format, 0x51A7 + static_cast<std::uint64_t>(id));
 }
 
-}  // namespace quarvex::sound
+}  // namespace sound_gen

@@ -1,11 +1,11 @@
 // Signal-processing kit of the sound generator: noise, envelopes, filters, room and level tools.
-#include "dsp.hpp"
+#include "dsp.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace quarvex::sound {
+namespace sound_gen {
 
 Noise::Noise(std::uint64_t seed) : state_(seed ? seed : 0x9E3779B97F4A7C15ULL) {}
 
@@ -240,4 +240,4 @@ void normalise(StereoBuffer& buf, double peakDb, double maxShortRmsDb) {
     }
 }
 
-}  // namespace quarvex::sound
+}  // namespace sound_gen

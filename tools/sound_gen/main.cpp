@@ -1,5 +1,5 @@
 // sound_gen: writes the game's sound clips to <repo-root>/assets/sounds/NN.wav.
-#include "clips.hpp"
+#include "clips.h"
 
 #include <cstdio>
 #include <exception>
@@ -13,10 +13,10 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path dir = std::filesystem::path(argv[1]) / "assets" / "sounds";
         std::filesystem::create_directories(dir);
-        for (const auto& info : quarvex::sound::clipCatalogue()) {
+        for (const auto& info : sound_gen::clipCatalogue()) {
             char name[16];
             std::snprintf(name, sizeof name, "%02d.wav", info.id);
-            quarvex::sound::writeFile(dir / name, quarvex::sound::clipFile(info.id));
+            sound_gen::writeFile(dir / name, sound_gen::clipFile(info.id));
             std::printf("%s  %s\n", name, info.event);
         }
     } catch (const std::exception& e) {

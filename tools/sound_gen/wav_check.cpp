@@ -1,5 +1,5 @@
 // Checks the committed clips in assets/sounds: RIFF layout, format, length, levels, and that they are current.
-#include "clips.hpp"
+#include "clips.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +156,7 @@ TEST_P(SoundClip, StartsAndEndsSilentWithPeakNearMinus3dB) {
 
 TEST_P(SoundClip, IsWhatTheGeneratorMakesNow) {
     const Expected& e = GetParam();
-    const WavFile fresh = parse(quarvex::sound::clipFile(e.id));
+    const WavFile fresh = parse(sound_gen::clipFile(e.id));
     ASSERT_EQ(fresh.bytes.size(), file.bytes.size()) << "regenerate with sound_gen";
     const Chunk* data = file.find("data");
     // Outside the samples the files are identical; inside, libm rounding may move a sample by a step.

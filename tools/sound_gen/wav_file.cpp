@@ -1,12 +1,12 @@
 // PCM WAV encoder of the sound generator: quantising, chunk layout, file output.
-#include "wav_file.hpp"
+#include "wav_file.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
 
-namespace quarvex::sound {
+namespace sound_gen {
 
 namespace {
 
@@ -85,4 +85,4 @@ void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-}  // namespace quarvex::sound
+}  // namespace sound_gen

@@ -1,5 +1,5 @@
 // icons.cpp -- crate, wall, badge, door and star drawn in the game's flat, outlined look.
-#include "icons.hpp"
+#include "icons.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // layout.cpp -- the live elements of each dialog and the positions of the word pictures the game places.
-#include "layout.hpp"
+#include "layout.h"
 
 namespace art_words {
 

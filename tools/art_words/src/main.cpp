@@ -1,6 +1,6 @@
 // main.cpp -- art_words: paints every word picture of the game into assets/sprites, plus review sheets in docs.
-#include "pictures.hpp"
-#include "sheets.hpp"
+#include "pictures.h"
+#include "sheets.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // paint.cpp -- fonts, text fitting and the shapes shared by all word pictures.
-#include "paint.hpp"
+#include "paint.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>

@@ -1,7 +1,7 @@
 // pictures.cpp -- paints every word picture of the game: buttons, value words, hover labels, panels.
-#include "pictures.hpp"
+#include "pictures.h"
 
-#include "icons.hpp"
+#include "icons.h"
 
 #include <algorithm>
 #include <cmath>

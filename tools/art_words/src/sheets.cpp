@@ -1,8 +1,8 @@
 // sheets.cpp -- paints the contact sheet and the dialog mock-ups used to review the word pictures.
-#include "sheets.hpp"
+#include "sheets.h"
 
-#include "layout.hpp"
-#include "pictures.hpp"
+#include "layout.h"
+#include "pictures.h"
 
 #include <algorithm>
 #include <cmath>

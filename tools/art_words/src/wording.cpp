@@ -1,5 +1,5 @@
 // wording.cpp -- the word tables of the six interface languages.
-#include "wording.hpp"
+#include "wording.h"
 
 namespace art_words {
 

@@ -1,6 +1,6 @@
 // art_words_test.cpp -- checks that the word pictures have the game's sizes and that no word collides with the game's live elements.
-#include "layout.hpp"
-#include "pictures.hpp"
+#include "layout.h"
+#include "pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // buttons.cpp -- the round toolbar buttons with their white icons, the red close button and the editor palette.
 #include <cmath>
 
-#include "draw.hpp"
-#include "sprites.hpp"
-#include "text.hpp"
+#include "draw.h"
+#include "sprites.h"
+#include "text.h"
 
 namespace art_world {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "draw.hpp"
-#include "sprites.hpp"
+#include "draw.h"
+#include "sprites.h"
 
 namespace art_world {
 

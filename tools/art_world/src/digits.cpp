@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <string>
 
-#include "draw.hpp"
-#include "sprites.hpp"
-#include "text.hpp"
+#include "draw.h"
+#include "sprites.h"
+#include "text.h"
 
 namespace art_world {
 

@@ -1,5 +1,5 @@
 // draw.cpp -- colour arithmetic, gradients, outlines, gloss and blur shared by all world pictures.
-#include "draw.hpp"
+#include "draw.h"
 
 #include <algorithm>
 #include <cmath>

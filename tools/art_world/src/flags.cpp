@@ -1,8 +1,8 @@
 // flags.cpp -- the six round language flags: Czech Republic, United Kingdom, Spain, France, Russia, Portugal.
 #include <cmath>
 
-#include "draw.hpp"
-#include "sprites.hpp"
+#include "draw.h"
+#include "sprites.h"
 
 namespace art_world {
 

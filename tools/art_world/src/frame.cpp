@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "draw.hpp"
-#include "hud_layout.hpp"
-#include "sprites.hpp"
+#include "draw.h"
+#include "hud_layout.h"
+#include "sprites.h"
 
 namespace art_world {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "draw.hpp"
-#include "sprites.hpp"
-#include "text.hpp"
+#include "draw.h"
+#include "sprites.h"
+#include "text.h"
 
 namespace art_world {
 

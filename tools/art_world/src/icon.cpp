@@ -6,8 +6,8 @@
 #include <regex>
 #include <string>
 
-#include "draw.hpp"
-#include "sprites.hpp"
+#include "draw.h"
+#include "sprites.h"
 
 namespace art_world {
 namespace {

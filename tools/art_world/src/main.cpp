@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "catalogue.hpp"
-#include "sheets.hpp"
-#include "sprites.hpp"
+#include "catalogue.h"
+#include "sheets.h"
+#include "sprites.h"
 
 namespace fs = std::filesystem;
 using namespace art_world;

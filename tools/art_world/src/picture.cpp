@@ -1,5 +1,5 @@
 // picture.cpp -- the picture surface and its PNG reading and writing through libpng.
-#include "picture.hpp"
+#include "picture.h"
 
 #include <png.h>
 

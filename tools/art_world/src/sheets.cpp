@@ -1,5 +1,5 @@
 // sheets.cpp -- lays all world pictures out on a labelled contact sheet and composes mock-ups of the game screen.
-#include "sheets.hpp"
+#include "sheets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "draw.hpp"
-#include "hud_layout.hpp"
-#include "text.hpp"
+#include "draw.h"
+#include "hud_layout.h"
+#include "text.h"
 
 namespace art_world {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "draw.hpp"
-#include "sprites.hpp"
+#include "draw.h"
+#include "sprites.h"
 
 namespace art_world {
 

@@ -1,5 +1,5 @@
 // text.cpp -- loads the DejaVu faces through FreeType and lays out and paints outlined capitals.
-#include "text.hpp"
+#include "text.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>

@@ -1,8 +1,8 @@
 // tiles.cpp -- the board tiles: teal plank wall, wooden crate, red goal marker, green crate on a goal.
 #include <cmath>
 
-#include "draw.hpp"
-#include "sprites.hpp"
+#include "draw.h"
+#include "sprites.h"
 
 namespace art_world {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.hpp"
-#include "hud_layout.hpp"
-#include "picture.hpp"
-#include "sprites.hpp"
-#include "text.hpp"
+#include "catalogue.h"
+#include "hud_layout.h"
+#include "picture.h"
+#include "sprites.h"
+#include "text.h"
 
 using namespace art_world;
 

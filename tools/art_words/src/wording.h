@@ -1,4 +1,4 @@
-// wording.hpp -- every word the game shows, per interface language, exactly as painted.
+// wording.h -- every word the game shows, per interface language, exactly as painted.
 #pragma once
 
 #include <array>

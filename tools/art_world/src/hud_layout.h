@@ -1,10 +1,10 @@
-// hud_layout.hpp -- where the window frame puts its glass, gauge channel, HUD slots and HUD words on screen.
+// hud_layout.h -- where the window frame puts its glass, gauge channel, HUD slots and HUD words on screen.
 #pragma once
 
 #include <array>
 #include <string>
 
-#include "text.hpp"
+#include "text.h"
 
 namespace art_world {
 

@@ -1,9 +1,9 @@
-// catalogue.hpp -- the world pictures this generator owns: their ids, pixel sizes and how each is written.
+// catalogue.h -- the world pictures this generator owns: their ids, pixel sizes and how each is written.
 #pragma once
 
 #include <vector>
 
-#include "picture.hpp"
+#include "picture.h"
 
 namespace art_world {
 

@@ -1,10 +1,10 @@
-// sheets.hpp -- the contact sheet of all world pictures and the mock-up of the game screen built from them.
+// sheets.h -- the contact sheet of all world pictures and the mock-up of the game screen built from them.
 #pragma once
 
 #include <map>
 #include <string>
 
-#include "picture.hpp"
+#include "picture.h"
 
 namespace art_world {
 

@@ -1,25 +1,28 @@
-// game.cpp -- start-up, the presentation start-up and the frame loop with its nine phases.
-#include "core/game.h"
+// game.cpp -- start-up, the presentation start-up and the frame loop with its ten phases.
+#include "game/game.h"
 
 #include <cstring>
 
+#include "core/animation.h"
+#include "core/asset_ids.h"
 #include "core/level.h"
 #include "core/movement.h"
+#include "core/progress.h"
 #include "platform/platform.h"
 #include "render/assets.h"
 #include "render/dialogs.h"
+#include "render/language.h"
+#include "render/pointer_marks.h"
 #include "render/scene.h"
 #include "render/tooltips.h"
 #include "ui/mouse.h"
+#include "ui/settings.h"
+#include "ui/teleport.h"
 
 namespace {
 
 // Start values of every field that does not start at 0, and the start contents of the arrays.
 void setStartValues(GameState& g) {
-    g.windowWidth = 1037;
-    g.windowHeight = 677;
-    g.boardColumns = 19;
-    g.boardRows = 10;
     g.levelCount = 100;
 
     g.facing = DirRight;
@@ -43,7 +46,7 @@ void setStartValues(GameState& g) {
 
     g.speed = 3;
     g.colourTheme = 3;
-    g.character = 1;
+    g.character = Boy;
     g.soundOn = 1;
 
     g.teleportFrameTimer = 10;
@@ -61,15 +64,12 @@ void setStartValues(GameState& g) {
     g.editorBoard.at(4, 5) = Player;
 }
 
-// Phase 7: the time bonus of the level being played drains while no dialog is up.
+// Phase 8: the time bonus of the level being played drains while no dialog is up.
 void countDownTimeBonus(GameState& g) {
-    if ((g.levelSet != ClassicSet && g.levelSet != QuarvexSet) || !noDialogUp(g)) return;
-    int n = g.levelNumber;
-    if (n < 1 || n > 100) return;
-    const bool classic = g.levelSet == ClassicSet;
-    uint8_t solved = classic ? g.solvedClassic[n] : g.solvedQuarvex[n];
-    int32_t& bonus = classic ? g.timeBonusClassic[n] : g.timeBonusQuarvex[n];
-    if (solved == 0 && bonus > 0) bonus -= 1;
+    if (!noDialogUp(g)) return;
+    int32_t* bonus = timeBonus(g, g.levelSet, g.levelNumber);
+    if (bonus == nullptr) return;
+    if (*solvedFlag(g, g.levelSet, g.levelNumber) == 0 && *bonus > 0) *bonus -= 1;
 }
 
 }  // namespace
@@ -94,10 +94,10 @@ void startUp(GameState& g) {
 void startPresentation(GameState& g) {
     g.restartPending = 0;
     g.presentations += 1;
-    platform::createMainWindow(1, g.windowWidth, g.windowHeight, " Quarvex 1.0");
+    platform::createMainWindow(1, screenWidth, screenHeight, " Quarvex 1.0");
     platform::setWindowTopmost(1, true);
-    platform::createDrawingSurface(g.windowWidth, g.windowHeight);
-    loadAssets(g);
+    platform::createDrawingSurface(screenWidth, screenHeight);
+    loadAssets();
     setProgramIcon();
     g.scoreOffsetX = 155;
     g.scoreY = 351;
@@ -118,11 +118,21 @@ void runFrame(GameState& g) {
     // 2. Clear with the colour of the theme; it shows through the frame's glass.
     platform::clearSurface(g.clearRed, g.clearGreen, g.clearBlue);
 
-    // 3. The scene, ending with the dimming overlay.
+    // 3. The scene: the shown score, the unsolved mark and the difficulty bar move first and show
+    //    at once; the scene ends with the dimming overlay; the editor grid's pulse shows next frame.
+    advanceSceneAnimations(g);
     drawScene(g);
+    advanceEditorGrid(g);
 
-    // 4. Dialogs (the language flags react to the mouse here), then the tooltips.
-    drawDialogLayer(g);
+    // 4. Dialogs, in the language the layer starts with. Between the level selection's flags and
+    //    its other controls the flags react to the mouse of the frame before; a flag chosen there
+    //    shows in the dialogs from the next frame on, and already in the tooltips.
+    const int layerLanguage = activeLanguage(g);
+    drawDialogLayer(g, layerLanguage);
+    if (g.dialogState[LevelSelect] != Closed) {
+        handleFlagRow(g);
+        drawLevelSelectControls(g, layerLanguage);
+    }
     drawTooltipLayer(g);
 
     // 5. Keyboard: the dialog slide, then walking.
@@ -130,33 +140,33 @@ void runFrame(GameState& g) {
     stepDialogSlide(g);
     moveCharacter(g);
 
-    // 6. Mouse: every hit region; a confirmed quit or a custom level load leaves the frame here.
+    // 6. Mouse: the editor's cell frame over the cell under the pointer, then every hit region; a
+    //    confirmed quit or a custom level load leaves the frame here.
+    readMouse(g);
+    if (g.levelSet == EditorSet) drawEditorHover(g);
     handleMouse(g);
     if (g.ended || g.restartPending) return;
 
-    // 7. Time bonus.
+    // 7. Click-to-move in the Quarvex set: the ghost, the move, the smoke over everything but the
+    //    cursor.
+    if (g.levelSet == QuarvexSet) {
+        drawMoveGhost(g);
+        runTeleport(g);
+        drawSmoke(g);
+        fadeSmoke(g);
+    }
+
+    // 8. Time bonus.
     countDownTimeBonus(g);
 
-    // 8. Our own cursor, on top of everything.
-    platform::drawSpriteOpaque(101, g.mouseX, g.mouseY);
+    // 9. Our own cursor, on top of everything.
+    platform::drawSpriteOpaque(CursorSprite, g.mouseX, g.mouseY);
 
-    // 9. Present; waits for the vertical blank.
+    // 10. Present; waits for the vertical blank.
     platform::presentFrame();
 }
 
 void runGame(GameState& g) {
     startPresentation(g);
     while (!g.ended) runFrame(g);
-}
-
-void endProgram(GameState& g) {
-    if (g.ended) return;
-    platform::shutDown();
-    g.ended = 1;
-}
-
-void requestRestart(GameState& g) { g.restartPending = 1; }
-
-void playSoundIfOn(const GameState& g, int soundId) {
-    if (g.soundOn == 1) platform::playSound(soundId);
 }

@@ -1,4 +1,4 @@
-// paint.hpp -- the drawing kit of the word pictures: fonts, fitted text, buttons, pills, slots and cards.
+// paint.h -- the drawing kit of the word pictures: fonts, fitted text, buttons, pills, slots and cards.
 #pragma once
 
 #include <cairo.h>

@@ -1,7 +1,7 @@
-// icons.hpp -- the small flat illustrations that head the question and result panels.
+// icons.h -- the small flat illustrations that head the question and result panels.
 #pragma once
 
-#include "paint.hpp"
+#include "paint.h"
 
 namespace art_words {
 

@@ -1,9 +1,9 @@
-// sprites.hpp -- the painters of every world picture, one function per kind of picture.
+// sprites.h -- the painters of every world picture, one function per kind of picture.
 #pragma once
 
 #include <string>
 
-#include "picture.hpp"
+#include "picture.h"
 
 namespace art_world {
 

@@ -1,7 +1,7 @@
-// sheets.hpp -- review sheets: all pictures with their ids, and per-language mock-ups of the dialogs.
+// sheets.h -- review sheets: all pictures with their ids, and per-language mock-ups of the dialogs.
 #pragma once
 
-#include "paint.hpp"
+#include "paint.h"
 
 #include <map>
 #include <memory>

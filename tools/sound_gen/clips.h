@@ -1,14 +1,14 @@
 // The game's 18 sound clips: their file formats and the recipes that synthesise them.
 #pragma once
 
-#include "dsp.hpp"
-#include "wav_file.hpp"
+#include "dsp.h"
+#include "wav_file.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-namespace quarvex::sound {
+namespace sound_gen {
 
 struct ClipInfo {
     int id;
@@ -30,4 +30,4 @@ StereoBuffer renderClip(int id);
 // The complete WAV file of clip `id`.
 std::vector<std::uint8_t> clipFile(int id);
 
-}  // namespace quarvex::sound
+}  // namespace sound_gen

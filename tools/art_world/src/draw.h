@@ -1,9 +1,9 @@
-// draw.hpp -- the shared look of the world pictures: colours, outlines, gradients and common shapes.
+// draw.h -- the shared look of the world pictures: colours, outlines, gradients and common shapes.
 #pragma once
 
 #include <cairo.h>
 
-#include "picture.hpp"
+#include "picture.h"
 
 namespace art_world {
 

@@ -1,9 +1,9 @@
-// pictures.hpp -- the catalogue of word pictures, by sprite id, and how each one is painted.
+// pictures.h -- the catalogue of word pictures, by sprite id, and how each one is painted.
 #pragma once
 
-#include "layout.hpp"
-#include "paint.hpp"
-#include "wording.hpp"
+#include "layout.h"
+#include "paint.h"
+#include "wording.h"
 
 #include <functional>
 #include <memory>

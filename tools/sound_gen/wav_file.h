@@ -1,14 +1,14 @@
 // Encoding of rendered clips as PCM WAV files (16- or 24-bit, mono or stereo, optional JUNK/iXML).
 #pragma once
 
-#include "dsp.hpp"
+#include "dsp.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-namespace quarvex::sound {
+namespace sound_gen {
 
 struct WavFormat {
     int channels = 2;       // 1 = mono (the two sides are averaged), 2 = stereo
@@ -24,4 +24,4 @@ std::vector<std::uint8_t> encodeWav(const StereoBuffer& buf, const WavFormat& fo
 
 void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
-}  // namespace quarvex::sound
+}  // namespace sound_gen

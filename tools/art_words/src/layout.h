@@ -1,11 +1,11 @@
-// layout.hpp -- where the game draws its live elements over the dialogs, and where our slots sit.
+// layout.h -- where the game draws its live elements over the dialogs, and where our slots sit.
 //
 // Positions are those the game uses: x is relative to the panel's left edge, y is a window row.
 // The panel itself is drawn at window row 9, so a panel pixel row is the window row minus 9.
 #pragma once
 
-#include "paint.hpp"
-#include "wording.hpp"
+#include "paint.h"
+#include "wording.h"
 
 #include <vector>
 

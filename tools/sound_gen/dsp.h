@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace quarvex::sound {
+namespace sound_gen {
 
 inline constexpr double kPi = 3.14159265358979323846;
 
@@ -87,4 +87,4 @@ double rmsOf(const StereoBuffer& buf);
 // RMS of the loudest window of `seconds` (both sides together).
 double loudestWindowRms(const StereoBuffer& buf, double seconds);
 
-}  // namespace quarvex::sound
+}  // namespace sound_gen

@@ -1,4 +1,4 @@
-// picture.hpp -- a picture being painted: a cairo surface, its pixels, and reading and writing it as PNG.
+// picture.h -- a picture being painted: a cairo surface, its pixels, and reading and writing it as PNG.
 #pragma once
 
 #include <cairo.h>

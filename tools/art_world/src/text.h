@@ -1,11 +1,11 @@
-// text.hpp -- the game's bold lettering for the world pictures: DejaVu faces, glyph checks, fitting and painting.
+// text.h -- the game's bold lettering for the world pictures: DejaVu faces, glyph checks, fitting and painting.
 #pragma once
 
 #include <cairo.h>
 
 #include <string>
 
-#include "draw.hpp"
+#include "draw.h"
 
 namespace art_world {
 

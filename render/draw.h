@@ -1,0 +1,10 @@
+// draw.h -- the two drawing helpers of the scene and the dialogs: a sprite, and a number in digits.
+#pragma once
+
+#include <cstdint>
+
+// Draws a sprite with its opacity kept within 0..255.
+void drawPicture(int id, int x, int y, int opacity = 255);
+// Draws value in count digits, most significant first: digit i at (left + x[i], y), with the
+// sprite digitBase + digit (LargeDigitBase or SmallDigitBase).
+void drawNumber(int32_t value, const int* x, int count, int left, int y, int digitBase);
