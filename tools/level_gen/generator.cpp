@@ -7,7 +7,7 @@
 
 #include "solver.h"
 
-namespace lg {
+namespace level_gen {
 
 namespace {
 
@@ -996,4 +996,4 @@ std::optional<Candidate> climbFrom(const Rows& level, const GenParams& g) {
     return climbAndFinish(room, searchBack(room, g, rng, false), g, rng);
 }
 
-}  // namespace lg
+}  // namespace level_gen

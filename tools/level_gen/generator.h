@@ -9,7 +9,10 @@
 
 #include "puzzle.h"
 
-namespace lg {
+namespace level_gen {
+
+// The generator works in the solver's terms: boards, puzzles and solutions.
+using namespace level_solver;
 
 enum class Style { Rooms, Blocks, TwoRooms, Tunnels, Tiles, Count };
 const char* styleName(Style s);
@@ -74,4 +77,4 @@ std::string shapeKey(const Rows& rows);
 // The share of the room's floor the two rooms have in common at their best overlay, 0..1.
 double shapeLikeness(const Rows& a, const Rows& b);
 
-}  // namespace lg
+}  // namespace level_gen

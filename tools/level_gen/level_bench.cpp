@@ -17,7 +17,7 @@
 #include "measure.h"
 #include "solver.h"
 
-using namespace lg;
+using namespace level_gen;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "tools/level_pack/level_source.h"
 
-namespace lg {
+namespace level_gen {
 
 std::vector<LevelText> readLevelFile(const std::string& path, std::string& error) {
     std::ifstream in(path);
@@ -51,4 +51,4 @@ bool writeLevelFile(const std::string& path, const std::string& heading, const s
     return static_cast<bool>(out);
 }
 
-}  // namespace lg
+}  // namespace level_gen

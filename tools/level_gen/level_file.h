@@ -7,7 +7,10 @@
 
 #include "puzzle.h"
 
-namespace lg {
+namespace level_gen {
+
+// The generator works in the solver's terms: boards, puzzles and solutions.
+using namespace level_solver;
 
 struct LevelText {
     int number = 0;
@@ -21,4 +24,4 @@ struct LevelText {
 std::vector<LevelText> readLevelFile(const std::string& path, std::string& error);
 bool writeLevelFile(const std::string& path, const std::string& heading, const std::vector<LevelText>& levels);
 
-}  // namespace lg
+}  // namespace level_gen

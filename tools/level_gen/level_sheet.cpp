@@ -8,7 +8,7 @@
 #include "level_file.h"
 #include "measure.h"
 
-using namespace lg;
+using namespace level_gen;
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "solver.h"
 
-namespace lg {
+namespace level_gen {
 
 double combinedScore(const Measure& m) {
     // Box changes say most about how much planning a level takes; the length of the solution
@@ -86,4 +86,4 @@ int32_t valueFor(int set, double difficulty) {
     return lo;
 }
 
-}  // namespace lg
+}  // namespace level_gen

@@ -6,7 +6,10 @@
 
 #include "puzzle.h"
 
-namespace lg {
+namespace level_gen {
+
+// The generator works in the solver's terms: boards, puzzles and solutions.
+using namespace level_solver;
 
 struct Measure {
     int pushes = 0;
@@ -27,4 +30,4 @@ int32_t valueFor(int set, double difficulty);
 constexpr int32_t kClassicLow = 40000, kClassicHigh = 133400;
 constexpr int32_t kQuarvexLow = 27043, kQuarvexHigh = 144084;
 
-}  // namespace lg
+}  // namespace level_gen

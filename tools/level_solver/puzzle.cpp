@@ -1,7 +1,7 @@
 // puzzle.cpp -- reading a level's grid into the padded form, reachability and walking paths.
 #include "puzzle.h"
 
-namespace lg {
+namespace level_solver {
 
 bool Puzzle::read(const Rows& rows) {
     *this = Puzzle{};
@@ -102,4 +102,4 @@ std::string walkPath(const Puzzle& p, const Cells& boxes, int from, int to, bool
     return std::string(keys.rbegin(), keys.rend());
 }
 
-}  // namespace lg
+}  // namespace level_solver

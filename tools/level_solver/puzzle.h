@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace lg {
+namespace level_solver {
 
 constexpr int kCols = 19, kRows = 10;          // the play area
 constexpr int kW = kCols + 2, kH = kRows + 2;  // with the ring around it
@@ -108,4 +108,4 @@ private:
 // and `ok` tells a zero-length walk from a missing one.
 std::string walkPath(const Puzzle& p, const Cells& boxes, int from, int to, bool& ok);
 
-}  // namespace lg
+}  // namespace level_solver

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <queue>
 
-namespace lg {
+namespace level_solver {
 
 namespace {
 
@@ -425,4 +425,4 @@ Solution solve(const Puzzle& p, const SolveOptions& options) {
     return solveFrom(a, p.boxes, p.player, options);
 }
 
-}  // namespace lg
+}  // namespace level_solver

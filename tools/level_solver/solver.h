@@ -9,7 +9,7 @@
 
 #include "puzzle.h"
 
-namespace lg {
+namespace level_solver {
 
 constexpr int kNoWay = 1000;  // lower bound of a position no sequence of pushes can solve
 constexpr int kMaxSearchBoxes = 16;  // the matching's table size; more boxes are not searched
@@ -80,4 +80,4 @@ std::vector<Push> pushesOf(const Puzzle& p, const std::string& keys);
 // The same solution found by a search, or replayed from key presses.
 Solution replayed(const Puzzle& p, const std::string& keys);
 
-}  // namespace lg
+}  // namespace level_solver

@@ -53,7 +53,7 @@ constexpr char helpText[] =
 
 struct Options {
     std::vector<std::string> files;
-    size_t budget = lg::SolveOptions{}.maxNodes;
+    size_t budget = level_solver::SolveOptions{}.maxNodes;
     bool solve = false;
 };
 
@@ -180,37 +180,37 @@ std::vector<std::pair<int, int>> openEdge(const BoardCells& cells, const Census&
     return edge;
 }
 
-lg::Puzzle puzzleOf(const BoardCells& cells) {
-    lg::Rows rows;
+level_solver::Puzzle puzzleOf(const BoardCells& cells) {
+    level_solver::Rows rows;
     for (int row = 1; row <= designRows; ++row)
         for (int column = 1; column <= designColumns; ++column)
             rows[static_cast<size_t>(row - 1)].push_back(notationCharacter(cellOf(cells, column, row)));
-    lg::Puzzle p;
+    level_solver::Puzzle p;
     p.read(rows);
     return p;
 }
 
 // An uncovered goal the character can never walk to: no push can ever cover it.
-bool goalOutOfReach(const BoardCells& cells, const lg::Puzzle& p) {
+bool goalOutOfReach(const BoardCells& cells, const level_solver::Puzzle& p) {
     for (int row = 1; row <= designRows; ++row)
         for (int column = 1; column <= designColumns; ++column)
-            if (cellOf(cells, column, row) == Goal && p.wall[lg::cellAt(column, row)]) return true;
+            if (cellOf(cells, column, row) == Goal && p.wall[level_solver::cellAt(column, row)]) return true;
     return false;
 }
 
 // The search, with a progress line on a terminal once it has run for a second.
-lg::Solution search(const lg::Puzzle& p, size_t budget, std::ostream& err, bool terminal) {
-    lg::SolveOptions options;
+level_solver::Solution search(const level_solver::Puzzle& p, size_t budget, std::ostream& err, bool terminal) {
+    level_solver::SolveOptions options;
     options.maxNodes = budget;
-    if (!terminal) return lg::solve(p, options);
+    if (!terminal) return level_solver::solve(p, options);
     std::atomic<size_t> positions{0};
     options.progress = &positions;
-    lg::Solution result;
+    level_solver::Solution result;
     std::mutex lock;
     std::condition_variable finished;
     bool done = false;
     std::thread worker([&] {
-        lg::Solution s = lg::solve(p, options);
+        level_solver::Solution s = level_solver::solve(p, options);
         const std::lock_guard<std::mutex> hold(lock);
         result = std::move(s);
         done = true;
@@ -397,9 +397,9 @@ std::string unsearchable(const InputFile& file, const InputLevel& level, int& li
     if (census.characters.size() != 1)
         return census.characters.empty() ? "the level has no character"
                                          : "the level has " + std::to_string(census.characters.size()) + " characters";
-    if (census.boxes > lg::kMaxSearchBoxes)
+    if (census.boxes > level_solver::kMaxSearchBoxes)
         return "the level has " + std::to_string(census.boxes) + " boxes; the solver searches levels of up to " +
-               std::to_string(lg::kMaxSearchBoxes);
+               std::to_string(level_solver::kMaxSearchBoxes);
     return {};
 }
 
@@ -418,16 +418,16 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
             status = exitError;
             continue;
         }
-        const lg::Puzzle p = puzzleOf(*level.cells);
-        const lg::Solution s = goalOutOfReach(*level.cells, p) ? lg::Solution{lg::Outcome::Unsolvable, {}, {}, 0, 0}
+        const level_solver::Puzzle p = puzzleOf(*level.cells);
+        const level_solver::Solution s = goalOutOfReach(*level.cells, p) ? level_solver::Solution{level_solver::Outcome::Unsolvable, {}, {}, 0, 0}
                                                               : search(p, options.budget, err, terminal);
-        if (s.outcome == lg::Outcome::Solved && s.moves.empty()) {
+        if (s.outcome == level_solver::Outcome::Solved && s.moves.empty()) {
             out << "solution (none needed: no goal is uncovered)\n";
-        } else if (s.outcome == lg::Outcome::Solved) {
+        } else if (s.outcome == level_solver::Outcome::Solved) {
             out << "solution " << s.moves << "\n"
                 << "moves " << s.moves.size() << ", pushes " << s.pushes.size() << ", box changes " << s.boxChanges
                 << " (" << s.nodes << " positions searched)\n";
-        } else if (s.outcome == lg::Outcome::Unsolvable) {
+        } else if (s.outcome == level_solver::Outcome::Unsolvable) {
             out << "no solution\n";
             status = std::max(status, exitProblems);
         } else {
@@ -486,12 +486,12 @@ std::vector<std::pair<int, std::string>> problemsOf(const InputFile& file, const
         if (!why.empty()) {
             problems.push_back({line, "not searched: " + why});
         } else {
-            const lg::Puzzle p = puzzleOf(cells);
-            const lg::Outcome outcome =
-                goalOutOfReach(cells, p) ? lg::Outcome::Unsolvable : search(p, options.budget, err, terminal).outcome;
-            if (outcome == lg::Outcome::Unsolvable)
+            const level_solver::Puzzle p = puzzleOf(cells);
+            const level_solver::Outcome outcome =
+                goalOutOfReach(cells, p) ? level_solver::Outcome::Unsolvable : search(p, options.budget, err, terminal).outcome;
+            if (outcome == level_solver::Outcome::Unsolvable)
                 problems.push_back({level.line, "unsolvable: no sequence of pushes covers every goal"});
-            else if (outcome == lg::Outcome::GaveUp)
+            else if (outcome == level_solver::Outcome::GaveUp)
                 problems.push_back({level.line, "not solved within " + std::to_string(options.budget) +
                                                     " positions: whether it can be solved is not known"});
         }
