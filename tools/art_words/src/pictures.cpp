@@ -2,6 +2,7 @@
 #include "pictures.h"
 
 #include "icons.h"
+#include "render/language.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,30 +16,28 @@ namespace {
 std::size_t at(Lang lang) { return static_cast<std::size_t>(languageIndex(lang)); }
 
 // ---------------------------------------------------------------------------------------------
-// Sprite ids per language.
+// Sprite ids per language: the game's own language packs say which picture shows each role, so
+// the pictures are painted under the ids the game draws them by.
 
-const int yesIds[6] = {171, 175, 179, 183, 187, 189};
-const int noIds[6] = {173, 177, 181, 185, 191, 193};
-const int continueIds[6] = {207, 209, 211, 213, 215, 209};
-const int classicIds[6] = {287, 293, 294, 295, 296, 297};
-const int saveIds[6] = {323, 325, 326, 327, 328, 329};
-const int loadIds[6] = {324, 330, 331, 332, 333, 334};
+const LanguagePack& pack(Lang lang) { return languagePack(languageIndex(lang) + 1); }
 
 }  // namespace
 
-int yesId(Lang lang, bool pressed) { return yesIds[at(lang)] + (pressed ? 1 : 0); }
-int noId(Lang lang, bool pressed) { return noIds[at(lang)] + (pressed ? 1 : 0); }
-int startId(Lang lang, bool pressed) { return 195 + 2 * languageIndex(lang) + (pressed ? 1 : 0); }
-int continueId(Lang lang, bool pressed) { return continueIds[at(lang)] + (pressed ? 1 : 0); }
-int randomId(Lang lang) { return 220 + languageIndex(lang); }
-int classicId(Lang lang) { return classicIds[at(lang)]; }
-int quarvexId(Lang lang) { return lang == Lang::Russian ? 289 : 288; }
-int editorId(Lang lang) { return lang == Lang::French ? 291 : lang == Lang::Russian ? 292 : 290; }
-int panelId(Lang lang, Dialog dialog) { return 2000 + 10 * languageIndex(lang) + static_cast<int>(dialog); }
-int saveId(Lang lang) { return saveIds[at(lang)]; }
-int loadId(Lang lang) { return loadIds[at(lang)]; }
-int toolbarLabelId(Lang lang, int role) { return 227 + 10 * languageIndex(lang) + role; }
-int paletteLabelId(Lang lang, int role) { return 337 + 8 * languageIndex(lang) + role; }
+int yesId(Lang lang, bool pressed) { return pressed ? pack(lang).yesButtonPressed : pack(lang).yesButton; }
+int noId(Lang lang, bool pressed) { return pressed ? pack(lang).noButtonPressed : pack(lang).noButton; }
+int startId(Lang lang, bool pressed) { return pressed ? pack(lang).startButtonPressed : pack(lang).startButton; }
+int continueId(Lang lang, bool pressed) {
+    return pressed ? pack(lang).continueButtonPressed : pack(lang).continueButton;
+}
+int randomId(Lang lang) { return pack(lang).randomLabel; }
+int classicId(Lang lang) { return pack(lang).classicLabel; }
+int quarvexId(Lang lang) { return pack(lang).quarvexLabel; }
+int editorId(Lang lang) { return pack(lang).editorLabel; }
+int panelId(Lang lang, Dialog dialog) { return pack(lang).panelBase + static_cast<int>(dialog); }
+int saveId(Lang lang) { return pack(lang).saveLabel; }
+int loadId(Lang lang) { return pack(lang).loadLabel; }
+int toolbarLabelId(Lang lang, int role) { return pack(lang).toolbarLabelBase + role; }
+int paletteLabelId(Lang lang, int role) { return pack(lang).paletteLabelBase + role; }
 
 std::string spriteFileName(int id) {
     char name[16];
