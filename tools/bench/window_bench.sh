@@ -43,7 +43,9 @@ click_phase() {
 # in every direction, then the pointer moving over the level, which changes every frame, the level
 # selection sliding in again, and (below) the first use of pictures and painting in the editor.
 echo "game launch $(now)" >>"$phases"
-SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_STARTUP_REPORT=1 QUARVEX_FRAME_REPORT="$workdir/game.log" \
+# The frame log lets the key and click helpers wait on the game's own frames.
+SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_STARTUP_REPORT=1 QUARVEX_FRAME_LOG=1 \
+    QUARVEX_FRAME_REPORT="$workdir/game.log" \
     taskset -c "$cores" "$QUARVEX" >"$workdir/game.out" 2>"$workdir/game.err" &
 game_pid=$!
 id=$(find_window)
@@ -54,14 +56,14 @@ press_key Escape
 xdotool mousemove --window "$id" 5 660  # where nothing reacts to it (over the board a mark pulses)
 sleep 2
 phase game level-rest 4
-# Seed 1's level starts the character below a box in a narrow passage: three steps up push it
-# onto the goals, a fourth pushes the box beside it one cell up (both stay free to move), and the
-# rest walk the little room to the right and left, up and down, every step onto a free cell. One
+# Seed 1's level (Quarvex 91) starts the character left of a box with a goal behind it: the first
+# step pushes it home, and the rest walk down into the room below and round a square of four
+# cells, every step onto a free cell and none into a dead position (found with the simulator). One
 # press a step, each after the last step has ended (a step takes 13 frames; a press during a step
 # is not taken), so that the character walks in every frame but a few.
 from=$(now)
-for key in Up Up Up Right Up Down Left Left Up Down Right Right Up Down Left Left Right Right Up Down \
-    Left Left Right Right Up Down Left; do
+for key in Right Down Right Right Down Down Right Right Down Down Right Right Up Left Down Right Up Left \
+    Down Right Up Left Down Right Up Left Down; do
     xdotool keydown "$key"
     sleep 0.05
     xdotool keyup "$key"
