@@ -27,6 +27,8 @@ struct FrameRecord {
 };
 
 std::string reportPath;
+bool logWanted = false;       // QUARVEX_FRAME_LOG=1
+unsigned long framesLogged = 0;
 int64_t startNs = 0;
 int64_t slotNs = 0;
 std::vector<FrameRecord> frames;
@@ -40,6 +42,8 @@ int64_t nanoseconds(clockid_t clock) {
 }  // namespace
 
 void startFrameReport() {
+    const char* log = std::getenv("QUARVEX_FRAME_LOG");
+    logWanted = log != nullptr && std::string(log) == "1";
     const char* path = std::getenv("QUARVEX_FRAME_REPORT");
     if (path == nullptr || *path == '\0') return;
     reportPath = path;
@@ -52,6 +56,10 @@ void markFrameSlot() {
 }
 
 void noteFrame(bool drawn) {
+    if (logWanted) {
+        std::printf("quarvex: frame %lu\n", ++framesLogged);
+        std::fflush(stdout);
+    }
     if (reportPath.empty()) return;
     const int64_t now = nanoseconds(CLOCK_REALTIME);
     rusage usage{};

@@ -1,13 +1,16 @@
-// frame_report.h -- the frame log of the real window for the benchmarks (QUARVEX_FRAME_REPORT=FILE).
+// frame_report.h -- the frame logs of the real window: the benchmarks' record of every frame
+// (QUARVEX_FRAME_REPORT=FILE), and a line on standard output after each frame (QUARVEX_FRAME_LOG=1),
+// so that the tests of the real window wait on the game's own frames rather than on the clock.
 #pragma once
 
 namespace sdlplatform {
 
-// Starts the log when QUARVEX_FRAME_REPORT names a file; otherwise the calls below do nothing.
+// Reads which logs are wanted; the calls below do nothing for a log that is not.
 void startFrameReport();
 // The frame's turn has come (the pacing let it go): from here on it is shown.
 void markFrameSlot();
-// One frame done: when its turn came, when it was on screen, and the process's processor time
+// One frame done (also one that showed the same picture and was not drawn again): the line
+// "quarvex: frame N", and when its turn came, when it was on screen, and the process's processor time
 // so far, the pixels held as textures and the peak resident memory; drawn is false when the frame
 // showed the same picture as the last and was not drawn again.
 void noteFrame(bool drawn);

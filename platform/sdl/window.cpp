@@ -147,20 +147,6 @@ void reportStartUp() {
     std::fflush(stdout);
 }
 
-// Frame log (QUARVEX_FRAME_LOG=1): "quarvex: frame N" on standard output at the end of each frame
-// (also one that showed the same picture and was not drawn again), so that the tests of the real
-// window wait on the game's own frames rather than on the clock.
-void logFrameShown() {
-    static const bool wanted = [] {
-        const char* v = std::getenv("QUARVEX_FRAME_LOG");
-        return v != nullptr && std::string(v) == "1";
-    }();
-    static unsigned long shown = 0;
-    if (!wanted) return;
-    std::printf("quarvex: frame %lu\n", ++shown);
-    std::fflush(stdout);
-}
-
 // Drivers that show nothing: used only when SDL_VIDEODRIVER names them. SDL would fall back on
 // one when no display can be opened, and the game would run unseen until it is killed.
 bool showsNothing(const char* driver) {
@@ -404,7 +390,6 @@ void presentFrame() {
         sdlplatform::keepWithinMaximumNow();
         sdlplatform::markFrameSlot();
         sdlplatform::noteFrame(false);
-        sdlplatform::logFrameShown();
         return;
     }
     sdlplatform::repaintWanted = false;
@@ -426,7 +411,6 @@ void presentFrame() {
     if (!sdlplatform::pacing.selfPaced) sdlplatform::pacing.nextFrame = sdlplatform::Clock::now() + sdlplatform::pacing.period;
     sdlplatform::noteFrame(true);
     if (!sdlplatform::firstFrameShown) sdlplatform::reportStartUp();
-    sdlplatform::logFrameShown();
 }
 
 }  // namespace platform
