@@ -7,6 +7,8 @@
 // (the largest first: another language's words, another background) are let go and made again,
 // like the first time, when next drawn. The calls of a frame are collected and drawn when it is
 // presented, so that a frame equal to the one on screen need not be drawn again.
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -230,6 +232,9 @@ bool frameListChanged() {
     // Before the new ones are made, so that the memory let go serves them.
     if (heldBytes + coming > textureBudget && (coming > 0 || frameNumber % 60 == 0)) letGoOfResting(coming);
     if (!decodeBatch.empty()) {
+        // The last frames' drawing memory, kept for the next frame, goes back before the decoded
+        // pixels and new textures arrive, so that it does not add to them.
+        malloc_trim(0);
         platform::decodeAhead(decodeBatch.data(), decodeBatch.size());
         for (Image* image : batchImages) makeTexture(*image);
         platform::waitForPreparedPictures();

@@ -277,6 +277,11 @@ void startServices() {
     // and hands them back when freed: else the allocator, after the first such block is freed,
     // keeps the later ones in its heap, where the freed pixels stay resident.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Software OpenGL (llvmpipe) fills some megabytes of small blocks with each frame's drawing and
+    // frees them once it is drawn. Fixing the threshold above also fixed the heap's trimming at
+    // 128 KB: the heap gave those pages back after every frame and took them anew, zeroed, for
+    // the next. It keeps them now; the frames that decode pictures give them back first.
+    mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
     sdlplatform::startFrameReport();
     std::random_device entropy;
     uint64_t seed = (static_cast<uint64_t>(entropy()) << 32) ^ entropy() ^
