@@ -26,6 +26,8 @@ struct Clip {
 
 Clip clips[soundCount];
 bool audioOpen = false;
+int deviceRate = 0, deviceChannels = 0;  // what the device opened with
+Uint16 deviceFormat = 0;
 std::thread opener;
 std::atomic<bool> openerDone{false};
 
@@ -33,6 +35,7 @@ void openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
             Mix_AllocateChannels(soundCount);
+            if (Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels) == 0) deviceRate = 0;
             audioOpen = true;
         } else {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -52,6 +55,36 @@ void freeChunk(int id) {
     c.chunkSize = 0;
 }
 
+uint32_t littleEndian32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+
+// A clip already in the device's own form (PCM, 16 bits, stereo at the device's rate) is played
+// straight from the program's data: a chunk over its samples, with nothing decoded or copied.
+// Null for any other clip.
+Mix_Chunk* chunkInPlace(const uint8_t* wav, size_t size) {
+    if (deviceRate <= 0 || deviceFormat != AUDIO_S16LSB || deviceChannels != 2) return nullptr;
+    if (size < 12 || SDL_memcmp(wav, "RIFF", 4) != 0 || SDL_memcmp(wav + 8, "WAVE", 4) != 0) return nullptr;
+    bool deviceForm = false;
+    for (size_t at = 12; at + 8 <= size;) {
+        const uint32_t length = littleEndian32(wav + at + 4);
+        const uint8_t* body = wav + at + 8;
+        if (length > size - at - 8) return nullptr;
+        if (SDL_memcmp(wav + at, "fmt ", 4) == 0) {
+            if (length < 16) return nullptr;
+            const auto half = [body](int i) { return body[i] | body[i + 1] << 8; };
+            deviceForm = half(0) == 1 && half(2) == 2 && littleEndian32(body + 4) == static_cast<uint32_t>(deviceRate) &&
+                         half(12) == 4 && half(14) == 16;
+        } else if (SDL_memcmp(wav + at, "data", 4) == 0) {
+            // The mixer only reads the samples: the program's data stays as it is.
+            return deviceForm ? Mix_QuickLoad_RAW(const_cast<uint8_t*>(body), length / 4 * 4) : nullptr;
+        }
+        at += 8 + length + (length & 1);
+    }
+    return nullptr;
+}
+
 // Makes the mixer's chunk match what the game asked for. Loading the same data again (a restart)
 // keeps the chunk.
 void apply(int id) {
@@ -61,9 +94,11 @@ void apply(int id) {
         freeChunk(id);
         if (c.data == nullptr || c.size == 0) return;
         // SDL reads PCM WAV of 8, 16, 24 and 32 bits and skips the chunks it does not know (JUNK,
-        // iXML); the mixer converts each clip to the device's rate and format once, here.
-        SDL_RWops* in = SDL_RWFromConstMem(c.data, static_cast<int>(c.size));
-        c.chunk = in != nullptr ? Mix_LoadWAV_RW(in, 1) : nullptr;
+        // iXML); the mixer converts each clip of another form to the device's rate and format
+        // once, here.
+        c.chunk = chunkInPlace(c.data, c.size);
+        SDL_RWops* in = c.chunk == nullptr ? SDL_RWFromConstMem(c.data, static_cast<int>(c.size)) : nullptr;
+        if (in != nullptr) c.chunk = Mix_LoadWAV_RW(in, 1);
         if (c.chunk == nullptr) return;
         c.chunkData = c.data;
         c.chunkSize = c.size;
