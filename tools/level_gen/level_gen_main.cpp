@@ -48,6 +48,7 @@ struct Settings {
     int hardBoxesLo = 0, hardBoxesHi = 0;  // the hard end's boxes, when given (else mostly 8 or 9)
     double hardFloor = 5.0;      // the hard end's floor cells per box the room is walled up to
     int hardGrow = 0;            // boxes the hard end's climb may add
+    double hardChangeWeight = 2.0;  // a box change in the hard end's climb, in pushes
     std::string poolOut;               // a folder: every hard candidate is written there as it is made
     std::vector<std::string> poolsIn;  // folders of such candidates that join the hard pool
     int climbOn = 0;  // the hardest candidates of the pool folders that climb on
@@ -124,7 +125,7 @@ GenParams hardParamsFor(int set, uint64_t seed, const Settings& s) {
     g.clusterGoals = rng() & 1;
     g.climbSteps = s.hardClimb;
     g.fewestChanges = true;
-    g.changeWeight = 2.0;
+    g.changeWeight = s.hardChangeWeight;
     g.floorTarget = static_cast<int>(std::lround(s.hardFloor * g.boxes)) + 4;
     g.fillSteps = 12;
     g.pullNodes = s.hardPull;
@@ -465,8 +466,13 @@ bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std:
     std::erase_if(pool, [&](const Scored& c) { return c.c.serial || c.m.score <= anchor.m.score; });
     // The hardest of the pool: as many as the places, more when alike rooms leave too few. Here
     // hardest means long and full of box changes both, the way an experienced player meets a
-    // level, and full of traps: the share of 100 pushes, of 40 box changes and of a trap rate of 50%.
-    auto hardness = [](const Scored& x) { return x.m.pushes / 100.0 + x.m.boxChanges / 40.0 + x.m.trapRate / 0.5; };
+    // level, and full of traps: the share of 100 pushes, of 40 box changes and of a trap rate of
+    // 50%, each counted up to the whole, so that a level far past one of them does not crowd out
+    // one that reaches all three.
+    auto hardness = [](const Scored& x) {
+        return std::min(1.0, x.m.pushes / 100.0) + std::min(1.0, x.m.boxChanges / 40.0) +
+               std::min(1.0, x.m.trapRate / 0.5);
+    };
     std::sort(pool.begin(), pool.end(), [&](const Scored& a, const Scored& b) {
         return hardness(a) != hardness(b) ? hardness(a) > hardness(b) : a.key < b.key;
     });
@@ -526,6 +532,8 @@ int main(int argc, char** argv) {
             s.hardBoxesHi = std::clamp(n == 2 ? hi : lo, s.hardBoxesLo, kMostBoxes);
         } else if (!std::strcmp(argv[i], "--hard-grow"))
             s.hardGrow = std::clamp(std::atoi(next()), 0, kMostBoxes);
+        else if (!std::strcmp(argv[i], "--hard-change-weight"))
+            s.hardChangeWeight = std::clamp(std::atof(next()), 0.0, 10.0);
         else if (!std::strcmp(argv[i], "--hard-floor"))
             s.hardFloor = std::clamp(std::atof(next()), 3.0, 12.0);
         else if (!std::strcmp(argv[i], "--only-set"))
@@ -534,7 +542,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "usage: level_gen [--root DIR] [--attempts N] [--hard-attempts N] [--keep N] "
                          "[--hard-end-only] [--threads N] [--seed N] [--hard-positions N] [--hard-steps N] "
-                         "[--pool-out DIR] [--pool-in DIR]... [--only-set 1|2] [--climb-on N] [--hard-boxes LO-HI] [--hard-floor F] [--hard-grow N]\n");
+                         "[--pool-out DIR] [--pool-in DIR]... [--only-set 1|2] [--climb-on N] [--hard-boxes LO-HI] [--hard-floor F] [--hard-grow N] [--hard-change-weight W]\n");
             return 2;
         }
     }
