@@ -183,7 +183,7 @@ TEST(LevelStore, TheLastTwentyLevelsOfEachSetAreCrowdedAndLong) {
             crowded += std::count(cells, cells + 190, Box) + std::count(cells, cells + 190, BoxOnGoal) >= 8;
         }
         std::sort(pushes.begin(), pushes.end());
-        EXPECT_GE(pushes[10], 70);
+        EXPECT_GE(pushes[10], 85);
         EXPECT_GE(crowded, 10);
     }
 }

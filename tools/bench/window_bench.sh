@@ -56,14 +56,14 @@ press_key Escape
 xdotool mousemove --window "$id" 5 660  # where nothing reacts to it (over the board a mark pulses)
 sleep 2
 phase game level-rest 4
-# Seed 1's level (Quarvex 91) starts the character left of a box with a goal behind it: the first
-# step pushes it home, and the rest walk down into the room below and round a square of four
-# cells, every step onto a free cell and none into a dead position (found with the simulator). One
-# press a step, each after the last step has ended (a step takes 13 frames; a press during a step
-# is not taken), so that the character walks in every frame but a few.
+# Seed 1's level (Quarvex 91) starts the character in a nook left of the room: the keys walk and
+# push in every direction, every step onto a free cell or pushing a box onto one, none into a
+# position the game reports as lost (found with the simulator). One press a step, each after the
+# last step has ended (a step takes 13 frames; a press during a step is not taken), so that the
+# character walks in every frame but a few.
 from=$(now)
-for key in Right Down Right Right Down Down Right Right Down Down Right Right Up Left Down Right Up Left \
-    Down Right Up Left Down Right Up Left Down; do
+for key in Left Down Left Down Right Up Up Right Left Down Down Right Down Left Up Up Up Right Left Down Down \
+    Right Right Left Left Up Left; do
     xdotool keydown "$key"
     sleep 0.05
     xdotool keyup "$key"

@@ -2,6 +2,7 @@
 #include "generator.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <unordered_set>
 
@@ -419,6 +420,19 @@ std::vector<PullNode> solvedRoots(const Puzzle& p) {
 // How often the pulled box changes on the way from a node back to its root.
 int pathChanges(const std::vector<PullNode>& nodes, size_t i) { return nodes[i].changes; }
 
+// The way from a node back to its root as pushes, in the order they are played: each pull
+// undone. From a search that saw every position it is a solution with the fewest pushes.
+std::vector<Push> pushesBack(const std::vector<PullNode>& nodes, size_t i) {
+    std::vector<Push> pushes;
+    for (size_t k = i; nodes[k].depth > 0; k = nodes[k].parent) {
+        const PullNode& n = nodes[k];
+        uint8_t dir = 0;
+        while (n.moved + kDir[dir] != n.origin) ++dir;
+        pushes.push_back({n.moved, dir});
+    }
+    return pushes;
+}
+
 // Up to `count` nodes of one depth, those with most box changes first: of the whole layer, or
 // of 400 taken at random.
 std::vector<size_t> bestOfLayer(const std::vector<PullNode>& nodes, int depth, size_t count, Rng& rng, bool whole) {
@@ -822,6 +836,8 @@ std::optional<Room> makeRoom(const GenParams& g, Rng& rng) {
 
 struct Backward {
     std::vector<PullNode> starts;  // the best start positions found, best first
+    // For the first starts, when every position was seen: their ways back, the fewest pushes.
+    std::vector<std::vector<Push>> ways;
     int depth = 0;
     int changes = 0;
     bool complete = false;  // every position of the room was seen
@@ -835,7 +851,10 @@ Backward searchBack(const Room& room, const GenParams& g, Rng& rng, bool extend)
     const int deepest = nodes.back().depth;
     const int wanted = std::max(1, static_cast<int>(std::lround(deepest * g.depthShare)));
     const std::vector<size_t> picks = bestOfLayer(nodes, wanted, 3, rng, g.fewestChanges);
-    for (size_t i : picks) out.starts.push_back(nodes[i]);
+    for (size_t i : picks) {
+        out.starts.push_back(nodes[i]);
+        if (out.complete) out.ways.push_back(pushesBack(nodes, i));
+    }
     out.depth = wanted;
     out.changes = picks.empty() ? 0 : pathChanges(nodes, picks.front());
     // The search stopped before it ran out of positions: go on backwards from the best one.
@@ -858,7 +877,11 @@ std::optional<Room> mutate(const Room& room, const GenParams& g, Rng& rng, bool 
         const int r = uniform(rng, 1, g.height - 2), c = uniform(rng, 1, g.width - 2);
         const int cell = cellAt(c + 1, r + 1);
         if (wallOnly && !next.shape[r][c]) continue;
-        if (!wallOnly && chance(rng, 0.35)) {
+        if (!wallOnly && static_cast<int>(next.goals.size()) < g.mostBoxes && chance(rng, 0.08)) {
+            // One goal more, and with it a box: more to plan, if the level gets deeper.
+            if (!next.shape[r][c] || std::count(next.goals.begin(), next.goals.end(), cell)) continue;
+            next.goals.push_back(cell);
+        } else if (!wallOnly && chance(rng, 0.35)) {
             if (!next.shape[r][c] || std::count(next.goals.begin(), next.goals.end(), cell)) continue;
             const int which = uniform(rng, 0, static_cast<int>(next.goals.size()) - 1);
             next.goals[which] = cell;
@@ -887,6 +910,23 @@ std::optional<Room> mutate(const Room& room, const GenParams& g, Rng& rng, bool 
 
 namespace {
 
+// The pushes of a way back played from the level's start, with the walks between them.
+Solution wayPlayed(const Puzzle& p, const std::vector<Push>& pushes) {
+    std::string keys;
+    Cells boxes = p.boxes;
+    int player = p.player;
+    for (const Push& push : pushes) {
+        bool ok = false;
+        keys += walkPath(p, boxes, player, push.box - kDir[push.dir], ok);
+        if (!ok) return {};
+        keys.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(kDirKey[push.dir]))));
+        boxes.remove(push.box);
+        boxes.add(push.box + kDir[push.dir]);
+        player = push.box;
+    }
+    return replayed(p, keys);
+}
+
 // The climb from a room and its backward search, then the finishing steps.
 std::optional<Candidate> climbAndFinish(Room room, Backward back, const GenParams& g, Rng& rng) {
     // Hill climbing: keep changes of the room that make its deepest start deeper.
@@ -906,7 +946,8 @@ std::optional<Candidate> climbAndFinish(Room room, Backward back, const GenParam
 
     std::optional<Candidate> best;
     auto rough = [](const Candidate& c) { return 1.5 * c.boxChanges + 5.0 * std::log2(std::max(1, c.pushes)); };
-    for (const PullNode& start : starts) {
+    for (size_t k = 0; k < starts.size(); ++k) {
+        const PullNode& start = starts[k];
         // A random cell of the character's area.
         const Reach area = reachFrom(p, start.boxes, start.player);
         std::vector<int> places;
@@ -915,9 +956,17 @@ std::optional<Candidate> climbAndFinish(Room room, Backward back, const GenParam
         const Rows level = withPieces(rows, p, start.boxes, player);
         Puzzle first;
         first.read(level);
-        SolveOptions options;
-        options.maxNodes = g.solveNodes;
-        const Solution s = solve(first, options);
+        // A search that saw every position already holds a solution with the fewest pushes;
+        // only the walks between the pushes are missing. Otherwise the forward solver finds one
+        // (a deep start of many boxes may be more than it can solve).
+        Solution s;
+        if (k < back.ways.size()) {
+            s = wayPlayed(first, back.ways[k]);
+        } else {
+            SolveOptions options;
+            options.maxNodes = g.solveNodes;
+            s = solve(first, options);
+        }
         if (s.outcome != Outcome::Solved) continue;
         Rows tidy = tidyRows(level, s.moves);
         Puzzle final;
@@ -993,7 +1042,15 @@ std::optional<Candidate> climbFrom(const Rows& level, const GenParams& g) {
     }
     room.goals = p.goals;
     if (!buildRoom(room)) return std::nullopt;
-    return climbAndFinish(room, searchBack(room, g, rng, false), g, rng);
+    // A larger search budget may see more of the room than the one it was made with, a smaller
+    // one less: the climb needs every position seen, so wall up a little first when it does not.
+    Backward back = searchBack(room, g, rng, false);
+    for (int fill = 0; fill < g.fillSteps && !back.complete; ++fill)
+        if (std::optional<Room> next = mutate(room, g, rng, true)) {
+            room = *next;
+            back = searchBack(room, g, rng, false);
+        }
+    return climbAndFinish(room, back, g, rng);
 }
 
 }  // namespace level_gen

@@ -36,6 +36,8 @@ struct GenParams {
     // Many boxes need a tight room for their deepest start to be found.
     int floorTarget = 0;
     int fillSteps = 0;
+    // More than `boxes`: the climb may also add a goal (and so a box), up to this many.
+    int mostBoxes = 0;
     uint64_t seed = 1;
 };
 

@@ -28,6 +28,9 @@ const Rows kClassicFirst = {
 constexpr int32_t kClassicFirstValue = 59033;
 constexpr int kEasyLevels = 5;  // the first levels of a set may be simple one-box-after-the-other ones
 
+// The most boxes a level may have: more are hard to keep track of on a board of this size.
+constexpr int kMostBoxes = 12;
+
 struct Scored {
     Candidate c;
     Measure m;
@@ -42,6 +45,10 @@ struct Settings {
     bool keepFromFiles = false;  // take the first `keep` levels of each set from the level files
     size_t hardPull = 600'000;   // positions the hard end's backward search may store
     int hardClimb = 400;         // the hard end's climb steps
+    int hardBoxesLo = 0, hardBoxesHi = 0;  // the hard end's boxes, when given (else mostly 8 or 9)
+    double hardFloor = 5.0;      // the hard end's floor cells per box the room is walled up to
+    int hardGrow = 0;            // boxes the hard end's climb may add
+    double hardChangeWeight = 2.0;  // a box change in the hard end's climb, in pushes
     std::string poolOut;               // a folder: every hard candidate is written there as it is made
     std::vector<std::string> poolsIn;  // folders of such candidates that join the hard pool
     int climbOn = 0;  // the hardest candidates of the pool folders that climb on
@@ -111,22 +118,24 @@ GenParams hardParamsFor(int set, uint64_t seed, const Settings& s) {
     g.style = pickWeighted<Style>(
         rng, {{Style::Rooms, 3}, {Style::Blocks, 3}, {Style::TwoRooms, 3}, {Style::Tunnels, 2}, {Style::Tiles, 3}});
     g.boxes = pickWeighted<int>(rng, {{7, 1}, {8, 4}, {9, 3}, {10, 1}});
+    if (s.hardBoxesLo > 0) g.boxes = in(s.hardBoxesLo, s.hardBoxesHi);
     g.height = pickWeighted<int>(rng, {{9, 1}, {10, 3}});
     g.width = set == 1 ? in(11, 17) : in(13, 19);
     g.mirrored = in(0, 99) < 15;
     g.clusterGoals = rng() & 1;
     g.climbSteps = s.hardClimb;
     g.fewestChanges = true;
-    g.changeWeight = 2.0;
-    g.floorTarget = 5 * g.boxes + 4;
+    g.changeWeight = s.hardChangeWeight;
+    g.floorTarget = static_cast<int>(std::lround(s.hardFloor * g.boxes)) + 4;
     g.fillSteps = 12;
     g.pullNodes = s.hardPull;
     g.solveNodes = 3'000'000;
+    if (s.hardGrow > 0) g.mostBoxes = std::min(kMostBoxes, g.boxes + s.hardGrow);
     return g;
 }
 
 bool acceptable(const Candidate& c) {
-    if (c.boxes < 2 || c.boxes > 10 || c.pushes < 3 || c.blobs > 6 || hasOpenArea(c.rows)) return false;
+    if (c.boxes < 2 || c.boxes > kMostBoxes || c.pushes < 3 || c.blobs > 6 || hasOpenArea(c.rows)) return false;
     if (c.width < 5 || c.height < 5 || c.squares < 2) return false;  // a bare corridor is no room
     Puzzle p;
     return p.read(c.rows);
@@ -435,6 +444,7 @@ bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std:
             g.width = kCols;
             g.height = kRows;
             g.boxes = kept[static_cast<size_t>(i)].m.boxes;
+            if (s.hardGrow > 0) g.mostBoxes = std::min(kMostBoxes, g.boxes + s.hardGrow);
             return climbFrom(kept[static_cast<size_t>(i)].c.rows, g);
         });
         pool.insert(pool.end(), more.begin(), more.end());
@@ -456,8 +466,13 @@ bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std:
     std::erase_if(pool, [&](const Scored& c) { return c.c.serial || c.m.score <= anchor.m.score; });
     // The hardest of the pool: as many as the places, more when alike rooms leave too few. Here
     // hardest means long and full of box changes both, the way an experienced player meets a
-    // level, and full of traps: the share of 100 pushes, of 40 box changes and of a trap rate of 50%.
-    auto hardness = [](const Scored& x) { return x.m.pushes / 100.0 + x.m.boxChanges / 40.0 + x.m.trapRate / 0.5; };
+    // level, and full of traps: the share of 100 pushes, of 40 box changes and of a trap rate of
+    // 50%, each counted up to the whole, so that a level far past one of them does not crowd out
+    // one that reaches all three.
+    auto hardness = [](const Scored& x) {
+        return std::min(1.0, x.m.pushes / 100.0) + std::min(1.0, x.m.boxChanges / 40.0) +
+               std::min(1.0, x.m.trapRate / 0.5);
+    };
     std::sort(pool.begin(), pool.end(), [&](const Scored& a, const Scored& b) {
         return hardness(a) != hardness(b) ? hardness(a) > hardness(b) : a.key < b.key;
     });
@@ -508,13 +523,26 @@ int main(int argc, char** argv) {
             s.poolsIn.push_back(next());
         else if (!std::strcmp(argv[i], "--climb-on"))
             s.climbOn = std::max(0, std::atoi(next()));
+        else if (!std::strcmp(argv[i], "--hard-boxes")) {
+            // LO-HI, or one count
+            const char* v = next();
+            int lo = 0, hi = 0;
+            const int n = std::sscanf(v, "%d-%d", &lo, &hi);
+            s.hardBoxesLo = std::clamp(lo, 2, kMostBoxes);
+            s.hardBoxesHi = std::clamp(n == 2 ? hi : lo, s.hardBoxesLo, kMostBoxes);
+        } else if (!std::strcmp(argv[i], "--hard-grow"))
+            s.hardGrow = std::clamp(std::atoi(next()), 0, kMostBoxes);
+        else if (!std::strcmp(argv[i], "--hard-change-weight"))
+            s.hardChangeWeight = std::clamp(std::atof(next()), 0.0, 10.0);
+        else if (!std::strcmp(argv[i], "--hard-floor"))
+            s.hardFloor = std::clamp(std::atof(next()), 3.0, 12.0);
         else if (!std::strcmp(argv[i], "--only-set"))
             s.onlySet = std::clamp(std::atoi(next()), 1, 2);
         else {
             std::fprintf(stderr,
                          "usage: level_gen [--root DIR] [--attempts N] [--hard-attempts N] [--keep N] "
                          "[--hard-end-only] [--threads N] [--seed N] [--hard-positions N] [--hard-steps N] "
-                         "[--pool-out DIR] [--pool-in DIR]... [--only-set 1|2] [--climb-on N]\n");
+                         "[--pool-out DIR] [--pool-in DIR]... [--only-set 1|2] [--climb-on N] [--hard-boxes LO-HI] [--hard-floor F] [--hard-grow N] [--hard-change-weight W]\n");
             return 2;
         }
     }
