@@ -121,12 +121,6 @@ std::shared_ptr<const Picture> cachedPicture(const uint8_t* png, size_t size) {
     return cache.entries[png].picture;
 }
 
-bool pictureReady(const uint8_t* png) {
-    std::lock_guard<std::mutex> guard(cache.lock);
-    auto it = cache.entries.find(png);
-    return it != cache.entries.end() && it->second.stage == Stage::Ready;
-}
-
 void releasePicture(const uint8_t* png) {
     std::lock_guard<std::mutex> guard(cache.lock);
     auto it = cache.entries.find(png);

@@ -15,8 +15,6 @@ namespace platform {
 // restart of the presentation does not decode again. Waits while a worker is decoding it; decodes
 // it at once when no worker has started on it. Null when the data does not decode.
 std::shared_ptr<const Picture> cachedPicture(const uint8_t* png, size_t size);
-// True once the picture of this data is decoded (cachedPicture would not wait).
-bool pictureReady(const uint8_t* png);
 // Frees the pixels of a decoded picture whose owner keeps its own copy (a texture); asked for
 // again, it is decoded again.
 void releasePicture(const uint8_t* png);

@@ -2,7 +2,6 @@
 #include "generator.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <unordered_set>
 
@@ -906,25 +905,14 @@ std::optional<Room> mutate(const Room& room, const GenParams& g, Rng& rng, bool 
     return std::nullopt;
 }
 
-}  // namespace
-
-namespace {
-
-// The pushes of a way back played from the level's start, with the walks between them.
-Solution wayPlayed(const Puzzle& p, const std::vector<Push>& pushes) {
-    std::string keys;
-    Cells boxes = p.boxes;
-    int player = p.player;
-    for (const Push& push : pushes) {
-        bool ok = false;
-        keys += walkPath(p, boxes, player, push.box - kDir[push.dir], ok);
-        if (!ok) return {};
-        keys.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(kDirKey[push.dir]))));
-        boxes.remove(push.box);
-        boxes.add(push.box + kDir[push.dir]);
-        player = push.box;
-    }
-    return replayed(p, keys);
+// Walls the room up, a floor cell at a time (at most `fillSteps` times), until the backward
+// search sees every position of it: the climb needs the whole room seen.
+void wallUpUntilSeen(Room& room, Backward& back, const GenParams& g, Rng& rng) {
+    for (int fill = 0; fill < g.fillSteps && !back.complete; ++fill)
+        if (std::optional<Room> next = mutate(room, g, rng, true)) {
+            room = *next;
+            back = searchBack(room, g, rng, false);
+        }
 }
 
 // The climb from a room and its backward search, then the finishing steps.
@@ -961,7 +949,7 @@ std::optional<Candidate> climbAndFinish(Room room, Backward back, const GenParam
         // (a deep start of many boxes may be more than it can solve).
         Solution s;
         if (k < back.ways.size()) {
-            s = wayPlayed(first, back.ways[k]);
+            s = replayed(first, keysOf(first, first.boxes, first.player, back.ways[k]));
         } else {
             SolveOptions options;
             options.maxNodes = g.solveNodes;
@@ -1014,11 +1002,7 @@ std::optional<Candidate> generateLevel(const GenParams& g) {
     for (int guard = 0; g.floorTarget > 0 && floorCount(room.shape) > g.floorTarget && guard < 200; ++guard)
         if (std::optional<Room> next = mutate(room, g, rng, true)) room = *next;
     Backward back = searchBack(room, g, rng, g.climbSteps == 0);
-    for (int fill = 0; fill < g.fillSteps && !back.complete; ++fill)
-        if (std::optional<Room> next = mutate(room, g, rng, true)) {
-            room = *next;
-            back = searchBack(room, g, rng, false);
-        }
+    wallUpUntilSeen(room, back, g, rng);
     return climbAndFinish(room, back, g, rng);
 }
 
@@ -1042,14 +1026,9 @@ std::optional<Candidate> climbFrom(const Rows& level, const GenParams& g) {
     }
     room.goals = p.goals;
     if (!buildRoom(room)) return std::nullopt;
-    // A larger search budget may see more of the room than the one it was made with, a smaller
-    // one less: the climb needs every position seen, so wall up a little first when it does not.
+    // A smaller search budget than the one the level was made with may not see all of the room.
     Backward back = searchBack(room, g, rng, false);
-    for (int fill = 0; fill < g.fillSteps && !back.complete; ++fill)
-        if (std::optional<Room> next = mutate(room, g, rng, true)) {
-            room = *next;
-            back = searchBack(room, g, rng, false);
-        }
+    wallUpUntilSeen(room, back, g, rng);
     return climbAndFinish(room, back, g, rng);
 }
 

@@ -107,6 +107,16 @@ GenParams paramsFor(int set, uint64_t seed, const Settings&) {
     return g;
 }
 
+// The seed of attempt i of a set; `salt` keeps the passes' attempts apart.
+uint64_t attemptSeed(const Settings& s, int set, uint64_t salt, int i) {
+    return s.seed * 1'000'003 + static_cast<uint64_t>(set) * 7'777'777 + salt + static_cast<uint64_t>(i);
+}
+
+// With --hard-grow the climb may add boxes, up to that many more than it starts with.
+void allowGrowth(GenParams& g, const Settings& s) {
+    if (s.hardGrow > 0) g.mostBoxes = std::min(kMostBoxes, g.boxes + s.hardGrow);
+}
+
 // The hard end of a set: many boxes in large frames, walled up until the backward search sees
 // every position of the room, then a long climb toward starts with many box changes.
 GenParams hardParamsFor(int set, uint64_t seed, const Settings& s) {
@@ -130,7 +140,7 @@ GenParams hardParamsFor(int set, uint64_t seed, const Settings& s) {
     g.fillSteps = 12;
     g.pullNodes = s.hardPull;
     g.solveNodes = 3'000'000;
-    if (s.hardGrow > 0) g.mostBoxes = std::min(kMostBoxes, g.boxes + s.hardGrow);
+    allowGrowth(g, s);
     return g;
 }
 
@@ -198,7 +208,7 @@ std::vector<Scored> makePool(int set, const Settings& s, int attempts, const Att
 
 std::vector<Scored> makePool(int set, const Settings& s, int attempts, ParamsFor params, uint64_t salt) {
     return makePool(set, s, attempts, [&](int i) {
-        return generateLevel(params(set, s.seed * 1'000'003 + static_cast<uint64_t>(set) * 7'777'777 + salt + i, s));
+        return generateLevel(params(set, attemptSeed(s, set, salt, i), s));
     });
 }
 
@@ -440,11 +450,11 @@ bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std:
         });
         const int n = std::min(s.climbOn, static_cast<int>(kept.size()));
         std::vector<Scored> more = makePool(set, s, n, [&](int i) {
-            GenParams g = hardParamsFor(set, s.seed * 1'000'003 + static_cast<uint64_t>(set) * 7'777'777 + 900'000'000 + i, s);
+            GenParams g = hardParamsFor(set, attemptSeed(s, set, 900'000'000, i), s);
             g.width = kCols;
             g.height = kRows;
             g.boxes = kept[static_cast<size_t>(i)].m.boxes;
-            if (s.hardGrow > 0) g.mostBoxes = std::min(kMostBoxes, g.boxes + s.hardGrow);
+            allowGrowth(g, s);
             return climbFrom(kept[static_cast<size_t>(i)].c.rows, g);
         });
         pool.insert(pool.end(), more.begin(), more.end());
@@ -542,7 +552,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "usage: level_gen [--root DIR] [--attempts N] [--hard-attempts N] [--keep N] "
                          "[--hard-end-only] [--threads N] [--seed N] [--hard-positions N] [--hard-steps N] "
-                         "[--pool-out DIR] [--pool-in DIR]... [--only-set 1|2] [--climb-on N] [--hard-boxes LO-HI] [--hard-floor F] [--hard-grow N] [--hard-change-weight W]\n");
+                         "[--pool-out DIR] [--pool-in DIR]... [--only-set 1|2] [--climb-on N] [--hard-boxes LO-HI] "
+                         "[--hard-floor F] [--hard-grow N] [--hard-change-weight W]\n");
             return 2;
         }
     }

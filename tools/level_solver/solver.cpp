@@ -222,6 +222,20 @@ std::vector<Push> pushesOf(const Puzzle& p, const std::string& keys) {
     return pushes;
 }
 
+std::string keysOf(const Puzzle& p, Cells boxes, int player, const std::vector<Push>& pushes) {
+    std::string keys;
+    for (const Push& push : pushes) {
+        bool ok = false;
+        keys += walkPath(p, boxes, player, push.box - kDir[push.dir], ok);
+        if (!ok) return {};
+        keys.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(kDirKey[push.dir]))));
+        boxes.remove(push.box);
+        boxes.add(push.box + kDir[push.dir]);
+        player = push.box;
+    }
+    return keys;
+}
+
 Solution replayed(const Puzzle& p, const std::string& keys) {
     Solution s;
     s.moves = keys;
@@ -406,16 +420,7 @@ Solution solveFrom(const Analysis& a, const Cells& startBoxes, int startPlayer, 
     result.outcome = Outcome::Solved;
     for (int64_t i = goalNode; i != 0; i = nodes[i].parent) result.pushes.push_back({nodes[i].from, nodes[i].dir});
     std::reverse(result.pushes.begin(), result.pushes.end());
-    Cells boxes = startBoxes;
-    int player = startPlayer;
-    for (const Push& push : result.pushes) {
-        bool ok = false;
-        result.moves += walkPath(p, boxes, player, push.box - kDir[push.dir], ok);
-        result.moves.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(kDirKey[push.dir]))));
-        boxes.remove(push.box);
-        boxes.add(push.box + kDir[push.dir]);
-        player = push.box;
-    }
+    result.moves = keysOf(p, startBoxes, startPlayer, result.pushes);
     result.boxChanges = countBoxChanges(result.pushes);
     return result;
 }

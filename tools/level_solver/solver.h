@@ -77,6 +77,9 @@ bool play(const Puzzle& p, const std::string& keys, Cells& boxes, int& player);
 int countBoxChanges(const std::vector<Push>& pushes);
 // The pushes made by a list of key presses played from the level's start.
 std::vector<Push> pushesOf(const Puzzle& p, const std::string& keys);
+// The other way: key presses that make these pushes from a position, with the walks between them;
+// empty when the character cannot walk to a push.
+std::string keysOf(const Puzzle& p, Cells boxes, int player, const std::vector<Push>& pushes);
 // The same solution found by a search, or replayed from key presses.
 Solution replayed(const Puzzle& p, const std::string& keys);
 
