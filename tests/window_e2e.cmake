@@ -11,6 +11,12 @@ add_executable(quarvex_startup_bench ${CMAKE_CURRENT_SOURCE_DIR}/e2e/startup_ben
 target_link_libraries(quarvex_startup_bench PRIVATE quarvex_sdl_platform quarvex_platform_common PNG::PNG)
 target_compile_options(quarvex_startup_bench PRIVATE ${QUARVEX_WARNINGS})
 
+# Letting go of the program data's pages needs no window either.
+add_executable(program_pages_test ${CMAKE_CURRENT_SOURCE_DIR}/sdl/program_pages_test.cpp)
+target_link_libraries(program_pages_test PRIVATE quarvex_sdl_platform GTest::gtest GTest::gtest_main)
+target_compile_options(program_pages_test PRIVATE ${QUARVEX_WARNINGS})
+gtest_discover_tests(program_pages_test DISCOVERY_TIMEOUT 60)
+
 find_program(QUARVEX_XVFB Xvfb)
 find_program(QUARVEX_XDOTOOL xdotool)
 find_program(QUARVEX_XWININFO xwininfo)

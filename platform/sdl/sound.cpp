@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/program_pages.h"
 #include "platform/sdl/sdl_screen.h"
 
 namespace sdlplatform {
@@ -106,8 +108,18 @@ void apply(int id) {
     Mix_VolumeChunk(c.chunk, MIX_MAX_VOLUME * std::clamp(c.volume, 0, 100) / 100);
 }
 
+// The clips' data has been read (a converted clip has its own copy; one played in place reads its
+// pages again when it plays): its pages can go.
+void forgetClipPages() {
+    std::vector<ByteRange> data;
+    for (const Clip& c : clips)
+        if (c.chunk != nullptr) data.push_back({c.data, c.size});
+    forgetProgramPages(data);
+}
+
 void applyAll() {
     for (int id = 1; id < soundCount; ++id) apply(id);
+    forgetClipPages();
 }
 
 // True once the device's fate is known; never waits.
@@ -165,7 +177,10 @@ void loadSoundFromMemory(int id, const uint8_t* wav, size_t size) {
     if (!sdlplatform::validSound(id)) return;
     clips[id].data = wav;
     clips[id].size = size;
-    if (sdlplatform::deviceSettled()) sdlplatform::apply(id);
+    if (sdlplatform::deviceSettled()) {
+        sdlplatform::apply(id);
+        sdlplatform::forgetClipPages();
+    }
 }
 
 void setSoundVolume(int id, int volume) {

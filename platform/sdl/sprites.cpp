@@ -22,6 +22,7 @@
 #include "platform/common/png_decode.h"
 #include "platform/platform.h"
 #include "platform/sdl/picture_scale.h"
+#include "platform/sdl/program_pages.h"
 #include "platform/sdl/sdl_screen.h"
 
 namespace sdlplatform {
@@ -104,6 +105,20 @@ Icon icon;
 
 bool validId(int id) { return id >= 0 && id <= largestId; }
 
+// Pictures' data was read (headers at a load, whole PNGs at a decode) since its pages were last
+// let go.
+bool pagesRead = false;
+std::vector<ByteRange> pictureData;  // kept, so that letting go allocates little
+
+void forgetPicturePages() {
+    pagesRead = false;
+    pictureData.clear();
+    for (const auto& [data, known] : imagesByData)
+        if (!known.expired()) pictureData.push_back(data);
+    if (icon.data != nullptr) pictureData.push_back({icon.data, icon.size});
+    forgetProgramPages(pictureData);
+}
+
 bool allOpaque(const Picture& p) {
     for (size_t i = 3; i < p.rgba.size(); i += 4)
         if (p.rgba[i] != 255) return false;
@@ -130,6 +145,7 @@ void makeTexture(Image& image) {
             platform::releasePicture(image.png);
         }
     }
+    pagesRead = true;
 }
 
 // The sprites changed (a load, a copy, a new size): what is on screen may no longer match.
@@ -140,6 +156,7 @@ void picturesChanged() {
 
 void showIcon() {
     const Picture p = icon.pixels.get();
+    pagesRead = true;
     if (p.width == 0 || screen().window == nullptr) return;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p.rgba.data()), p.width, p.height,
                                                               32, p.width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -239,6 +256,7 @@ bool frameListChanged() {
         for (Image* image : batchImages) makeTexture(*image);
         platform::waitForPreparedPictures();
     }
+    if (pagesRead) forgetPicturePages();
     return !shownValid || !(collecting == shown);
 }
 
@@ -317,6 +335,7 @@ void loadSpriteFromMemory(int id, const uint8_t* png, size_t size) {
         image->width = width;
         image->height = height;
         known = image;
+        pagesRead = true;
     }
     s.image = std::move(image);
     s.displayWidth = s.image->width;
