@@ -37,6 +37,7 @@ bool frameListChanged();
 void drawFrameList(bool shownOne);  // draws the collected frame, or the one on screen
 bool frameListShown();              // there is a frame on screen to draw again
 void noteFrameListShown();          // the collected frame is now on screen
+void forgetBackdrop();              // the renderer lost what its target textures held
 // The pixels held as textures; the log lists each texture held, with the frames since it was drawn.
 size_t textureBytesHeld();
 void writeTextureReport(std::FILE* f);

@@ -6,15 +6,18 @@
 // change. When the textures held grow beyond a budget, those of pictures not drawn for a while
 // (the largest first: another language's words, another background) are let go and made again,
 // like the first time, when next drawn. The calls of a frame are collected and drawn when it is
-// presented, so that a frame equal to the one on screen need not be drawn again.
+// presented, so that a frame equal to the one on screen need not be drawn again, and so that a
+// still scene under a sliding dialog is drawn once (the backdrop) and copied after.
 #include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -88,10 +91,32 @@ struct FrameList {
 Sprite sprites[largestId + 1];
 std::map<std::pair<const uint8_t*, size_t>, std::weak_ptr<Image>> imagesByData;
 
-// The frame being collected, and the one on screen (valid once one was shown since the pictures
-// last changed).
-FrameList collecting, shown;
+// The frame being collected, the one on screen (valid once one was shown since the pictures last
+// changed) and the one shown before it.
+FrameList collecting, shown, shownBefore;
 bool shownValid = false;
+
+// A frame that begins with the same calls as the last two frames (a dialog sliding in over a still
+// scene and its dim) draws that beginning once into a texture of the screen's size, the backdrop.
+// Frames that begin the same way copy it and draw only the rest. Kept only where the beginning
+// costs more to draw than the copy: pixels of more than a few screens, counting blended ones twice.
+struct Backdrop {
+    SDL_Texture* texture = nullptr;
+    FrameList list;  // the clear colour and the calls it holds
+    bool valid = false;
+    unsigned long lastUsed = 0;  // the frame that last drew with it
+};
+Backdrop backdrop;
+// QUARVEX_CHECK_BACKDROP=1: every frame drawn with the backdrop is read back, drawn again in full
+// and read back again, and the pixels that differ are counted (in the frame report); for tests.
+struct BackdropCheck {
+    bool wanted = false;
+    long frames = 0, differingPixels = 0;
+    std::vector<uint32_t> copied, full;
+};
+BackdropCheck backdropCheck;
+constexpr double backdropScreens = 2.5;
+constexpr unsigned long backdropRestingFrames = 120;  // unused that long, its texture goes
 std::vector<platform::SpriteSource> decodeBatch;  // kept, so that a frame allocates nothing
 std::vector<Image*> batchImages;
 
@@ -148,10 +173,19 @@ void makeTexture(Image& image) {
     pagesRead = true;
 }
 
-// The sprites changed (a load, a copy, a new size): what is on screen may no longer match.
+void dropBackdrop() {
+    if (backdrop.texture != nullptr && screen().renderer != nullptr) SDL_DestroyTexture(backdrop.texture);
+    backdrop.texture = nullptr;
+    backdrop.valid = false;
+}
+
+// The sprites changed (a load, a copy, a new size): what is on screen may no longer match, and a
+// call of the backdrop may name a picture that is no longer the same.
 void picturesChanged() {
     collecting.calls.clear();
     shownValid = false;
+    shownBefore.calls.clear();
+    backdrop.valid = false;
 }
 
 void showIcon() {
@@ -192,10 +226,90 @@ void draw(int id, int x, int y, int opacity) {
     collecting.calls.push_back({s.image.get(), x, y, s.displayWidth, s.displayHeight, std::min(opacity, 255)});
 }
 
-void drawList(const FrameList& list) {
+bool blended(const DrawCall& c) { return !(c.image->opaque && c.opacity == 255); }
+
+void drawCalls(const DrawCall* from, const DrawCall* to) {
     SDL_Renderer* r = screen().renderer;
+    for (const DrawCall* c = from; c != to; ++c) {
+        SDL_Texture* texture = c->image->texture;
+        if (texture == nullptr) continue;
+        // Blending a fully opaque picture at full opacity gives its own pixels: skip the reading back.
+        SDL_SetTextureBlendMode(texture, blended(*c) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(c->opacity));
+        const SDL_Rect rect{c->x, c->y, c->width, c->height};
+        SDL_RenderCopy(r, texture, nullptr, &rect);
+    }
+}
+
+// The calls at the start of both lists that are the same, in lists cleared in the same colour.
+size_t sameStart(const FrameList& a, const FrameList& b) {
+    if (a.red != b.red || a.green != b.green || a.blue != b.blue) return 0;
+    const size_t n = std::min(a.calls.size(), b.calls.size());
+    return static_cast<size_t>(std::mismatch(a.calls.begin(), a.calls.begin() + static_cast<long>(n), b.calls.begin()).first -
+                               a.calls.begin());
+}
+
+bool worthABackdrop(const FrameList& list, size_t count) {
+    double pixels = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const DrawCall& c = list.calls[i];
+        if (c.image->texture != nullptr) pixels += double(c.width) * c.height * (blended(c) ? 2 : 1);
+    }
+    return pixels >= backdropScreens * screenWidth * screenHeight;
+}
+
+// The number of calls at the start of the list that the backdrop holds (made now when the frames
+// before began the same way); 0 when it holds none of them.
+size_t backdropFor(const FrameList& list) {
+    const size_t held = backdrop.list.calls.size();
+    if (backdrop.valid && held <= list.calls.size() && sameStart(list, backdrop.list) == held) return held;
+    if (&list != &collecting || !shownValid) return 0;
+    const size_t same = std::min(sameStart(list, shown), sameStart(list, shownBefore));
+    if (same == 0 || same == list.calls.size() || !worthABackdrop(list, same)) return 0;
+    SDL_Renderer* r = screen().renderer;
+    if (backdrop.texture == nullptr) {
+        backdrop.texture =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screenWidth, screenHeight);
+        if (backdrop.texture == nullptr) return 0;
+        SDL_SetTextureBlendMode(backdrop.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(backdrop.texture, SDL_ScaleModeNearest);
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(r);
+    if (SDL_SetRenderTarget(r, backdrop.texture) != 0) {
+        dropBackdrop();
+        SDL_SetRenderTarget(r, target);
+        return 0;
+    }
     SDL_SetRenderDrawColor(r, list.red, list.green, list.blue, 255);
     SDL_RenderClear(r);
+    drawCalls(list.calls.data(), list.calls.data() + same);
+    SDL_SetRenderTarget(r, target);
+    backdrop.list.red = list.red;
+    backdrop.list.green = list.green;
+    backdrop.list.blue = list.blue;
+    backdrop.list.calls.assign(list.calls.begin(), list.calls.begin() + static_cast<long>(same));
+    backdrop.valid = true;
+    return same;
+}
+
+// The frame just drawn with the backdrop, against the same frame drawn in full (left on screen).
+void checkBackdrop(const FrameList& list) {
+    SDL_Renderer* r = screen().renderer;
+    BackdropCheck& c = backdropCheck;
+    const SDL_Rect whole{0, 0, screenWidth, screenHeight};
+    c.copied.resize(static_cast<size_t>(screenWidth) * screenHeight);
+    c.full.resize(c.copied.size());
+    SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, c.copied.data(), screenWidth * 4);
+    SDL_SetRenderDrawColor(r, list.red, list.green, list.blue, 255);
+    SDL_RenderClear(r);
+    drawCalls(list.calls.data(), list.calls.data() + list.calls.size());
+    SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, c.full.data(), screenWidth * 4);
+    ++c.frames;
+    for (size_t i = 0; i < c.full.size(); ++i) c.differingPixels += (c.copied[i] & 0xFFFFFF) != (c.full[i] & 0xFFFFFF);
+}
+
+void drawList(const FrameList& list) {
+    SDL_Renderer* r = screen().renderer;
     // A texture's scaling applies to every call of it that is still queued, so it is chosen for
     // the whole frame before the first call: sampled plainly where the picture is only ever drawn
     // at its own size (the same pixels, at less cost), smoothly where it is stretched.
@@ -210,20 +324,28 @@ void drawList(const FrameList& list) {
             image.scaleMode = mode;
         }
     }
-    for (const DrawCall& c : list.calls) {
-        SDL_Texture* texture = c.image->texture;
-        if (texture == nullptr) continue;
-        // Blending a fully opaque picture at full opacity gives its own pixels: skip the reading back.
-        SDL_SetTextureBlendMode(texture, c.image->opaque && c.opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(c.opacity));
-        const SDL_Rect to{c.x, c.y, c.width, c.height};
-        SDL_RenderCopy(r, texture, nullptr, &to);
+    const size_t held = backdropFor(list);
+    if (held > 0) {
+        // The backdrop covers the whole screen: it replaces the clear and the calls it holds.
+        const SDL_Rect whole{0, 0, screenWidth, screenHeight};
+        SDL_RenderCopy(r, backdrop.texture, nullptr, &whole);
+        backdrop.lastUsed = frameNumber;
+    } else {
+        SDL_SetRenderDrawColor(r, list.red, list.green, list.blue, 255);
+        SDL_RenderClear(r);
     }
+    drawCalls(list.calls.data() + held, list.calls.data() + list.calls.size());
+    if (held > 0 && backdropCheck.wanted) checkBackdrop(list);
 }
 
 }  // namespace
 
 void startFrameList(uint8_t red, uint8_t green, uint8_t blue) {
+    static const bool checkWanted = [] {
+        const char* v = std::getenv("QUARVEX_CHECK_BACKDROP");
+        return v != nullptr && std::string(v) == "1";
+    }();
+    backdropCheck.wanted = checkWanted;
     collecting.red = red;
     collecting.green = green;
     collecting.blue = blue;
@@ -257,6 +379,7 @@ bool frameListChanged() {
         platform::waitForPreparedPictures();
     }
     if (pagesRead) forgetPicturePages();
+    if (backdrop.texture != nullptr && frameNumber - backdrop.lastUsed > backdropRestingFrames) dropBackdrop();
     return !shownValid || !(collecting == shown);
 }
 
@@ -269,6 +392,9 @@ size_t textureBytesHeld() { return heldBytes; }
 void writeTextureReport(std::FILE* f) {
     std::fprintf(f, "textures_let_go %ld\ntexture_budget %zu\npictures_decoded %ld\n", texturesLetGo, textureBudget,
                  platform::pictureDecodeCount());
+    if (backdropCheck.wanted)
+        std::fprintf(f, "backdrop_frames_checked %ld\nbackdrop_differing_pixels %ld\n", backdropCheck.frames,
+                     backdropCheck.differingPixels);
     for (const auto& [data, known] : imagesByData) {
         const std::shared_ptr<Image> image = known.lock();
         if (image && image->texture != nullptr)
@@ -277,9 +403,12 @@ void writeTextureReport(std::FILE* f) {
 }
 
 void noteFrameListShown() {
+    std::swap(shownBefore, shown);
     std::swap(shown, collecting);
     shownValid = true;
 }
+
+void forgetBackdrop() { backdrop.valid = false; }
 
 void showIconWhenReady() {
     if (icon.pixels.valid() && icon.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) showIcon();
@@ -291,6 +420,7 @@ void showIconNow() {
 
 void freeAllPictures() {
     picturesChanged();
+    dropBackdrop();
     shown.calls.clear();
     for (Sprite& s : sprites) s = Sprite{};
     imagesByData.clear();

@@ -45,6 +45,10 @@ std::atomic<bool> repaintWanted{true};
 int drawnWidth = 0, drawnHeight = 0;  // the window's size in pixels when the last frame was drawn
 
 int noteRepaint(void*, SDL_Event* e) {
+    if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) {
+        forgetBackdrop();
+        repaintWanted = true;
+    }
     if (e->type == SDL_WINDOWEVENT) switch (e->window.event) {
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SHOWN:
