@@ -115,7 +115,7 @@ struct BackdropCheck {
     std::vector<uint32_t> copied, full;
 };
 BackdropCheck backdropCheck;
-constexpr double backdropScreens = 2.5;
+constexpr double backdropScreens = 2.5;  // what a beginning must cost to be drawn once
 constexpr unsigned long backdropRestingFrames = 120;  // unused that long, its texture goes
 std::vector<platform::SpriteSource> decodeBatch;  // kept, so that a frame allocates nothing
 std::vector<Image*> batchImages;
@@ -249,47 +249,54 @@ size_t sameStart(const FrameList& a, const FrameList& b) {
                                a.calls.begin());
 }
 
-bool worthABackdrop(const FrameList& list, size_t count) {
+// The pixels of calls [from, to) of the list, blended ones counted twice, in screens.
+double screensOf(const FrameList& list, size_t from, size_t to) {
     double pixels = 0;
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = from; i < to; ++i) {
         const DrawCall& c = list.calls[i];
         if (c.image->texture != nullptr) pixels += double(c.width) * c.height * (blended(c) ? 2 : 1);
     }
-    return pixels >= backdropScreens * screenWidth * screenHeight;
+    return pixels / (double(screenWidth) * screenHeight);
 }
 
-// The number of calls at the start of the list that the backdrop holds (made now when the frames
-// before began the same way); 0 when it holds none of them.
-size_t backdropFor(const FrameList& list) {
-    const size_t held = backdrop.list.calls.size();
-    if (backdrop.valid && held <= list.calls.size() && sameStart(list, backdrop.list) == held) return held;
-    if (&list != &collecting || !shownValid) return 0;
-    const size_t same = std::min(sameStart(list, shown), sameStart(list, shownBefore));
-    if (same == 0 || same == list.calls.size() || !worthABackdrop(list, same)) return 0;
+// Draws the first `count` calls of the list into the backdrop; false when there is no backdrop.
+bool makeBackdrop(const FrameList& list, size_t count) {
     SDL_Renderer* r = screen().renderer;
     if (backdrop.texture == nullptr) {
         backdrop.texture =
             SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screenWidth, screenHeight);
-        if (backdrop.texture == nullptr) return 0;
+        if (backdrop.texture == nullptr) return false;
         SDL_SetTextureBlendMode(backdrop.texture, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(backdrop.texture, SDL_ScaleModeNearest);
     }
     SDL_Texture* target = SDL_GetRenderTarget(r);
-    if (SDL_SetRenderTarget(r, backdrop.texture) != 0) {
-        dropBackdrop();
-        SDL_SetRenderTarget(r, target);
-        return 0;
+    const bool drawing = SDL_SetRenderTarget(r, backdrop.texture) == 0;
+    if (drawing) {
+        SDL_SetRenderDrawColor(r, list.red, list.green, list.blue, 255);
+        SDL_RenderClear(r);
+        drawCalls(list.calls.data(), list.calls.data() + count);
+        backdrop.list.red = list.red;
+        backdrop.list.green = list.green;
+        backdrop.list.blue = list.blue;
+        backdrop.list.calls.assign(list.calls.begin(), list.calls.begin() + static_cast<long>(count));
     }
-    SDL_SetRenderDrawColor(r, list.red, list.green, list.blue, 255);
-    SDL_RenderClear(r);
-    drawCalls(list.calls.data(), list.calls.data() + same);
     SDL_SetRenderTarget(r, target);
-    backdrop.list.red = list.red;
-    backdrop.list.green = list.green;
-    backdrop.list.blue = list.blue;
-    backdrop.list.calls.assign(list.calls.begin(), list.calls.begin() + static_cast<long>(same));
-    backdrop.valid = true;
-    return same;
+    if (!drawing) dropBackdrop();
+    backdrop.valid = drawing;
+    return drawing;
+}
+
+// The number of calls at the start of the list that the backdrop holds; 0 when it holds none of
+// them. It is made anew when the frames before began the same way for longer, where the calls it
+// would hold more are worth a screen.
+size_t backdropFor(const FrameList& list) {
+    size_t held = backdrop.list.calls.size();
+    if (!backdrop.valid || held > list.calls.size() || sameStart(list, backdrop.list) != held) held = 0;
+    if (&list != &collecting || !shownValid) return held;
+    const size_t same = std::min(sameStart(list, shown), sameStart(list, shownBefore));
+    if (same <= held || same == list.calls.size()) return held;
+    if (screensOf(list, held, same) < (held == 0 ? backdropScreens : 1.0)) return held;
+    return makeBackdrop(list, same) ? same : 0;
 }
 
 // The frame just drawn with the backdrop, against the same frame drawn in full (left on screen).
