@@ -45,6 +45,8 @@ struct Image {
     bool done = false;    // the texture is made (or could not be)
     bool wanted = false;  // waiting in this frame's batch of decodes
     bool opaque = false;  // every pixel fully opaque: at full opacity it needs no blending
+    bool solid = false;   // every pixel the same opaque colour: drawn as a rectangle of it
+    uint8_t colour[3] = {0, 0, 0};
     SDL_Texture* texture = nullptr;
     SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;  // as set on the texture
     bool scaledNow = false;  // some call of the frame being drawn stretches or shrinks it
@@ -107,14 +109,17 @@ struct Backdrop {
     unsigned long lastUsed = 0;  // the frame that last drew with it
 };
 Backdrop backdrop;
-// QUARVEX_CHECK_BACKDROP=1: every frame drawn with the backdrop is read back, drawn again in full
-// and read back again, and the pixels that differ are counted (in the frame report); for tests.
-struct BackdropCheck {
+// QUARVEX_CHECK_DRAWING=1: every frame drawn with a shortcut (the backdrop, a solid picture as a
+// rectangle) is read back, drawn again plainly (every call a texture, no backdrop) and read back
+// again, and the pixels that differ are counted (in the frame report); for tests.
+struct DrawingCheck {
     bool wanted = false;
     long frames = 0, differingPixels = 0;
-    std::vector<uint32_t> copied, full;
+    std::vector<uint32_t> drawn, plain;
 };
-BackdropCheck backdropCheck;
+DrawingCheck drawingCheck;
+bool plainDrawing = false;  // while the check draws plainly
+bool solidDrawn = false;    // a solid picture was drawn as a rectangle in this frame
 constexpr double backdropScreens = 2.5;  // what a beginning must cost to be drawn once
 constexpr unsigned long backdropRestingFrames = 120;  // unused that long, its texture goes
 std::vector<platform::SpriteSource> decodeBatch;  // kept, so that a frame allocates nothing
@@ -150,6 +155,12 @@ bool allOpaque(const Picture& p) {
     return true;
 }
 
+bool allTheSame(const Picture& p) {
+    for (size_t i = 4; i < p.rgba.size(); ++i)
+        if (p.rgba[i] != p.rgba[i % 4]) return false;
+    return !p.rgba.empty();
+}
+
 void makeTexture(Image& image) {
     SDL_Renderer* r = screen().renderer;
     image.done = true;
@@ -165,6 +176,10 @@ void makeTexture(Image& image) {
             SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
             image.scaleMode = SDL_ScaleModeLinear;
             image.opaque = allOpaque(*picture);
+            // A picture of one opaque colour (the dim over the screen behind a dialog) shows the
+            // same pixels when drawn as a rectangle of that colour, without sampling a texture.
+            image.solid = image.opaque && allTheSame(*picture);
+            std::copy(picture->rgba.begin(), picture->rgba.begin() + 3, image.colour);
             heldBytes += image.bytes();
             // The texture holds the picture now, also across restarts: the decoded pixels can go.
             platform::releasePicture(image.png);
@@ -233,6 +248,15 @@ void drawCalls(const DrawCall* from, const DrawCall* to) {
     for (const DrawCall* c = from; c != to; ++c) {
         SDL_Texture* texture = c->image->texture;
         if (texture == nullptr) continue;
+        if (c->image->solid && !plainDrawing) {
+            const uint8_t* colour = c->image->colour;
+            SDL_SetRenderDrawBlendMode(r, blended(*c) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, colour[0], colour[1], colour[2], static_cast<Uint8>(c->opacity));
+            const SDL_Rect rect{c->x, c->y, c->width, c->height};
+            SDL_RenderFillRect(r, &rect);
+            solidDrawn = true;
+            continue;
+        }
         // Blending a fully opaque picture at full opacity gives its own pixels: skip the reading back.
         SDL_SetTextureBlendMode(texture, blended(*c) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(c->opacity));
@@ -299,20 +323,22 @@ size_t backdropFor(const FrameList& list) {
     return makeBackdrop(list, same) ? same : 0;
 }
 
-// The frame just drawn with the backdrop, against the same frame drawn in full (left on screen).
-void checkBackdrop(const FrameList& list) {
+// The frame just drawn, against the same frame drawn plainly (left on screen).
+void checkDrawing(const FrameList& list) {
     SDL_Renderer* r = screen().renderer;
-    BackdropCheck& c = backdropCheck;
+    DrawingCheck& c = drawingCheck;
     const SDL_Rect whole{0, 0, screenWidth, screenHeight};
-    c.copied.resize(static_cast<size_t>(screenWidth) * screenHeight);
-    c.full.resize(c.copied.size());
-    SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, c.copied.data(), screenWidth * 4);
+    c.drawn.resize(static_cast<size_t>(screenWidth) * screenHeight);
+    c.plain.resize(c.drawn.size());
+    SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, c.drawn.data(), screenWidth * 4);
     SDL_SetRenderDrawColor(r, list.red, list.green, list.blue, 255);
     SDL_RenderClear(r);
+    plainDrawing = true;
     drawCalls(list.calls.data(), list.calls.data() + list.calls.size());
-    SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, c.full.data(), screenWidth * 4);
+    plainDrawing = false;
+    SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, c.plain.data(), screenWidth * 4);
     ++c.frames;
-    for (size_t i = 0; i < c.full.size(); ++i) c.differingPixels += (c.copied[i] & 0xFFFFFF) != (c.full[i] & 0xFFFFFF);
+    for (size_t i = 0; i < c.plain.size(); ++i) c.differingPixels += (c.drawn[i] & 0xFFFFFF) != (c.plain[i] & 0xFFFFFF);
 }
 
 void drawList(const FrameList& list) {
@@ -331,6 +357,7 @@ void drawList(const FrameList& list) {
             image.scaleMode = mode;
         }
     }
+    solidDrawn = false;
     const size_t held = backdropFor(list);
     if (held > 0) {
         // The backdrop covers the whole screen: it replaces the clear and the calls it holds.
@@ -342,17 +369,17 @@ void drawList(const FrameList& list) {
         SDL_RenderClear(r);
     }
     drawCalls(list.calls.data() + held, list.calls.data() + list.calls.size());
-    if (held > 0 && backdropCheck.wanted) checkBackdrop(list);
+    if ((held > 0 || solidDrawn) && drawingCheck.wanted) checkDrawing(list);
 }
 
 }  // namespace
 
 void startFrameList(uint8_t red, uint8_t green, uint8_t blue) {
     static const bool checkWanted = [] {
-        const char* v = std::getenv("QUARVEX_CHECK_BACKDROP");
+        const char* v = std::getenv("QUARVEX_CHECK_DRAWING");
         return v != nullptr && std::string(v) == "1";
     }();
-    backdropCheck.wanted = checkWanted;
+    drawingCheck.wanted = checkWanted;
     collecting.red = red;
     collecting.green = green;
     collecting.blue = blue;
@@ -399,9 +426,9 @@ size_t textureBytesHeld() { return heldBytes; }
 void writeTextureReport(std::FILE* f) {
     std::fprintf(f, "textures_let_go %ld\ntexture_budget %zu\npictures_decoded %ld\n", texturesLetGo, textureBudget,
                  platform::pictureDecodeCount());
-    if (backdropCheck.wanted)
-        std::fprintf(f, "backdrop_frames_checked %ld\nbackdrop_differing_pixels %ld\n", backdropCheck.frames,
-                     backdropCheck.differingPixels);
+    if (drawingCheck.wanted)
+        std::fprintf(f, "shortcut_frames_checked %ld\nshortcut_differing_pixels %ld\n", drawingCheck.frames,
+                     drawingCheck.differingPixels);
     for (const auto& [data, known] : imagesByData) {
         const std::shared_ptr<Image> image = known.lock();
         if (image && image->texture != nullptr)

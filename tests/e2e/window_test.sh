@@ -233,14 +233,15 @@ frames_at_rest)
     echo "$drawn" | head -n 1 | grep -qx 1 || fail "the first frame was not drawn"
     [ "$(echo "$drawn" | tail -n 60 | sort -u)" = 0 ] || fail "frames at rest were drawn again"
     ;;
-backdrop_same_pixels)
-    # A dialog sliding in over a still scene copies the scene from a texture made once: every such
-    # frame must show the pixels of the frame drawn in full, at the window's own size and in a
-    # window of another size (drawn into the canvas, then stretched).
+shortcuts_same_pixels)
+    # A dialog sliding in over a still scene copies the scene from a texture made once, and the dim
+    # of one colour over it is drawn as a rectangle: every such frame must show the pixels of the
+    # frame drawn plainly, at the window's own size and in a window of another size (drawn into
+    # the canvas, then stretched).
     start_display
     for size in "1037 677" "1400 900"; do
         rm -f "$workdir/frames.log"
-        start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_CHECK_BACKDROP=1 QUARVEX_FRAME_REPORT="$workdir/frames.log"
+        start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_CHECK_DRAWING=1 QUARVEX_FRAME_REPORT="$workdir/frames.log"
         id=$(find_window)
         width=${size% *} height=${size#* }
         xdotool windowmove "$id" 0 0 windowsize "$id" "$width" "$height"
@@ -254,11 +255,11 @@ backdrop_same_pixels)
         wait_frames 90
         close_window "$id"
         expect_exit 0 5
-        checked=$(awk '$1 == "backdrop_frames_checked" { print $2 }' "$workdir/frames.log")
-        differing=$(awk '$1 == "backdrop_differing_pixels" { print $2 }' "$workdir/frames.log")
-        [ "${checked:-0}" -ge 20 ] || fail "only ${checked:-no} frames were drawn with the backdrop at $size"
+        checked=$(awk '$1 == "shortcut_frames_checked" { print $2 }' "$workdir/frames.log")
+        differing=$(awk '$1 == "shortcut_differing_pixels" { print $2 }' "$workdir/frames.log")
+        [ "${checked:-0}" -ge 20 ] || fail "only ${checked:-no} frames were drawn with a shortcut at $size"
         echo "$size: $checked frames checked, $differing differing"
-        [ "$differing" = 0 ] || fail "$differing pixels differ from the frames drawn in full at $size"
+        [ "$differing" = 0 ] || fail "$differing pixels differ from the frames drawn plainly at $size"
     done
     ;;
 save_over_zenity_yes | save_over_zenity_no)  # no core fonts for SDL's box: zenity asks before a file is replaced
