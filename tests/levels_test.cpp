@@ -166,9 +166,10 @@ TEST(LevelStore, DifficultyRisesFromEasyToHardOverTheWholeBar) {
     }
 }
 
-// The last levels of each set ask for a long plan: many boxes and long solutions. The stored
-// solutions are the fewest pushes, so their pushes are the level's own.
-TEST(LevelStore, TheLastTwentyLevelsOfEachSetAreCrowdedAndLong) {
+// The last levels of each set ask for a long plan: most of them are long and crowded with boxes,
+// so that the median level is both. The stored solutions are the fewest pushes, so their pushes
+// are the level's own.
+TEST(LevelStore, TheLastTwentyLevelsOfEachSetAreLongAndCrowded) {
     for (int set : {ClassicSet, QuarvexSet}) {
         SCOPED_TRACE(set);
         const std::vector<LevelSource> sources = readSet(set);
@@ -183,7 +184,7 @@ TEST(LevelStore, TheLastTwentyLevelsOfEachSetAreCrowdedAndLong) {
             crowded += std::count(cells, cells + 190, Box) + std::count(cells, cells + 190, BoxOnGoal) >= 8;
         }
         std::sort(pushes.begin(), pushes.end());
-        EXPECT_GE(pushes[10], 85);
+        EXPECT_GE(pushes[9] + pushes[10], 2 * 100);  // the median of the 20
         EXPECT_GE(crowded, 10);
     }
 }

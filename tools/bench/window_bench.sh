@@ -62,8 +62,8 @@ phase game level-rest 4
 # last step has ended (a step takes 13 frames; a press during a step is not taken), so that the
 # character walks in every frame but a few.
 from=$(now)
-for key in Left Down Left Down Right Up Up Right Left Down Down Right Down Left Up Up Up Right Left Down Down \
-    Right Right Left Left Up Left; do
+for key in Down Right Down Right Up Up Up Up Up Left Up Right Right Right Right Right Right Left Right Right \
+    Right Right Down Down Left Up Up; do
     xdotool keydown "$key"
     sleep 0.05
     xdotool keyup "$key"

@@ -268,6 +268,61 @@ std::vector<Scored> pick(std::vector<Scored> pool, int count, int set, const std
     return chosen;
 }
 
+// The hard end's choice, from a pool sorted hardest first, with the whole end in view: the player
+// should meet long levels, levels full of box changes and levels crowded with boxes, each in most
+// of the places, so that the median level is all three. Until a majority of the places hold a
+// level of 100 pushes or more, such a level counts one more; the same for 40 box changes, and
+// half as much for 8 boxes; and once the places left are only just enough to reach both
+// majorities, only levels that help reach them are taken. A room like one already chosen, or like
+// a level of either set, is passed over. Ordered by the measure.
+std::vector<Scored> chooseHardEnd(const std::vector<Scored>& pool, int count, const std::vector<Scored>& elsewhere,
+                                  const std::function<double(const Scored&)>& hardness) {
+    std::vector<bool> out(pool.size(), false);
+    for (size_t j = 0; j < pool.size(); ++j)
+        for (const Scored& o : elsewhere)
+            if (o.key == pool[j].key || shapeLikeness(o.c.rows, pool[j].c.rows) > 0.8) {
+                out[j] = true;
+                break;
+            }
+    const int majority = count / 2 + 1;
+    int long_ = 0, busy = 0, crowded = 0;
+    std::vector<Scored> chosen;
+    while (static_cast<int>(chosen.size()) < count) {
+        // The places left must be able to make up for the long and busy levels still wanting, one
+        // a place: a level that helps too little is passed over while another helps enough.
+        const int wanting = std::max(0, majority - long_) + std::max(0, majority - busy);
+        const int placesAfter = count - static_cast<int>(chosen.size()) - 1;
+        int best = -1;
+        double bestValue = 0;
+        bool bestHelpsEnough = false;
+        for (size_t j = 0; j < pool.size(); ++j) {
+            if (out[j]) continue;
+            const Measure& m = pool[j].m;
+            const bool isLong = long_ < majority && m.pushes >= 100, isBusy = busy < majority && m.boxChanges >= 40;
+            const bool helpsEnough = wanting - isLong - isBusy <= placesAfter;
+            const double value = hardness(pool[j]) + (isLong ? 1.0 : 0.0) + (isBusy ? 1.0 : 0.0) +
+                                 (crowded < majority && m.boxes >= 8 ? 0.5 : 0.0);
+            // The first of equals: the pool's order decides.
+            if (best < 0 || (helpsEnough && !bestHelpsEnough) || (helpsEnough == bestHelpsEnough && value > bestValue)) {
+                best = static_cast<int>(j);
+                bestValue = value;
+                bestHelpsEnough = helpsEnough;
+            }
+        }
+        if (best < 0) break;
+        const Scored& b = pool[static_cast<size_t>(best)];
+        chosen.push_back(b);
+        long_ += b.m.pushes >= 100;
+        busy += b.m.boxChanges >= 40;
+        crowded += b.m.boxes >= 8;
+        for (size_t j = 0; j < pool.size(); ++j)
+            if (!out[j] && (static_cast<int>(j) == best || shapeLikeness(b.c.rows, pool[j].c.rows) > 0.8)) out[j] = true;
+    }
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](const Scored& a, const Scored& b) { return a.m.score < b.m.score; });
+    return chosen;
+}
+
 // The classic set's third level carries one box more than it has goals.
 std::optional<Scored> withSpareBox(const Scored& base, uint64_t seed) {
     std::mt19937_64 rng(seed);
@@ -474,8 +529,7 @@ bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std:
     std::vector<Scored> elsewhere = others;
     for (const LevelText& t : texts) elsewhere.push_back(scoredOf(t));
     std::erase_if(pool, [&](const Scored& c) { return c.c.serial || c.m.score <= anchor.m.score; });
-    // The hardest of the pool: as many as the places, more when alike rooms leave too few. Here
-    // hardest means long and full of box changes both, the way an experienced player meets a
+    // Hardest means long and full of box changes both, the way an experienced player meets a
     // level, and full of traps: the share of 100 pushes, of 40 box changes and of a trap rate of
     // 50%, each counted up to the whole, so that a level far past one of them does not crowd out
     // one that reaches all three.
@@ -487,12 +541,7 @@ bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std:
         return hardness(a) != hardness(b) ? hardness(a) > hardness(b) : a.key < b.key;
     });
     std::fprintf(stderr, "set %d: %zu hard candidates above measure %.1f\n", set, pool.size(), anchor.m.score);
-    std::vector<Scored> chosen;
-    for (size_t top = static_cast<size_t>(count); chosen.size() < static_cast<size_t>(count); top += 2) {
-        chosen = pick(std::vector<Scored>(pool.begin(), pool.begin() + static_cast<long>(std::min(top, pool.size()))),
-                      count, set, elsewhere);
-        if (top >= pool.size()) break;
-    }
+    std::vector<Scored> chosen = chooseHardEnd(pool, count, elsewhere, hardness);
     if (static_cast<int>(chosen.size()) < count) {
         std::fprintf(stderr, "set %d: only %zu distinct hard levels; try more hard attempts\n", set, chosen.size());
         return false;
