@@ -113,7 +113,10 @@ Backdrop backdrop;
 // rectangle) is read back, drawn again plainly (every call a texture, no backdrop) and read back
 // again, and the pixels that differ are counted (in the frame report); for tests.
 struct DrawingCheck {
-    bool wanted = false;
+    const bool wanted = [] {
+        const char* v = std::getenv("QUARVEX_CHECK_DRAWING");
+        return v != nullptr && std::string(v) == "1";
+    }();
     long frames = 0, differingPixels = 0;
     std::vector<uint32_t> drawn, plain;
 };
@@ -198,8 +201,9 @@ void dropBackdrop() {
 // call of the backdrop may name a picture that is no longer the same.
 void picturesChanged() {
     collecting.calls.clear();
-    shownValid = false;
+    shown.calls.clear();
     shownBefore.calls.clear();
+    shownValid = false;
     backdrop.valid = false;
 }
 
@@ -242,6 +246,11 @@ void draw(int id, int x, int y, int opacity) {
 }
 
 bool blended(const DrawCall& c) { return !(c.image->opaque && c.opacity == 255); }
+
+void clearIn(const FrameList& list) {
+    SDL_SetRenderDrawColor(screen().renderer, list.red, list.green, list.blue, 255);
+    SDL_RenderClear(screen().renderer);
+}
 
 void drawCalls(const DrawCall* from, const DrawCall* to) {
     SDL_Renderer* r = screen().renderer;
@@ -296,8 +305,7 @@ bool makeBackdrop(const FrameList& list, size_t count) {
     SDL_Texture* target = SDL_GetRenderTarget(r);
     const bool drawing = SDL_SetRenderTarget(r, backdrop.texture) == 0;
     if (drawing) {
-        SDL_SetRenderDrawColor(r, list.red, list.green, list.blue, 255);
-        SDL_RenderClear(r);
+        clearIn(list);
         drawCalls(list.calls.data(), list.calls.data() + count);
         backdrop.list.red = list.red;
         backdrop.list.green = list.green;
@@ -331,8 +339,7 @@ void checkDrawing(const FrameList& list) {
     c.drawn.resize(static_cast<size_t>(screenWidth) * screenHeight);
     c.plain.resize(c.drawn.size());
     SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, c.drawn.data(), screenWidth * 4);
-    SDL_SetRenderDrawColor(r, list.red, list.green, list.blue, 255);
-    SDL_RenderClear(r);
+    clearIn(list);
     plainDrawing = true;
     drawCalls(list.calls.data(), list.calls.data() + list.calls.size());
     plainDrawing = false;
@@ -365,8 +372,7 @@ void drawList(const FrameList& list) {
         SDL_RenderCopy(r, backdrop.texture, nullptr, &whole);
         backdrop.lastUsed = frameNumber;
     } else {
-        SDL_SetRenderDrawColor(r, list.red, list.green, list.blue, 255);
-        SDL_RenderClear(r);
+        clearIn(list);
     }
     drawCalls(list.calls.data() + held, list.calls.data() + list.calls.size());
     if ((held > 0 || solidDrawn) && drawingCheck.wanted) checkDrawing(list);
@@ -375,11 +381,6 @@ void drawList(const FrameList& list) {
 }  // namespace
 
 void startFrameList(uint8_t red, uint8_t green, uint8_t blue) {
-    static const bool checkWanted = [] {
-        const char* v = std::getenv("QUARVEX_CHECK_DRAWING");
-        return v != nullptr && std::string(v) == "1";
-    }();
-    drawingCheck.wanted = checkWanted;
     collecting.red = red;
     collecting.green = green;
     collecting.blue = blue;
@@ -455,7 +456,6 @@ void showIconNow() {
 void freeAllPictures() {
     picturesChanged();
     dropBackdrop();
-    shown.calls.clear();
     for (Sprite& s : sprites) s = Sprite{};
     imagesByData.clear();
     if (icon.pixels.valid()) icon.pixels.wait();
