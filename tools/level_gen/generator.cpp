@@ -5,6 +5,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "measure.h"
 #include "solver.h"
 
 namespace level_gen {
@@ -839,8 +840,23 @@ struct Backward {
     std::vector<std::vector<Push>> ways;
     int depth = 0;
     int changes = 0;
+    double traps = 0;       // the trap rate of the best start's level, when the climb weighs traps
     bool complete = false;  // every position of the room was seen
 };
+
+// The trap rate of the level a start makes, measured as on a finished level: floor its way back
+// never uses walled up first, so that a dead end only the climb's room has counts for nothing.
+double trapsOfStart(const Room& room, const PullNode& start, const std::vector<Push>& way) {
+    const Rows level = withPieces(room.rows, room.puzzle, start.boxes, start.player);
+    Puzzle first;
+    if (!first.read(level)) return 0;
+    const std::string keys = keysOf(first, first.boxes, first.player, way);
+    Puzzle tidy;
+    if (keys.empty() || !tidy.read(tidyRows(level, keys))) return 0;
+    const Solution s = replayed(tidy, keys);
+    if (s.outcome != Outcome::Solved) return 0;
+    return trapRateAlong(Analysis(tidy), tidy.boxes, tidy.player, s.pushes);
+}
 
 Backward searchBack(const Room& room, const GenParams& g, Rng& rng, bool extend) {
     Backward out;
@@ -856,6 +872,7 @@ Backward searchBack(const Room& room, const GenParams& g, Rng& rng, bool extend)
     }
     out.depth = wanted;
     out.changes = picks.empty() ? 0 : pathChanges(nodes, picks.front());
+    if (g.trapWeight > 0 && !out.ways.empty()) out.traps = trapsOfStart(room, out.starts.front(), out.ways.front());
     // The search stopped before it ran out of positions: go on backwards from the best one.
     if (extend && !out.complete && g.depthShare >= 1.0 && !picks.empty()) {
         PullNode root = nodes[picks.front()];
@@ -917,8 +934,11 @@ void wallUpUntilSeen(Room& room, Backward& back, const GenParams& g, Rng& rng) {
 
 // The climb from a room and its backward search, then the finishing steps.
 std::optional<Candidate> climbAndFinish(Room room, Backward back, const GenParams& g, Rng& rng) {
-    // Hill climbing: keep changes of the room that make its deepest start deeper.
-    auto worth = [&g](const Backward& b) { return b.complete ? b.depth + g.changeWeight * b.changes : -1.0; };
+    // Hill climbing: keep changes of the room that make its deepest start deeper (or, when traps
+    // are weighed, richer in them by more than it gets shallower).
+    auto worth = [&g](const Backward& b) {
+        return b.complete ? b.depth + g.changeWeight * b.changes + g.trapWeight * b.traps : -1.0;
+    };
     for (int step = 0; step < g.climbSteps && worth(back) >= 0; ++step) {
         std::optional<Room> next = mutate(room, g, rng);
         if (!next) continue;

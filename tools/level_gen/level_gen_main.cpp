@@ -49,6 +49,7 @@ struct Settings {
     double hardFloor = 5.0;      // the hard end's floor cells per box the room is walled up to
     int hardGrow = 0;            // boxes the hard end's climb may add
     double hardChangeWeight = 2.0;  // a box change in the hard end's climb, in pushes
+    double hardTrapWeight = 0;      // a trap rate of 1 in the hard end's climb, in pushes
     std::string poolOut;               // a folder: every hard candidate is written there as it is made
     std::vector<std::string> poolsIn;  // folders of such candidates that join the hard pool
     int climbOn = 0;  // the hardest candidates of the pool folders that climb on
@@ -136,6 +137,7 @@ GenParams hardParamsFor(int set, uint64_t seed, const Settings& s) {
     g.climbSteps = s.hardClimb;
     g.fewestChanges = true;
     g.changeWeight = s.hardChangeWeight;
+    g.trapWeight = s.hardTrapWeight;
     g.floorTarget = static_cast<int>(std::lround(s.hardFloor * g.boxes)) + 4;
     g.fillSteps = 12;
     g.pullNodes = s.hardPull;
@@ -593,6 +595,8 @@ int main(int argc, char** argv) {
             s.hardGrow = std::clamp(std::atoi(next()), 0, kMostBoxes);
         else if (!std::strcmp(argv[i], "--hard-change-weight"))
             s.hardChangeWeight = std::clamp(std::atof(next()), 0.0, 10.0);
+        else if (!std::strcmp(argv[i], "--hard-trap-weight"))
+            s.hardTrapWeight = std::clamp(std::atof(next()), 0.0, 1000.0);
         else if (!std::strcmp(argv[i], "--hard-floor"))
             s.hardFloor = std::clamp(std::atof(next()), 3.0, 12.0);
         else if (!std::strcmp(argv[i], "--only-set"))
@@ -602,7 +606,7 @@ int main(int argc, char** argv) {
                          "usage: level_gen [--root DIR] [--attempts N] [--hard-attempts N] [--keep N] "
                          "[--hard-end-only] [--threads N] [--seed N] [--hard-positions N] [--hard-steps N] "
                          "[--pool-out DIR] [--pool-in DIR]... [--only-set 1|2] [--climb-on N] [--hard-boxes LO-HI] "
-                         "[--hard-floor F] [--hard-grow N] [--hard-change-weight W]\n");
+                         "[--hard-floor F] [--hard-grow N] [--hard-change-weight W] [--hard-trap-weight T]\n");
             return 2;
         }
     }

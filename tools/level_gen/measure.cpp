@@ -15,6 +15,32 @@ double combinedScore(const Measure& m) {
     return 1.5 * m.boxChanges + 5.0 * std::log2(std::max(1, m.pushes)) + 1.5 * m.boxes + 30.0 * m.trapRate;
 }
 
+double trapRateAlong(const Analysis& a, Cells boxes, int player, const std::vector<Push>& pushes) {
+    // Along the solution, try every push the character could make instead.
+    const Puzzle& p = a.puzzle();
+    int tried = 0, lost = 0;
+    const size_t step = std::max<size_t>(1, pushes.size() / 16);
+    SolveOptions probe;
+    probe.maxNodes = 1500;
+    for (size_t i = 0; i < pushes.size(); ++i) {
+        if (i % step == 0) {
+            for (const Push& alt : legalPushes(p, boxes, player)) {
+                Cells after = boxes;
+                after.remove(alt.box);
+                after.add(alt.box + kDir[alt.dir]);
+                ++tried;
+                if (a.obviouslyDead(after) || solveFrom(a, after, alt.box, probe).outcome == Outcome::Unsolvable)
+                    ++lost;
+            }
+        }
+        const Push& push = pushes[i];
+        boxes.remove(push.box);
+        boxes.add(push.box + kDir[push.dir]);
+        player = push.box;
+    }
+    return tried ? static_cast<double>(lost) / tried : 0;
+}
+
 Measure measureLevel(const Rows& rows, const std::string& solution) {
     Measure m;
     Puzzle p;
@@ -33,31 +59,7 @@ Measure measureLevel(const Rows& rows, const std::string& solution) {
     }
     m.pushes = static_cast<int>(s.pushes.size());
     m.boxChanges = s.boxChanges;
-
-    // Traps: along the solution, try every push the character could make instead.
-    Cells boxes = p.boxes;
-    int player = p.player;
-    int tried = 0, lost = 0;
-    const size_t step = std::max<size_t>(1, s.pushes.size() / 16);
-    SolveOptions probe;
-    probe.maxNodes = 1500;
-    for (size_t i = 0; i < s.pushes.size(); ++i) {
-        if (i % step == 0) {
-            for (const Push& alt : legalPushes(p, boxes, player)) {
-                Cells after = boxes;
-                after.remove(alt.box);
-                after.add(alt.box + kDir[alt.dir]);
-                ++tried;
-                if (a.obviouslyDead(after) || solveFrom(a, after, alt.box, probe).outcome == Outcome::Unsolvable)
-                    ++lost;
-            }
-        }
-        const Push& push = s.pushes[i];
-        boxes.remove(push.box);
-        boxes.add(push.box + kDir[push.dir]);
-        player = push.box;
-    }
-    m.trapRate = tried ? static_cast<double>(lost) / tried : 0;
+    m.trapRate = trapRateAlong(a, p.boxes, p.player, s.pushes);
     m.score = combinedScore(m);
     return m;
 }

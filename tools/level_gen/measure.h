@@ -5,6 +5,7 @@
 #include <string>
 
 #include "puzzle.h"
+#include "solver.h"
 
 namespace level_gen {
 
@@ -22,6 +23,9 @@ struct Measure {
 // Solves the level (fewest pushes, then fewest box changes) and looks for traps along the way.
 Measure measureLevel(const Rows& rows, const std::string& solution);
 double combinedScore(const Measure& m);
+// The trap rate along a solution from a position: at up to 16 positions spread along it, the
+// share of the pushes the character could make there that leave a position proved lost.
+double trapRateAlong(const Analysis& a, Cells boxes, int player, const std::vector<Push>& pushes);
 
 // The game's difficulty curve of a set (1 classic, 2 Quarvex), as the game computes it.
 double difficultyOf(int set, int32_t value);
