@@ -754,18 +754,22 @@ std::string shapeKey(const Rows& rows) {
 double shapeLikeness(const Rows& a, const Rows& b) {
     const auto pa = pose(floorMask(a), 0);
     if (pa.empty()) return 0;
-    std::unordered_set<int> setA;
-    for (auto [y, x] : pa) setA.insert(y * 64 + x);
+    // The first room's floor on a grid with a margin for the shifts (a pose spans at most 19 cells).
+    constexpr int kShift = 2, kSide = kCols + 2 * kShift + 1;
+    std::array<uint8_t, kSide * kSide> inA{};
+    for (auto [y, x] : pa) inA[(y + kShift) * kSide + x + kShift] = 1;
     double best = 0;
     const Mask mb = floorMask(b);
     for (int turn = 0; turn < 8; ++turn) {
         const auto pb = pose(mb, turn);
         const double size = static_cast<double>(std::max(pa.size(), pb.size()));
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) {
+        for (int dy = -kShift; dy <= kShift; ++dy)
+            for (int dx = -kShift; dx <= kShift; ++dx) {
                 int common = 0;
-                for (auto [y, x] : pb)
-                    if (setA.count((y + dy) * 64 + (x + dx))) ++common;
+                for (auto [y, x] : pb) {
+                    const int yy = y + dy + kShift, xx = x + dx + kShift;
+                    if (yy >= 0 && xx >= 0 && yy < kSide && xx < kSide) common += inA[yy * kSide + xx];
+                }
                 best = std::max(best, common / size);
             }
     }
@@ -939,11 +943,17 @@ std::optional<Candidate> climbAndFinish(Room room, Backward back, const GenParam
     auto worth = [&g](const Backward& b) {
         return b.complete ? b.depth + g.changeWeight * b.changes + g.trapWeight * b.traps : -1.0;
     };
+    // Traps are won at no cost in depth: the start never gets shallower, or poorer in box
+    // changes, than where the climb began.
+    const int firstDepth = back.depth, firstChanges = back.changes;
+    auto deepEnough = [&](const Backward& b) {
+        return g.trapWeight == 0 || (b.depth >= firstDepth && b.changes >= firstChanges);
+    };
     for (int step = 0; step < g.climbSteps && worth(back) >= 0; ++step) {
         std::optional<Room> next = mutate(room, g, rng);
         if (!next) continue;
         Backward b = searchBack(*next, g, rng, false);
-        if (worth(b) >= worth(back)) {
+        if (worth(b) >= worth(back) && deepEnough(b)) {
             room = *next;
             back = b;
         }

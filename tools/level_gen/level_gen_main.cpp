@@ -270,56 +270,153 @@ std::vector<Scored> pick(std::vector<Scored> pool, int count, int set, const std
     return chosen;
 }
 
+// Runs work(i) for i in 0..n-1 on `threads` threads.
+void inParallel(size_t n, int threads, const std::function<void(size_t)>& work) {
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            for (size_t i; (i = next++) < n;) work(i);
+        });
+    for (auto& t : pool) t.join();
+}
+
 // The hard end's choice, from a pool sorted hardest first, with the whole end in view: the player
 // should meet long levels, levels full of box changes and levels crowded with boxes, each in most
-// of the places, so that the median level is all three. Until a majority of the places hold a
-// level of 100 pushes or more, such a level counts one more; the same for 40 box changes, and
-// half as much for 8 boxes; and once the places left are only just enough to reach both
-// majorities, only levels that help reach them are taken. A room like one already chosen, or like
-// a level of either set, is passed over. Ordered by the measure.
+// of the places, so that the median level is all three; and traps more often toward the end.
+//
+// One choice fills the places one at a time with the hardest level left. Until a majority of the
+// places hold a level of 100 pushes or more, such a level counts one more; the same for 40 box
+// changes, and half as much for 8 boxes; and once the places left are only just enough to reach
+// both majorities, only levels that help reach them are taken. A room like one already chosen, or
+// like a level of either set, is passed over.
+//
+// The levels are then ordered by the measure, so the places of the first half go to the levels
+// below some measure and those of the second half to the levels above it. Each choice is made for
+// such a split, with the candidates on either side of it taking only their side's places and with
+// a level's trap rate counting on top of its hardness, by a weight for each side. Of the choices
+// for every split and pair of weights, the one that reaches the majorities, whose mean trap rate
+// rises from the levels before the hard end (`trapsBefore`) to its first half and on to its
+// second, and that is the hardest in sum wins; if none rises, the one closest to rising.
 std::vector<Scored> chooseHardEnd(const std::vector<Scored>& pool, int count, const std::vector<Scored>& elsewhere,
-                                  const std::function<double(const Scored&)>& hardness) {
-    std::vector<bool> out(pool.size(), false);
-    for (size_t j = 0; j < pool.size(); ++j)
+                                  const std::function<double(const Scored&)>& hardness, double trapsBefore,
+                                  int threads) {
+    const size_t n = pool.size();
+    // Which rooms are alike, found once: the choices below ask again and again.
+    std::vector<uint8_t> outside(n, 0);  // like a level of either set
+    std::vector<std::vector<size_t>> alike(n);
+    inParallel(n, threads, [&](size_t i) {
         for (const Scored& o : elsewhere)
-            if (o.key == pool[j].key || shapeLikeness(o.c.rows, pool[j].c.rows) > 0.8) {
-                out[j] = true;
+            if (o.key == pool[i].key || shapeLikeness(o.c.rows, pool[i].c.rows) > 0.8) {
+                outside[i] = 1;
                 break;
             }
-    const int majority = count / 2 + 1;
-    int long_ = 0, busy = 0, crowded = 0;
-    std::vector<Scored> chosen;
-    while (static_cast<int>(chosen.size()) < count) {
-        // The places left must be able to make up for the long and busy levels still wanting, one
-        // a place: a level that helps too little is passed over while another helps enough.
-        const int wanting = std::max(0, majority - long_) + std::max(0, majority - busy);
-        const int placesAfter = count - static_cast<int>(chosen.size()) - 1;
-        int best = -1;
-        double bestValue = 0;
-        bool bestHelpsEnough = false;
-        for (size_t j = 0; j < pool.size(); ++j) {
-            if (out[j]) continue;
-            const Measure& m = pool[j].m;
-            const bool isLong = long_ < majority && m.pushes >= 100, isBusy = busy < majority && m.boxChanges >= 40;
-            const bool helpsEnough = wanting - isLong - isBusy <= placesAfter;
-            const double value = hardness(pool[j]) + (isLong ? 1.0 : 0.0) + (isBusy ? 1.0 : 0.0) +
-                                 (crowded < majority && m.boxes >= 8 ? 0.5 : 0.0);
-            // The first of equals: the pool's order decides.
-            if (best < 0 || (helpsEnough && !bestHelpsEnough) || (helpsEnough == bestHelpsEnough && value > bestValue)) {
-                best = static_cast<int>(j);
-                bestValue = value;
-                bestHelpsEnough = helpsEnough;
+        for (size_t j = 0; j < n; ++j)
+            if (j != i && shapeLikeness(pool[i].c.rows, pool[j].c.rows) > 0.8) alike[i].push_back(j);
+    });
+    std::vector<double> hard(n);
+    for (size_t j = 0; j < n; ++j) hard[j] = hardness(pool[j]);
+    const int majority = count / 2 + 1, lowPlaces = count / 2, highPlaces = count - lowPlaces;
+
+    auto chooseWith = [&](double split, double lowWeight, double highWeight) {
+        std::vector<uint8_t> out = outside;
+        int long_ = 0, busy = 0, crowded = 0, low = 0, high = 0;
+        std::vector<size_t> chosen;
+        while (static_cast<int>(chosen.size()) < count) {
+            // The places left must be able to make up for the long and busy levels still
+            // wanting, one a place: a level that helps too little is passed over while another
+            // helps enough.
+            const int wanting = std::max(0, majority - long_) + std::max(0, majority - busy);
+            const int placesAfter = count - static_cast<int>(chosen.size()) - 1;
+            int best = -1;
+            double bestValue = 0;
+            bool bestHelpsEnough = false;
+            for (size_t j = 0; j < n; ++j) {
+                const Measure& m = pool[j].m;
+                const bool above = m.score >= split;
+                if (out[j] || (above ? high >= highPlaces : low >= lowPlaces)) continue;
+                const bool isLong = long_ < majority && m.pushes >= 100, isBusy = busy < majority && m.boxChanges >= 40;
+                const bool helpsEnough = wanting - isLong - isBusy <= placesAfter;
+                const double value = hard[j] + (isLong ? 1.0 : 0.0) + (isBusy ? 1.0 : 0.0) +
+                                     (crowded < majority && m.boxes >= 8 ? 0.5 : 0.0) +
+                                     (above ? highWeight : lowWeight) * m.trapRate;
+                // The first of equals: the pool's order decides.
+                if (best < 0 || (helpsEnough && !bestHelpsEnough) ||
+                    (helpsEnough == bestHelpsEnough && value > bestValue)) {
+                    best = static_cast<int>(j);
+                    bestValue = value;
+                    bestHelpsEnough = helpsEnough;
+                }
             }
+            if (best < 0) return std::vector<size_t>{};
+            const size_t b = static_cast<size_t>(best);
+            chosen.push_back(b);
+            long_ += pool[b].m.pushes >= 100;
+            busy += pool[b].m.boxChanges >= 40;
+            crowded += pool[b].m.boxes >= 8;
+            (pool[b].m.score >= split ? high : low) += 1;
+            out[b] = 1;
+            for (size_t j : alike[b]) out[j] = 1;
         }
-        if (best < 0) break;
-        const Scored& b = pool[static_cast<size_t>(best)];
-        chosen.push_back(b);
-        long_ += b.m.pushes >= 100;
-        busy += b.m.boxChanges >= 40;
-        crowded += b.m.boxes >= 8;
-        for (size_t j = 0; j < pool.size(); ++j)
-            if (!out[j] && (static_cast<int>(j) == best || shapeLikeness(b.c.rows, pool[j].c.rows) > 0.8)) out[j] = true;
-    }
+        return chosen;
+    };
+
+    // How good a choice is: majorities reached, then traps rising, then the hardness in sum (or,
+    // not rising, how close it comes).
+    struct Worth {
+        bool majorities = false, rising = false;
+        double amount = 0;
+        bool operator>(const Worth& o) const {
+            if (majorities != o.majorities) return majorities;
+            if (rising != o.rising) return rising;
+            return amount > o.amount;
+        }
+    };
+    auto worthOf = [&](std::vector<size_t> chosen) {
+        std::sort(chosen.begin(), chosen.end(), [&](size_t a, size_t b) { return pool[a].m.score < pool[b].m.score; });
+        double lowTraps = 0, highTraps = 0, sum = 0;
+        int long_ = 0, busy = 0, crowded = 0;
+        for (size_t k = 0; k < chosen.size(); ++k) {
+            const Measure& m = pool[chosen[k]].m;
+            (static_cast<int>(k) < lowPlaces ? lowTraps : highTraps) += m.trapRate;
+            sum += hard[chosen[k]];
+            long_ += m.pushes >= 100;
+            busy += m.boxChanges >= 40;
+            crowded += m.boxes >= 8;
+        }
+        lowTraps /= lowPlaces;
+        highTraps /= highPlaces;
+        Worth w;
+        w.majorities = long_ >= majority && busy >= majority && 2 * crowded >= count;
+        const double gap = std::min(lowTraps - trapsBefore, highTraps - lowTraps);
+        w.rising = gap >= 0;
+        w.amount = w.rising ? sum : gap;
+        return w;
+    };
+
+    std::vector<double> splits;
+    for (const Scored& x : pool) splits.push_back(x.m.score);
+    std::sort(splits.begin(), splits.end());
+    splits.erase(std::unique(splits.begin(), splits.end()), splits.end());
+    const double weights[] = {0, 1, 2, 4, 8, 16};
+    std::vector<size_t> best;
+    Worth bestWorth;
+    for (double split : splits)
+        for (double lowWeight : weights)
+            for (double highWeight : weights) {
+                const std::vector<size_t> chosen = chooseWith(split, lowWeight, highWeight);
+                if (chosen.empty()) continue;
+                const Worth w = worthOf(chosen);
+                if (best.empty() || w > bestWorth) {
+                    best = chosen;
+                    bestWorth = w;
+                }
+            }
+    std::fprintf(stderr, "  the choice: majorities %s, traps %s from %.1f%% before it\n",
+                 bestWorth.majorities ? "reached" : "not reached", bestWorth.rising ? "rising" : "not rising",
+                 100 * trapsBefore);
+    std::vector<Scored> chosen;
+    for (size_t j : best) chosen.push_back(pool[j]);
     std::stable_sort(chosen.begin(), chosen.end(),
                      [](const Scored& a, const Scored& b) { return a.m.score < b.m.score; });
     return chosen;
@@ -461,33 +558,27 @@ std::vector<Scored> readPools(int set, const Settings& s) {
         texts.insert(texts.end(), more.begin(), more.end());
     }
     std::vector<std::optional<Scored>> read(texts.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next++) < texts.size();) {
-            const LevelText& t = texts[i];
-            Scored sc = scoredOf(t);
-            unsigned long long seed = 0;
-            int style = 0;
-            for (const std::string& note : t.notes) {
-                const size_t at = note.find("seed ");
-                if (at != std::string::npos) std::sscanf(note.c_str() + at, "seed %llu, style %d", &seed, &style);
-            }
-            sc.c.seed = seed;
-            sc.c.style = static_cast<Style>(std::clamp(style, 0, static_cast<int>(Style::Count) - 1));
-            sc.m = measureLevel(t.rows, t.solution);
-            sc.c.pushes = sc.m.pushes;
-            sc.c.boxChanges = sc.m.boxChanges;
-            sc.c.boxes = sc.m.boxes;
-            Puzzle p;
-            p.read(t.rows);
-            sc.c.serial = solvableOneByOne(p);
-            // Every filter again: a pool file is only a list of levels.
-            if (acceptable(sc.c) && !gameWouldWarn(t.rows, t.solution)) read[i] = sc;
+    inParallel(texts.size(), s.threads, [&](size_t i) {
+        const LevelText& t = texts[i];
+        Scored sc = scoredOf(t);
+        unsigned long long seed = 0;
+        int style = 0;
+        for (const std::string& note : t.notes) {
+            const size_t at = note.find("seed ");
+            if (at != std::string::npos) std::sscanf(note.c_str() + at, "seed %llu, style %d", &seed, &style);
         }
-    };
-    std::vector<std::thread> threads;
-    for (int k = 0; k < s.threads; ++k) threads.emplace_back(work);
-    for (auto& k : threads) k.join();
+        sc.c.seed = seed;
+        sc.c.style = static_cast<Style>(std::clamp(style, 0, static_cast<int>(Style::Count) - 1));
+        sc.m = measureLevel(t.rows, t.solution);
+        sc.c.pushes = sc.m.pushes;
+        sc.c.boxChanges = sc.m.boxChanges;
+        sc.c.boxes = sc.m.boxes;
+        Puzzle p;
+        p.read(t.rows);
+        sc.c.serial = solvableOneByOne(p);
+        // Every filter again: a pool file is only a list of levels.
+        if (acceptable(sc.c) && !gameWouldWarn(t.rows, t.solution)) read[i] = sc;
+    });
     std::vector<Scored> pool;
     for (auto& x : read)
         if (x) pool.push_back(*x);
@@ -543,7 +634,16 @@ bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std:
         return hardness(a) != hardness(b) ? hardness(a) > hardness(b) : a.key < b.key;
     });
     std::fprintf(stderr, "set %d: %zu hard candidates above measure %.1f\n", set, pool.size(), anchor.m.score);
-    std::vector<Scored> chosen = chooseHardEnd(pool, count, elsewhere, hardness);
+    // The trap rate of the levels just before the hard end, as many as the hard end's first half.
+    const size_t before = std::min(texts.size(), static_cast<size_t>(count / 2));
+    std::vector<double> traps(before);
+    inParallel(before, s.threads, [&](size_t i) {
+        const LevelText& t = texts[texts.size() - before + i];
+        traps[i] = measureLevel(t.rows, t.solution).trapRate;
+    });
+    double trapsBefore = 0;
+    for (double t : traps) trapsBefore += t / static_cast<double>(std::max<size_t>(1, before));
+    std::vector<Scored> chosen = chooseHardEnd(pool, count, elsewhere, hardness, trapsBefore, s.threads);
     if (static_cast<int>(chosen.size()) < count) {
         std::fprintf(stderr, "set %d: only %zu distinct hard levels; try more hard attempts\n", set, chosen.size());
         return false;
