@@ -366,6 +366,7 @@ std::vector<Scored> chooseHardEnd(const std::vector<Scored>& pool, int count, co
     struct Worth {
         bool majorities = false, rising = false;
         double amount = 0;
+        double lowTraps = 0, highTraps = 0;  // the mean trap rates of the two halves
         bool operator>(const Worth& o) const {
             if (majorities != o.majorities) return majorities;
             if (rising != o.rising) return rising;
@@ -391,6 +392,8 @@ std::vector<Scored> chooseHardEnd(const std::vector<Scored>& pool, int count, co
         const double gap = std::min(lowTraps - trapsBefore, highTraps - lowTraps);
         w.rising = gap >= 0;
         w.amount = w.rising ? sum : gap;
+        w.lowTraps = lowTraps;
+        w.highTraps = highTraps;
         return w;
     };
 
@@ -412,9 +415,11 @@ std::vector<Scored> chooseHardEnd(const std::vector<Scored>& pool, int count, co
                     bestWorth = w;
                 }
             }
-    std::fprintf(stderr, "  the choice: majorities %s, traps %s from %.1f%% before it\n",
-                 bestWorth.majorities ? "reached" : "not reached", bestWorth.rising ? "rising" : "not rising",
-                 100 * trapsBefore);
+    std::fprintf(stderr,
+                 "  the choice: majorities %s; mean trap rate %.1f%% before the hard end, %.1f%% and %.1f%% in "
+                 "its halves\n",
+                 bestWorth.majorities ? "reached" : "not reached", 100 * trapsBefore, 100 * bestWorth.lowTraps,
+                 100 * bestWorth.highTraps);
     std::vector<Scored> chosen;
     for (size_t j : best) chosen.push_back(pool[j]);
     std::stable_sort(chosen.begin(), chosen.end(),
