@@ -31,7 +31,7 @@ struct GenParams {
     int climbSteps = 0;  // changes of the room tried to make the level deeper
     bool fewestChanges = false;  // the backward search keeps the way back with fewest box changes
     double changeWeight = 1.5;  // what a box change on the way back is worth in the climb, in pushes
-    // What a trap rate of 1 (every other push at hand loses the level) is worth in the climb, in
+    // What a trap rate of 1 (every push at hand would lose the level) is worth in the climb, in
     // pushes; 0 leaves traps out of it.
     double trapWeight = 0;
     // More than 0: the room is walled up, a cell at a time, to about this many floor cells and
