@@ -385,7 +385,7 @@ std::vector<Scored> chooseHardEnd(const std::vector<Scored>& pool, int count, co
             busy += m.boxChanges >= 40;
             crowded += m.boxes >= 8;
         }
-        lowTraps /= lowPlaces;
+        lowTraps /= std::max(1, lowPlaces);
         highTraps /= highPlaces;
         Worth w;
         w.majorities = long_ >= majority && busy >= majority && 2 * crowded >= count;
@@ -621,9 +621,19 @@ bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std:
     pool.erase(std::unique(pool.begin(), pool.end(),
                            [](const Scored& a, const Scored& b) { return a.key == b.key; }),
                pool.end());
+    // The levels just before the hard end, as many as its first half (at least the last one, whose
+    // measure the hard end's levels must pass): their trap rate is where the hard end's rises from.
+    const size_t before = std::clamp<size_t>(static_cast<size_t>(count / 2), 1, texts.size());
+    std::vector<Measure> measured(before);
+    inParallel(before, s.threads, [&](size_t i) {
+        const LevelText& t = texts[texts.size() - before + i];
+        measured[i] = measureLevel(t.rows, t.solution);
+    });
+    double trapsBefore = 0;
+    for (const Measure& m : measured) trapsBefore += m.trapRate / static_cast<double>(before);
     const LevelText& last = texts.back();
     Scored anchor = scoredOf(last);
-    anchor.m = measureLevel(last.rows, last.solution);
+    anchor.m = measured.back();
     std::vector<Scored> elsewhere = others;
     for (const LevelText& t : texts) elsewhere.push_back(scoredOf(t));
     std::erase_if(pool, [&](const Scored& c) { return c.c.serial || c.m.score <= anchor.m.score; });
@@ -639,15 +649,6 @@ bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std:
         return hardness(a) != hardness(b) ? hardness(a) > hardness(b) : a.key < b.key;
     });
     std::fprintf(stderr, "set %d: %zu hard candidates above measure %.1f\n", set, pool.size(), anchor.m.score);
-    // The trap rate of the levels just before the hard end, as many as the hard end's first half.
-    const size_t before = std::min(texts.size(), static_cast<size_t>(count / 2));
-    std::vector<double> traps(before);
-    inParallel(before, s.threads, [&](size_t i) {
-        const LevelText& t = texts[texts.size() - before + i];
-        traps[i] = measureLevel(t.rows, t.solution).trapRate;
-    });
-    double trapsBefore = 0;
-    for (double t : traps) trapsBefore += t / static_cast<double>(std::max<size_t>(1, before));
     std::vector<Scored> chosen = chooseHardEnd(pool, count, elsewhere, hardness, trapsBefore, s.threads);
     if (static_cast<int>(chosen.size()) < count) {
         std::fprintf(stderr, "set %d: only %zu distinct hard levels; try more hard attempts\n", set, chosen.size());
