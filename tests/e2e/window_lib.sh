@@ -39,13 +39,6 @@ start_display() {
     done
     [ -s "$workdir/display" ] || fail "Xvfb gave no display number"
     export DISPLAY=":$(head -n1 "$workdir/display")"
-    # With many tests at once, the number may be one another test's server has just given up and
-    # still holds for a moment: the game would find no display. Wait until a client gets in.
-    for _ in $(seq 50); do
-        xdotool getdisplaygeometry >/dev/null 2>&1 && return
-        sleep 0.1
-    done
-    fail "no client could connect to display $DISPLAY"
 }
 
 # Starts a small window manager (jwm, with nothing but its defaults) on the display and waits until
