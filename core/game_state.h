@@ -206,6 +206,14 @@ struct GameState {
     int8_t teleportFrameTimer;    // frames since the smoke last advanced
     uint8_t teleportAlpha;        // opacity of the smoke
 
+    // --- Keyboard shortcuts (the whole run). Keys that act once per press remember whether they
+    //     were held in the frame before. ---
+    int8_t restartKeyHeld;     // R: the level starts again from its beginning
+    int8_t copyKeyHeld;        // Ctrl+C: the editor's design goes onto the clipboard
+    int8_t pasteKeyHeld;       // Ctrl+V: the clipboard's level becomes the editor's design
+    int8_t fullscreenKeyHeld;  // F11 or Alt+Enter: the window fills its display, or leaves it
+    int8_t fullscreen;         // 1 while the window fills its display
+
     // --- Editor ---
     int8_t newLevelPending;  // clear requested, waiting its delay
     int8_t newLevelDelay;

@@ -97,6 +97,7 @@ void startPresentation(GameState& g) {
     platform::createMainWindow(1, screenWidth, screenHeight, " Quarvex 1.0");
     platform::setWindowTopmost(1, true);
     platform::createDrawingSurface(screenWidth, screenHeight);
+    platform::setFullscreen(g.fullscreen != 0);  // a window made again keeps filling its display
     loadAssets();
     setProgramIcon();
     g.scoreOffsetX = 155;
@@ -115,8 +116,10 @@ void runFrame(GameState& g) {
         return;
     }
 
-    // 2. Clear with the colour of the theme; it shows through the frame's glass.
+    // 2. Clear with the colour of the theme; it shows through the frame's glass. In fullscreen the
+    //    bars beside the picture take the frame's colour.
     platform::clearSurface(g.clearRed, g.clearGreen, g.clearBlue);
+    showFrameColour(g);
 
     // 3. The scene: the shown score, the unsolved mark and the difficulty bar move first and show
     //    at once; the scene ends with the dimming overlay; the editor grid's pulse shows next frame.

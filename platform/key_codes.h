@@ -4,7 +4,18 @@
 
 enum KeyCode : int {
     KeyEscape = 1,
+    KeyBackspace = 14,
+    KeyR = 19,
+    KeyY = 21,
     KeyEnter = 28,
+    KeyControl = 29,  // either Ctrl key
+    KeyShift = 42,    // either Shift key
+    KeyZ = 44,
+    KeyC = 46,
+    KeyV = 47,
+    KeyM = 50,
+    KeyAlt = 56,      // either Alt key
+    KeyF11 = 87,
     KeyUp = 200,
     KeyLeft = 203,
     KeyRight = 205,

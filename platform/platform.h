@@ -28,6 +28,13 @@ void createDrawingSurface(int width, int height);
 bool pollWindowEvent();
 void clearSurface(uint8_t red, uint8_t green, uint8_t blue);
 void presentFrame();     // shows the frame; waits for the vertical blank (the game's only pacing)
+// The window fills the display it is on (on), or takes its place on the desktop again (off). In
+// fullscreen the picture keeps its proportions, with bars beside it, and the pointer is read on the
+// picture, so that every position is still one of the 1037 x 677 screen. Called by the mouse phase
+// (F11, Alt+Enter) and by the presentation start-up; asking for what the window already does does nothing.
+void setFullscreen(bool on);
+// The colour of the bars beside the picture in fullscreen: the frame drawn around the scene.
+void setFrameColour(uint8_t red, uint8_t green, uint8_t blue);
 
 // --- Pictures ---
 struct SpriteSource {
@@ -109,6 +116,12 @@ uint64_t textFileBytesRead(int file);  // bytes taken from the file since it was
 // Closes the file. A file being written then takes the place of its target, complete; if any of it
 // could not be written, the target stays untouched and the result is false.
 bool closeTextFile(int file);
+
+// --- Clipboard: the desktop's, text only (UTF-8) ---
+// The clipboard's text, empty when it holds none. A longer text than maxBytes comes back cut after
+// maxBytes + 1 bytes, so that the caller sees it is too long without the rest being kept.
+std::string clipboardText(size_t maxBytes);
+void setClipboardText(const std::string& text);
 
 // --- Random numbers: inclusive range, from the seeded source ---
 int randomRange(int max, int min);

@@ -25,6 +25,15 @@ void drawBackground(const GameState& g) {
     drawPicture(first + g.backgroundVariant, 1, -30);
 }
 
+// The colour of each frame picture along its sides, by background variant 1..5 (the built-in
+// sets' frames and the editor's share it).
+struct FrameColour {
+    uint8_t red, green, blue;
+};
+constexpr FrameColour frameColours[6] = {
+    {}, {94, 173, 128}, {151, 116, 194}, {82, 167, 168}, {92, 135, 198}, {216, 170, 82},
+};
+
 void drawHudWords(const GameState& g) {
     for (int language = English; language <= Portuguese; ++language) {
         if (g.languageFlags[language] != 1) continue;
@@ -267,6 +276,12 @@ void drawTimeBonusGauge(const GameState& g) {
 }
 
 }  // namespace
+
+void showFrameColour(const GameState& g) {
+    if (g.backgroundVariant < 1 || g.backgroundVariant > 5) return;
+    const FrameColour& c = frameColours[g.backgroundVariant];
+    platform::setFrameColour(c.red, c.green, c.blue);
+}
 
 void drawScene(const GameState& g) {
     drawBackground(g);

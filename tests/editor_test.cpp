@@ -35,7 +35,7 @@ struct Editor {
         g.mouseX = static_cast<uint16_t>(platform::pointerX());
         g.mouseY = static_cast<uint16_t>(platform::pointerY());
         drawEditorHover(g);
-        runEditor(g);
+        runEditor(g, false, false);
     }
     void click(int x, int y) {
         step(x, y, true);

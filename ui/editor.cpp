@@ -168,8 +168,13 @@ void runPalette(GameState& g) {
 
 }  // namespace
 
-void runEditor(GameState& g) {
+void runEditor(GameState& g, bool copyPressed, bool pastePressed) {
     countDownClear(g);
     hoverAndPaint(g);
     runPalette(g);
+    if (g.restartPending == 1 || !editorTakesMouse(g)) return;
+    // Ctrl+C and Ctrl+V, live when the palette's save and load buttons are.
+    if (copyPressed) copyDesign(g);
+    // A level pasted leaves the palette as the load button does, with no tool chosen.
+    if (pastePressed && pasteDesign(g)) clearTools(g);
 }

@@ -6,8 +6,10 @@
 #include "ui/level_files.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/run.h"
 #include "core/level.h"
@@ -37,6 +39,9 @@ constexpr char openFilter[] = "Všechny soubory (*.*)|*.*";
 constexpr char overwriteTitle[] = "Přepsat soubor?";
 constexpr char saveFailedTitle[] = "Uložení se nezdařilo";
 constexpr char loadFailedTitle[] = "Nahrání se nezdařilo";
+constexpr char pasteFailedTitle[] = "Vložení se nezdařilo";
+constexpr char pasteFailedText[] =
+    "Ve schránce není level: ani level v textovém zápisu, ani 190 kódů souboru Quarvexu.";
 
 // The last component of a path, as the player typed it (a leading double quote dropped).
 std::string fileNameOf(const std::string& path) {
@@ -137,6 +142,47 @@ void readDesign(GameState& g, const std::string& path) {
     g.editorBoard = design;
 }
 
+// A line of a Quarvex file holds a number as cellCodeOfLine reads it: after blanks and tabs and
+// an optional sign, at least one digit (of the base "$" or "%" names).
+bool holdsCellCode(std::string_view line) {
+    size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
+    int base = 10;
+    if (i < line.size() && (line[i] == '$' || line[i] == '%')) base = line[i++] == '$' ? 16 : 2;
+    return i < line.size() && digitValue(line[i]) < base;
+}
+
+// A text as a design: a level in the notation, else the codes of a Quarvex file, read by the
+// readers of the load button. Pasted text is anything at all: for the codes it must hold 190
+// lines, each with a number (lines after them are passed over, as a file's are).
+std::optional<BoardCells> designOfText(std::string_view text) {
+    if (std::optional<BoardCells> cells = notationDesign(text)) return cells;
+    const std::optional<std::string> utf8 = utf8TextOf(text);
+    if (!utf8) return std::nullopt;
+    const std::vector<std::string_view> lines = splitLines(*utf8);
+    if (lines.size() < static_cast<size_t>(fileRows * fileColumns)) return std::nullopt;
+    BoardCells cells{};
+    for (int k = 0; k < fileRows * fileColumns; ++k) {
+        const std::string_view line = lines[static_cast<size_t>(k)];
+        if (!holdsCellCode(line)) return std::nullopt;
+        cells[static_cast<size_t>(k / fileColumns)][static_cast<size_t>(k % fileColumns)] = cellCodeOfLine(line);
+    }
+    return cells;
+}
+
+// The design just read goes onto the test board, and the level selection slides in over it once
+// the presentation has started again; the rest of this frame is not run.
+void showReadDesign(GameState& g) {
+    for (int row = 1; row <= fileRows; ++row)
+        for (int column = 1; column <= fileColumns; ++column)
+            g.playBoard.at(column, row) = g.editorBoard.at(column, row);
+    stopStep(g);       // a step still running must not finish on the loaded board
+    findCharacter(g);  // a design without a character keeps the old position
+    g.playerPixelX = cellPixelX(g.playerColumn);
+    g.playerPixelY = cellPixelY(g.playerRow);
+}
+
 bool hasLevelExtension(const std::string& path) {
     const std::string_view p = path;
     return p.ends_with(".txt") || p.ends_with(".TXT");
@@ -167,17 +213,49 @@ void loadCustomLevel(GameState& g) {
     if (g.customFileAccepted == 1 && !readNotationDesign(path, g.editorBoard)) readDesign(g, path);
 
     // Whatever was read, the test board starts again from the design.
-    for (int row = 1; row <= fileRows; ++row)
-        for (int column = 1; column <= fileColumns; ++column)
-            g.playBoard.at(column, row) = g.editorBoard.at(column, row);
-    stopStep(g);       // a step still running must not finish on the loaded board
-    findCharacter(g);  // a design without a character keeps the old position
-    g.playerPixelX = cellPixelX(g.playerColumn);
-    g.playerPixelY = cellPixelY(g.playerRow);
+    showReadDesign(g);
 
     platform::capturePointer();
     g.editorTool[10] = 0;
     g.dialogState[LevelSelect] = SlidingIn;
     // The presentation starts again before the next frame; the rest of this frame is not run.
     requestRestart(g);
+}
+
+void copyDesign(const GameState& g) {
+    BoardCells cells{};
+    for (int row = 1; row <= fileRows; ++row)
+        for (int column = 1; column <= fileColumns; ++column) {
+            const int8_t code = g.editorBoard.at(column, row);
+            // A code from a foreign file shows as nothing on the board, and is written as floor.
+            cells[static_cast<size_t>(row - 1)][static_cast<size_t>(column - 1)] =
+                code >= Empty && code <= PlayerOnGoal ? code : int8_t{Empty};
+        }
+    const std::vector<std::string> rows = *notationRows(cells);
+    if (rows.empty()) return;  // nothing but floor: nothing to take elsewhere
+    std::string text;
+    for (const std::string& row : rows) text += row + "\n";
+    platform::setClipboardText(text);
+}
+
+bool pasteDesign(GameState& g) {
+    // At most what a level file may hold is taken; a longer text is no level.
+    const std::string text = platform::clipboardText(notationMaxBytes);
+    const std::optional<BoardCells> cells =
+        text.size() <= notationMaxBytes ? designOfText(text) : std::optional<BoardCells>{};
+    if (!cells) {
+        platform::releasePointer();
+        tellPlayer(pasteFailedTitle, pasteFailedText);
+        platform::capturePointer();
+        return false;
+    }
+    for (int row = 1; row <= fileRows; ++row)
+        for (int column = 1; column <= fileColumns; ++column)
+            g.editorBoard.at(column, row) = (*cells)[static_cast<size_t>(row - 1)][static_cast<size_t>(column - 1)];
+    // As a file of this text chosen in the open dialog; the path chosen last stays as it was.
+    g.customFileAccepted = 1;
+    showReadDesign(g);
+    g.dialogState[LevelSelect] = SlidingIn;
+    requestRestart(g);
+    return true;
 }

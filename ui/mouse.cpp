@@ -118,13 +118,40 @@ constexpr ArrowControl levelSelectArrows[] = {
     {{616, 664, 402, 444}, &GameState::levelRightPressed, &GameState::levelRepeat, 5, browseLevel, +1, true},
 };
 
-// This frame's button and dialog keys. The button is read after the editor, whose file dialogs
-// release the pointer and with it the held button.
+// This frame's button and keys. The button is read after the editor, whose file dialogs release
+// the pointer and with it the held button. Enter held with Alt is the window's (fullscreen), not
+// the dialogs'.
 struct Input {
     bool button;
     bool escape;
     bool enter;
+    bool undoKey;     // Z, Backspace, Ctrl+Z: as a click on the undo button
+    bool redoKey;     // Y, Ctrl+Y, Ctrl+Shift+Z: as a click on the redo button
+    bool memoryKey;   // M: as a click on the position memory
+    bool restartKey;  // R, pressed in this frame
 };
+
+bool keyDown(int code) { return platform::isKeyDown(code); }
+
+// A key that acts once per press: true in the frame it goes down. held remembers the frame before.
+bool pressedNow(int8_t& held, bool down) {
+    const bool pressed = down && held == 0;
+    held = down ? 1 : 0;
+    return pressed;
+}
+
+Input readInput(GameState& g) {
+    const bool ctrlShift = keyDown(KeyControl) && keyDown(KeyShift);
+    Input in{};
+    in.button = platform::isMouseButtonDown(1);
+    in.escape = keyDown(KeyEscape);
+    in.enter = keyDown(KeyEnter) && !keyDown(KeyAlt);
+    in.undoKey = keyDown(KeyBackspace) || (keyDown(KeyZ) && !ctrlShift);
+    in.redoKey = keyDown(KeyY) || (keyDown(KeyZ) && ctrlShift);
+    in.memoryKey = keyDown(KeyM);
+    in.restartKey = pressedNow(g.restartKeyHeld, keyDown(KeyR));
+    return in;
+}
 
 bool panelInPlace(const GameState& g) { return g.panelX < panelInPlaceX; }
 
@@ -143,8 +170,18 @@ void playUnlessSilent(const GameState& g, SoundId sound) {
     if (sound != silent) playSoundIfOn(g, sound);
 }
 
+// The key that works a toolbar button as a click does, if it has one.
+bool toolbarKey(const Input& in, int item) {
+    switch (item) {
+        case UndoItem: return in.undoKey;
+        case RedoItem: return in.redoKey;
+        case MemoryItem: return in.memoryKey;
+        default: return false;
+    }
+}
+
 bool toolbarClicked(const GameState& g, const Input& in, int item) {
-    return in.button && noDialogUp(g) && pointerIn(g, toolbarButton[item]);
+    return noDialogUp(g) && ((in.button && pointerIn(g, toolbarButton[item])) || toolbarKey(in, item));
 }
 
 bool triggered(const GameState& g, const Input& in, const DialogAnswer& a) {
@@ -306,6 +343,15 @@ void levelSelectKeys(GameState& g, const Input& in) {
         closeLevelSelect(g);
 }
 
+// R starts the level again from its beginning, as choosing it in the level selection and
+// pressing start does, without the dialog.
+void restartKey(GameState& g, const Input& in) {
+    if (!in.restartKey || !noDialogUp(g)) return;
+    g.enteredFromLevelSelect = 1;
+    playSoundIfOn(g, LevelStartSound);
+    loadLevel(g);
+}
+
 void soundButton(GameState& g, const Input& in) {
     if (toolbarClicked(g, in, SoundItem)) g.soundButtonPressed = g.soundOn == 1 ? 1 : 2;
     runSoundSwitch(g);
@@ -341,6 +387,14 @@ void redoAndUndoButtons(GameState& g, const Input& in) {
     runUndoRequest(g);
 }
 
+// F11 or Alt+Enter: the window fills its display, or gives it back. Once per press.
+void fullscreenKeys(GameState& g) {
+    const bool down = keyDown(KeyF11) || (keyDown(KeyAlt) && keyDown(KeyEnter));
+    if (!pressedNow(g.fullscreenKeyHeld, down)) return;
+    g.fullscreen = g.fullscreen == 0 ? 1 : 0;
+    platform::setFullscreen(g.fullscreen != 0);
+}
+
 }  // namespace
 
 void readMouse(GameState& g) {
@@ -350,14 +404,18 @@ void readMouse(GameState& g) {
 }
 
 void handleMouse(GameState& g) {
+    fullscreenKeys(g);
+    // Ctrl+C and Ctrl+V count once per press, also while the editor set is not chosen.
+    const bool ctrl = keyDown(KeyControl);
+    const bool copy = pressedNow(g.copyKeyHeld, ctrl && keyDown(KeyC));
+    const bool paste = pressedNow(g.pasteKeyHeld, ctrl && keyDown(KeyV));
     if (g.levelSet == EditorSet) {
-        runEditor(g);
+        runEditor(g, copy, paste);
         // A custom level was loaded: the presentation starts again and this frame is over.
         if (g.restartPending == 1) return;
     }
 
-    const Input in{platform::isMouseButtonDown(1), platform::isKeyDown(KeyEscape),
-                   platform::isKeyDown(KeyEnter)};
+    const Input in = readInput(g);
 
     answerDialog(g, in, Unsolvable);
     unsolvableHandOver(g);
@@ -376,6 +434,7 @@ void handleMouse(GameState& g) {
     levelSelectControls(g, in);
     levelSelectKeys(g, in);
     toolbarOpens(g, in, MenuItem, LevelSelect, DialogOpensSound);
+    restartKey(g, in);
     soundButton(g, in);
     if (g.levelSet != EditorSet) randomLevelButton(g, in);
     memoryButton(g, in);

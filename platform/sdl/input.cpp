@@ -10,15 +10,35 @@
 namespace sdlplatform {
 namespace {
 
-// SDL's key codes translated into the game's (platform/key_codes.h).
+// SDL's keys translated into the game's (platform/key_codes.h). Keys are found where they sit on
+// the keyboard, except the letters, which are found by what they type in the keyboard's layout
+// (undo is the key that types Z, wherever that is). Two keys may give one game key (either Ctrl).
 struct KeyTranslation {
-    SDL_Scancode sdl;
+    SDL_Scancode sdl;      // the key's place; SDL_SCANCODE_UNKNOWN for a letter
+    SDL_Keycode letter;    // the letter it types; SDLK_UNKNOWN for a key found by its place
     KeyCode game;
 };
 constexpr KeyTranslation keyCodes[] = {
-    {SDL_SCANCODE_ESCAPE, KeyEscape}, {SDL_SCANCODE_RETURN, KeyEnter}, {SDL_SCANCODE_UP, KeyUp},
-    {SDL_SCANCODE_LEFT, KeyLeft},     {SDL_SCANCODE_RIGHT, KeyRight},  {SDL_SCANCODE_DOWN, KeyDown},
+    {SDL_SCANCODE_ESCAPE, SDLK_UNKNOWN, KeyEscape}, {SDL_SCANCODE_RETURN, SDLK_UNKNOWN, KeyEnter},
+    {SDL_SCANCODE_UP, SDLK_UNKNOWN, KeyUp},         {SDL_SCANCODE_LEFT, SDLK_UNKNOWN, KeyLeft},
+    {SDL_SCANCODE_RIGHT, SDLK_UNKNOWN, KeyRight},   {SDL_SCANCODE_DOWN, SDLK_UNKNOWN, KeyDown},
+    // The keyboard shortcuts.
+    {SDL_SCANCODE_BACKSPACE, SDLK_UNKNOWN, KeyBackspace}, {SDL_SCANCODE_F11, SDLK_UNKNOWN, KeyF11},
+    {SDL_SCANCODE_LCTRL, SDLK_UNKNOWN, KeyControl},     {SDL_SCANCODE_RCTRL, SDLK_UNKNOWN, KeyControl},
+    {SDL_SCANCODE_LSHIFT, SDLK_UNKNOWN, KeyShift},      {SDL_SCANCODE_RSHIFT, SDLK_UNKNOWN, KeyShift},
+    {SDL_SCANCODE_LALT, SDLK_UNKNOWN, KeyAlt},          {SDL_SCANCODE_RALT, SDLK_UNKNOWN, KeyAlt},
+    {SDL_SCANCODE_UNKNOWN, SDLK_z, KeyZ}, {SDL_SCANCODE_UNKNOWN, SDLK_y, KeyY}, {SDL_SCANCODE_UNKNOWN, SDLK_m, KeyM},
+    {SDL_SCANCODE_UNKNOWN, SDLK_r, KeyR}, {SDL_SCANCODE_UNKNOWN, SDLK_c, KeyC}, {SDL_SCANCODE_UNKNOWN, SDLK_v, KeyV},
 };
+
+bool sameKey(const KeyTranslation& k, const SDL_Keysym& key) {
+    return k.letter != SDLK_UNKNOWN ? key.sym == k.letter : key.scancode == k.sdl;
+}
+
+// Where the key sits now: a letter's place follows the keyboard's layout.
+SDL_Scancode placeOf(const KeyTranslation& k) {
+    return k.letter != SDLK_UNKNOWN ? SDL_GetScancodeFromKey(k.letter) : k.sdl;
+}
 
 // A key or button as the game sees it. Presses and releases are counted as SDL takes them from
 // the system, and each snapshot shows at most one of those not shown yet: a press and its release
@@ -70,7 +90,7 @@ int SDLCALL keepInputEvents(void*, SDL_Event* e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         for (size_t i = 0; i < std::size(keyCodes); ++i)
-            if (keyCodes[i].sdl == e->key.keysym.scancode) keyLatches[i].note(e->type == SDL_KEYDOWN);
+            if (sameKey(keyCodes[i], e->key.keysym)) keyLatches[i].note(e->type == SDL_KEYDOWN);
         return 0;
     default:
         return 1;
@@ -93,10 +113,12 @@ namespace platform {
 void snapshotKeyboard() {
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
+    for (const sdlplatform::KeyTranslation& k : sdlplatform::keyCodes) sdlplatform::keys[k.game] = false;
     for (size_t i = 0; i < std::size(sdlplatform::keyCodes); ++i) {
         const sdlplatform::KeyTranslation& k = sdlplatform::keyCodes[i];
-        const bool held = state != nullptr && k.sdl < count && state[k.sdl] != 0;
-        sdlplatform::keys[k.game] = sdlplatform::keyLatches[i].take(held);
+        const SDL_Scancode place = sdlplatform::placeOf(k);
+        const bool held = state != nullptr && place != SDL_SCANCODE_UNKNOWN && place < count && state[place] != 0;
+        if (sdlplatform::keyLatches[i].take(held)) sdlplatform::keys[k.game] = true;
     }
 }
 
@@ -115,10 +137,12 @@ void snapshotMouse() {
     const Uint32 buttons = SDL_GetMouseState(&x, &y);
     int width = screenWidth, height = screenHeight;
     SDL_GetWindowSize(w, &width, &height);
-    // Window pixels to pixels of the game's screen, which is stretched over the whole window.
+    // Window pixels to pixels of the game's screen, which is stretched over the whole window, or
+    // in fullscreen lies between bars: a pointer over a bar is at the screen's edge.
     if (width > 0 && height > 0) {
-        mouseX = static_cast<int>(std::floor((x + 0.5) * screenWidth / width));
-        mouseY = static_cast<int>(std::floor((y + 0.5) * screenHeight / height));
+        const ScreenFit fit = pictureIn(width, height);
+        mouseX = screenXOf(fit, x);
+        mouseY = screenYOf(fit, y);
     }
     mouseX = std::clamp(mouseX, 0, screenWidth - 1);
     mouseY = std::clamp(mouseY, 0, screenHeight - 1);

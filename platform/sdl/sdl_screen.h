@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/sdl/screen_fit.h"
+
 namespace sdlplatform {
 
 constexpr int screenWidth = 1037;  // the game's screen; the canvas is drawn at this size
@@ -20,6 +22,12 @@ struct Screen {
 };
 
 Screen& screen();
+
+// True while the window fills its display (fullscreen on the desktop).
+bool fillsDisplay();
+// Where the picture lies in a window or output of this size: stretched over all of it, or in
+// fullscreen with its proportions kept.
+ScreenFit pictureIn(int width, int height);
 
 // Prints why no window could be made and ends the program with status 1.
 [[noreturn]] void failWithoutWindow(const std::string& reason);

@@ -62,10 +62,13 @@ int noteRepaint(void*, SDL_Event* e) {
 
 // Draws the collected frame (or the one on screen again) onto the window: straight onto it at
 // the game's own size, else into the canvas, which is then stretched over the window.
+SDL_Color barColour{0, 0, 0, 255};  // beside the picture in fullscreen: the frame's colour
+
 void drawToWindow(bool shownOne) {
     Screen& s = theScreen;
     SDL_GetRendererOutputSize(s.renderer, &drawnWidth, &drawnHeight);
-    if (drawnWidth == screenWidth && drawnHeight == screenHeight) {
+    const ScreenFit fit = pictureIn(drawnWidth, drawnHeight);
+    if (fit.x == 0 && fit.y == 0 && fit.width == screenWidth && fit.height == screenHeight) {
         SDL_SetRenderTarget(s.renderer, nullptr);
         drawFrameList(shownOne);
         return;
@@ -80,9 +83,10 @@ void drawToWindow(bool shownOne) {
     SDL_SetRenderTarget(s.renderer, s.canvas);
     drawFrameList(shownOne);
     SDL_SetRenderTarget(s.renderer, nullptr);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(s.renderer, barColour.r, barColour.g, barColour.b, 255);
     SDL_RenderClear(s.renderer);
-    SDL_RenderCopy(s.renderer, s.canvas, nullptr, nullptr);
+    const SDL_Rect picture{fit.x, fit.y, fit.width, fit.height};
+    SDL_RenderCopy(s.renderer, s.canvas, nullptr, &picture);
 }
 
 // Start-up report (QUARVEX_STARTUP_REPORT=1): time from the start to the first frame shown.
@@ -249,6 +253,12 @@ void destroyScreen() {
 
 Screen& screen() { return theScreen; }
 
+bool fillsDisplay() {
+    return theScreen.window != nullptr && (SDL_GetWindowFlags(theScreen.window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+ScreenFit pictureIn(int width, int height) { return fitScreen(width, height, fillsDisplay()); }
+
 void failWithoutWindow(const std::string& reason) {
     std::fprintf(stderr, "quarvex: cannot open a window: %s. Is a display available (DISPLAY / WAYLAND_DISPLAY)?\n",
                  reason.c_str());
@@ -299,6 +309,8 @@ void startServices() {
 void startSubsystems() {
     // The picture scaling must match the simulator's bilinear screenshots; set before any texture.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // In fullscreen the window stays when another window takes the focus (it is kept on top).
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_EVENTS) != 0 || !sdlplatform::startVideo()) {
         if (sdlplatform::videoError.empty()) sdlplatform::videoError = SDL_GetError();
     } else {
@@ -328,6 +340,10 @@ void shutDown() {
 
 void createMainWindow(int, int width, int height, const char* title) {
     if (!sdlplatform::videoReady) sdlplatform::failWithoutWindow(sdlplatform::videoError);
+    if (theScreen.window != nullptr && sdlplatform::fillsDisplay()) {
+        SDL_SetWindowTitle(theScreen.window, title);  // opened again while it fills the display: it goes on so
+        return;
+    }
     if (theScreen.window != nullptr) {
         // Opened again (after a custom level load): the same window, back to its first shape.
         SDL_SetWindowTitle(theScreen.window, title);
@@ -365,6 +381,21 @@ void createDrawingSurface(int, int) {
         SDL_AddEventWatch(sdlplatform::noteRepaint, nullptr);
     }
     // The canvas, of the game's screen size, is made when the window first has another size.
+}
+
+void setFullscreen(bool on) {
+    SDL_Window* w = theScreen.window;
+    if (w == nullptr || sdlplatform::fillsDisplay() == on) return;
+    // The desktop's own mode: no change of the display's resolution, the picture is scaled.
+    SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    sdlplatform::repaintWanted = true;
+}
+
+void setFrameColour(uint8_t red, uint8_t green, uint8_t blue) {
+    SDL_Color& c = sdlplatform::barColour;
+    if (c.r == red && c.g == green && c.b == blue) return;
+    c = SDL_Color{red, green, blue, 255};
+    if (sdlplatform::fillsDisplay()) sdlplatform::repaintWanted = true;
 }
 
 bool pollWindowEvent() {

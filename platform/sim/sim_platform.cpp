@@ -49,6 +49,7 @@ struct SimPlatform {
     int snapX = 0, snapY = 0;
     bool snapButton = false;
     bool closePending = false;
+    std::string clipboard;
     std::deque<std::string> openAnswers, saveAnswers, messageAnswers;
     std::vector<std::string> trace;
     uint8_t clear[3] = {0, 0, 0};
@@ -122,9 +123,11 @@ void blit(std::vector<uint8_t>& screen, const DrawOp& op) {
 void resetPlatform(uint64_t seed) {
     std::ostream* notices = state.notices;
     const bool tracing = state.tracing;
+    std::string clipboard = std::move(state.clipboard);
     state = SimPlatform{};
     state.notices = notices;
     state.tracing = tracing;
+    state.clipboard = std::move(clipboard);
     state.seed = seed;
 }
 
@@ -142,6 +145,8 @@ void setPointer(int x, int y) {
 }
 void setButton(bool down) { state.button = down; }
 void requestClose() { state.closePending = true; }
+void setClipboard(const std::string& text) { state.clipboard = text; }
+const std::string& clipboard() { return state.clipboard; }
 
 void queueAnswer(AnswerKind kind, const std::string& answer) {
     switch (kind) {
@@ -205,6 +210,9 @@ void createMainWindow(int, int, int, const char*) {}
 void setWindowTopmost(int, bool) {}
 void setWindowIcon(const uint8_t*, size_t) {}
 void createDrawingSurface(int, int) {}
+// There is no window to fill the display with; the game's own record says which it asked for.
+void setFullscreen(bool) {}
+void setFrameColour(uint8_t, uint8_t, uint8_t) {}
 
 bool pollWindowEvent() {
     const bool close = state.closePending;
@@ -301,6 +309,11 @@ void playSound(int id) {
     if (id < 1 || id > 18 || !sim::soundLoaded(id)) state.badSounds += 1;
     if (state.tracing) sim::record("sound " + std::to_string(id));
 }
+
+std::string clipboardText(size_t maxBytes) {
+    return state.clipboard.substr(0, maxBytes < state.clipboard.size() ? maxBytes + 1 : state.clipboard.size());
+}
+void setClipboardText(const std::string& text) { state.clipboard = text; }
 
 std::string openFileDialog(const std::string& title, const std::string&, const std::string&, int) {
     sim::record("dialog open " + title);

@@ -16,6 +16,10 @@ void setKey(int code, bool down);
 void setPointer(int x, int y);
 void setButton(bool down);
 void requestClose();  // delivered by the next frame's event poll
+// The desktop's clipboard, as the game's copy and paste see it. It outlives a new run, as the
+// real one outlives the program.
+void setClipboard(const std::string& text);
+const std::string& clipboard();
 
 enum class AnswerKind { Open, Save, Message };
 // A path, or "" for a cancelled dialog; for a message, "yes" or "no".

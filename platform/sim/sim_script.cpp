@@ -183,10 +183,41 @@ int keyCodeByName(const std::string& name) {
     static constexpr struct { const char* name; int code; } keys[] = {
         {"left", KeyLeft}, {"right", KeyRight}, {"up", KeyUp},
         {"down", KeyDown}, {"escape", KeyEscape}, {"enter", KeyEnter},
+        // The keyboard shortcuts beyond the six game keys.
+        {"z", KeyZ}, {"y", KeyY}, {"m", KeyM}, {"r", KeyR}, {"c", KeyC}, {"v", KeyV},
+        {"backspace", KeyBackspace}, {"ctrl", KeyControl}, {"shift", KeyShift}, {"alt", KeyAlt},
+        {"f11", KeyF11},
     };
     for (const auto& k : keys)
         if (name == k.name) return k.code;
     throw ScriptError{"unknown key '" + name + "'"};
+}
+
+// The text of a clipboard line: a backslash and n is a line break, two backslashes are one; any
+// other backslash is a fault.
+std::string unescapedText(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out.push_back(text[i]);
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == 'n') out.push_back('\n');
+        else if (i + 1 < text.size() && text[i + 1] == '\\') out.push_back('\\');
+        else throw ScriptError{"a backslash in the text is written \\\\, a line break \\n"};
+        ++i;
+    }
+    return out;
+}
+
+std::string escapedText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\\') out += "\\\\";
+        else out.push_back(c);
+    }
+    return out;
 }
 
 bool parseUpDown(const std::string& word) {
@@ -256,6 +287,17 @@ bool SimSession::runLine(const std::string& rawLine, int lineNumber) {
         } else if (command == "button") {
             expectWords(words, 2);
             sim::setButton(parseUpDown(words[1]));
+        } else if (command == "clipboard") {
+            if (words.size() >= 2 && words[1] == "set") {
+                // The text is the rest of the line after "set" and one blank, blanks kept: a row of
+                // a level may start with floor.
+                const size_t start = line.find("set") + 3;
+                sim::setClipboard(unescapedText(start < line.size() ? line.substr(start + 1) : std::string()));
+            } else if (words.size() == 2 && words[1] == "get") {
+                out_ << "clipboard " << escapedText(sim::clipboard()) << "\n";
+            } else {
+                throw ScriptError{"clipboard takes set TEXT or get"};
+            }
         } else if (command == "close") {
             expectWords(words, 1);
             sim::requestClose();

@@ -1,0 +1,21 @@
+// clipboard.cpp -- the desktop's clipboard through SDL: the editor's copy and paste.
+#include <cstring>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_screen.h"
+
+namespace platform {
+
+std::string clipboardText(size_t maxBytes) {
+    if (SDL_HasClipboardText() != SDL_TRUE) return {};
+    char* text = SDL_GetClipboardText();  // the whole text, however long; let go at once
+    if (text == nullptr) return {};
+    const size_t kept = strnlen(text, maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes);
+    std::string result(text, kept);
+    SDL_free(text);
+    return result;
+}
+
+void setClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+// screen_fit.cpp -- the picture of the screen in the window, and the pointer back onto the screen.
+#include "platform/sdl/screen_fit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int screenWidth = 1037;
+constexpr int screenHeight = 677;
+
+int onScreen(int windowPixel, int start, int size, int screenSize) {
+    if (size <= 0) return 0;
+    const int p = static_cast<int>(std::floor((windowPixel - start + 0.5) * screenSize / size));
+    return std::clamp(p, 0, screenSize - 1);
+}
+
+}  // namespace
+
+ScreenFit fitScreen(int width, int height, bool keepProportions) {
+    if (!keepProportions || width <= 0 || height <= 0) return {0, 0, width, height};
+    ScreenFit fit;
+    // Which side fills the window: compared in whole numbers, so that a window of the screen's
+    // own proportions gets no bar at all.
+    if (static_cast<long long>(width) * screenHeight <= static_cast<long long>(height) * screenWidth) {
+        fit.width = width;
+        fit.height = std::min(height, static_cast<int>(std::lround(static_cast<double>(width) * screenHeight / screenWidth)));
+    } else {
+        fit.height = height;
+        fit.width = std::min(width, static_cast<int>(std::lround(static_cast<double>(height) * screenWidth / screenHeight)));
+    }
+    fit.x = (width - fit.width) / 2;
+    fit.y = (height - fit.height) / 2;
+    return fit;
+}
+
+int screenXOf(const ScreenFit& fit, int windowX) { return onScreen(windowX, fit.x, fit.width, screenWidth); }
+int screenYOf(const ScreenFit& fit, int windowY) { return onScreen(windowY, fit.y, fit.height, screenHeight); }
