@@ -344,6 +344,8 @@ std::vector<std::string> trimmedRows(const std::vector<std::string>& rows) {
             written.push_back(at < row.size() && !isFloor(row[at]) ? row[at] : '-');
         }
         written.erase(written.find_last_not_of('-') + 1);
+        // A row of nothing but floor keeps one: an empty line would end the level there.
+        if (written.empty()) written = "-";
         out.push_back(std::move(written));
     }
     return out;

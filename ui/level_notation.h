@@ -96,7 +96,7 @@ std::optional<BoardCells> notationDesign(const NotationCollection& collection);
 // The character a code 0..6 is written as: "-#$.*@+".
 char notationCharacter(int8_t code);
 // Rows of cell characters as they are written: trimmed to the cells that are not floor, '-' for
-// floor, and no floor at the end of a row.
+// floor, and no floor at the end of a row (a row of floor alone is one '-').
 std::vector<std::string> trimmedRows(const std::vector<std::string>& rows);
 // The codes 0..6 written so; none when a cell holds another code.
 std::optional<std::vector<std::string>> notationRows(const BoardCells& cells);

@@ -1,0 +1,316 @@
+// shortcuts_test.cpp -- the keyboard shortcuts: the toolbar's keys against their buttons, R
+// against the level selection's start, copy and paste of the editor's design, the fullscreen keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/state_fields.h"
+#include "platform/sim/sim_platform.h"
+#include "tests/sim_fixture.h"
+#include "tests/temp_files.h"
+#include "tools/levels/level_tool.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A built-in level with its play area replaced by a corridor (character, floor, box, floor, two
+// goals), the greeting dialog gone; two steps right push the box once, so that undo, redo and the
+// memory all have something to do.
+std::string corridorGame() {
+    std::string s = "seed 5\nstart\nset dialogState[5] 0\nset panelX 1033\nset levelSet 1\nset levelNumber 3\nload\n";
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 19; ++c) s += "cell playBoard " + std::to_string(c) + " " + std::to_string(r) + " 0\n";
+    const std::string row = "#@-$----..#";
+    auto code = [](char ch) { return ch == '#' ? 1 : ch == '$' ? 2 : ch == '.' ? 3 : ch == '@' ? 5 : 0; };
+    for (size_t i = 0; i < row.size(); ++i)
+        s += "cell playBoard " + std::to_string(3 + i) + " 5 " + std::to_string(code(row[i])) + "\n";
+    for (int r = 4; r <= 6; r += 2)
+        for (int c = 3; c <= 13; ++c) s += "cell playBoard " + std::to_string(c) + " " + std::to_string(r) + " 1\n";
+    s += "set playerColumn 4\nset playerRow 5\nset playerPixelX 194\nset playerPixelY 299\n";
+    s += "key right down\nframe\nkey right up\nframe 20\nkey right down\nframe\nkey right up\nframe 20\n";
+    return s;
+}
+
+// Holds the keys (sim key names) for some frames, or the left button when keys is empty.
+std::string hold(const std::vector<std::string>& keys, int frames) {
+    std::string s;
+    for (const std::string& k : keys) s += "key " + k + " down\n";
+    if (keys.empty()) s += "button down\n";
+    s += "frame " + std::to_string(frames) + "\n";
+    for (const std::string& k : keys) s += "key " + k + " up\n";
+    if (keys.empty()) s += "button up\n";
+    return s;
+}
+
+// Every frame's calls, one entry per frame.
+std::vector<std::vector<std::string>> traceOf(Sim& sim, int frames) {
+    std::vector<std::vector<std::string>> frameCalls;
+    for (int i = 0; i < frames; ++i) {
+        sim.run("frame\n");
+        frameCalls.push_back(sim::frameTrace());
+    }
+    return frameCalls;
+}
+
+size_t sizeOf(const FieldInfo& f) {
+    const size_t element = f.type == FieldType::I16 || f.type == FieldType::U16   ? 2
+                           : f.type == FieldType::I32 || f.type == FieldType::U32 || f.type == FieldType::F32 ? 4
+                           : f.type == FieldType::Text ? sizeof(GameState::customFilePath)
+                                                       : 1;
+    return element * static_cast<size_t>(f.extent == 0 ? 1 : f.extent);
+}
+
+// The fields in which two games differ, by name; empty when they are the same.
+std::string differingFields(const GameState& a, const GameState& b) {
+    std::string names;
+    for (const FieldInfo& f : stateFields())
+        if (std::memcmp(fieldBytes(a, f), fieldBytes(b, f), sizeOf(f)) != 0) names += std::string(f.name) + " ";
+    return names;
+}
+
+// --- The toolbar's keys ---
+
+struct KeyCase {
+    std::vector<std::string> keys;
+    int x, y;             // the button it stands for
+    std::string before;   // what the game does first
+};
+
+TEST(ToolbarKeys, EachKeyPlaysAsAClickOnItsButtonTapAndHeld) {
+    const std::string undoFirst = "mouse 342 50\nbutton down\nframe\nbutton up\nframe 12\n";
+    const KeyCase cases[] = {
+        {{"z"}, 342, 50, ""},
+        {{"backspace"}, 342, 50, ""},
+        {{"ctrl", "z"}, 342, 50, ""},
+        {{"y"}, 422, 50, undoFirst},
+        {{"ctrl", "y"}, 422, 50, undoFirst},
+        {{"ctrl", "shift", "z"}, 422, 50, undoFirst},
+        {{"m"}, 682, 50, ""},
+        // The memory works in the editor set too (where a press of the button also shows the grid).
+        {{"m"}, 682, 50, "set levelSet 3\nload\nset editorPlaytesting 0\n"},
+    };
+    for (const KeyCase& c : cases) {
+        for (int frames : {1, 25}) {  // a tap acts once; held, it repeats every ten frames
+            std::string name;
+            for (const std::string& k : c.keys) name += k + " ";
+            SCOPED_TRACE(name + "held " + std::to_string(frames));
+            const std::string setup = corridorGame() + c.before + "mouse " + std::to_string(c.x) + " " +
+                                      std::to_string(c.y) + "\n";
+            Sim before, clicked, keyed;
+            before.run(setup);
+            clicked.run(setup + hold({}, frames));
+            keyed.run(setup + hold(c.keys, frames));
+            // The pointer rests over the button in both, so the tooltip and the cursor show alike.
+            EXPECT_EQ(traceOf(keyed, 40), traceOf(clicked, 40));
+            EXPECT_EQ(differingFields(keyed.g(), clicked.g()), "");
+            EXPECT_LT(keyed.g().score, before.g().score) << "the action was carried out";
+        }
+    }
+}
+
+TEST(ToolbarKeys, DeadWhereTheirButtonIsDead) {
+    struct Case {
+        const char* what;
+        std::string setup;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"undo with a dialog up", "set dialogState[4] 2\nset panelX 321\n", {"z"}},
+        {"memory while the level selection slides in", "set dialogState[5] 1\n", {"m"}},
+        {"undo in the editor set", "set levelSet 3\nload\n", {"backspace"}},
+        {"redo in the editor set", "set levelSet 3\nload\n", {"y"}},
+        {"restart with a dialog up", "set dialogState[2] 2\nset panelX 321\n", {"r"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sim idle, keyed;
+        idle.run(corridorGame() + c.setup + "mouse 500 300\n");
+        keyed.run(corridorGame() + c.setup + "mouse 500 300\n");
+        idle.run("frame 30\n");
+        keyed.run(hold(c.keys, 1) + "frame 29\n");
+        EXPECT_EQ(differingFields(keyed.g(), idle.g()), "");
+    }
+}
+
+TEST(ToolbarKeys, CtrlShiftZRedoesAndDoesNotUndo) {
+    Sim sim;
+    sim.run(corridorGame() + "key ctrl down\nkey shift down\nkey z down\nframe\n");
+    EXPECT_EQ(sim.g().redoPressed, 1);
+    EXPECT_EQ(sim.g().undoPressed, 0);
+}
+
+// --- R: the level from its beginning ---
+
+std::string getFields(Sim& sim) {
+    sim.out.str("");
+    sim.run("get playerColumn playerRow score memoryState historyTop historyCursor enteredFromLevelSelect "
+            "stepsSincePenalty deadlockReported moveDirection\nboard playBoard\nboard memoryBoard\n");
+    return sim.out.str();
+}
+
+TEST(RestartKey, DoesWhatStartingTheSameLevelFromTheLevelSelectionDoes) {
+    // Two steps taken and a position parked in the memory.
+    const std::string played = corridorGame() + "key m down\nframe\nkey m up\nframe 12\nset stepsSincePenalty 2\n";
+    Sim keyed, chosen;
+    keyed.run(played + "key r down\nframe\n");
+    EXPECT_EQ(keyed.g().memoryState, 0);
+    bool started = false;
+    for (const std::string& line : sim::frameTrace()) started = started || line == "sound 14";
+    EXPECT_TRUE(started) << "the start button's sound";
+    keyed.run("frame 30\nkey r up\nframe\n");  // held, it starts the level once
+
+    chosen.run(played + "key escape down\nframe\nkey escape up\nframe 80\n");
+    ASSERT_EQ(chosen.g().dialogState[5], 2);
+    chosen.run("key enter down\nframe\nkey enter up\nframe 80\n");
+    ASSERT_EQ(chosen.g().dialogState[5], 0);
+    EXPECT_EQ(getFields(keyed), getFields(chosen));
+    EXPECT_NE(keyed.g().playBoard.at(6, 5), Box) << "the built-in level, not the corridor played on";
+}
+
+// --- Copy and paste in the editor ---
+
+const char* const editorGame = "seed 9\nstart\nset dialogState[5] 0\nset panelX 1033\nset levelSet 3\nload\nmouse 913 635\nframe 2\n";
+// A press of Ctrl+V or Ctrl+C in one frame; released in the next.
+const std::string ctrlV = "key ctrl down\nkey v down\nframe\nkey v up\nkey ctrl up\n";
+const std::string ctrlC = "key ctrl down\nkey c down\nframe\nkey c up\nkey ctrl up\nframe\n";
+
+// A text as a clipboard line of the simulator.
+std::string clipboardLine(const std::string& text) {
+    std::string escaped;
+    for (char ch : text) escaped += ch == '\n' ? std::string("\\n") : ch == '\\' ? std::string("\\\\") : std::string(1, ch);
+    return "clipboard set " + escaped + "\n";
+}
+
+std::string clipboardOf(Sim& sim) {
+    sim.out.str("");
+    sim.run("clipboard get\n");
+    std::string line = sim.out.str();
+    line = line.substr(std::string("clipboard ").size());
+    line.pop_back();
+    std::string text;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\') text += line[++i] == 'n' ? '\n' : '\\';
+        else text += line[i];
+    }
+    return text;
+}
+
+std::string quarvexCodes(const std::string& notation) {
+    // The level as the editor saves it: made by pasting it, then saved with the save button.
+    TempDir dir;
+    Sim sim;
+    sim.run(std::string(editorGame) + clipboardLine(notation) + ctrlV + "frame\n");
+    const std::string path = (dir.path / "saved").string();
+    sim.run("set dialogState[5] 0\nmouse 795 635\nanswer save " + path + "\nbutton down\nframe\nbutton up\n");
+    std::ifstream in(path + ".txt", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A level copied out of a text file someone shared: a title, a comment, the rows.
+const std::string sharedLevel = "Title: Two rooms\n; by a friend\n#######\n#.-@--#\n#-$#$-#\n#.----#\n#######\n";
+
+TEST(Paste, TheNotationAndQuarvexCodesLoadAsTheLoadButtonLoadsThem) {
+    for (const std::string& text : {sharedLevel, quarvexCodes(sharedLevel)}) {
+        SCOPED_TRACE(text.substr(0, 20));
+        TempDir dir;
+        const fs::path file = dir.path / "level.txt";
+        std::ofstream(file, std::ios::binary) << text;
+        Sim loaded, pasted;
+        loaded.run(std::string(editorGame) + "answer open " + file.string() + "\nbutton down\nframe\nbutton up\n");
+        pasted.run(std::string(editorGame) + clipboardLine(text) + ctrlV);
+        EXPECT_EQ(pasted.g().restartPending, 1);
+        EXPECT_EQ(pasted.g().dialogState[5], 1) << "the level selection slides in";
+        // From the next frame on both play the same; only the path of the open dialog differs.
+        EXPECT_EQ(traceOf(pasted, 80), traceOf(loaded, 80));
+        std::memcpy(pasted.g().customFilePath, loaded.g().customFilePath, sizeof pasted.g().customFilePath);
+        EXPECT_EQ(differingFields(pasted.g(), loaded.g()), "");
+        EXPECT_EQ(pasted.g().editorBoard.at(7, 3), Wall) << "the level is centred on the board";
+        EXPECT_EQ(pasted.g().editorBoard.at(10, 4), Player);
+    }
+}
+
+TEST(Paste, TextThatIsNoLevelLeavesTheDesignWithANotice) {
+    const std::string notLevels[] = {
+        "",
+        "Meet me at the station at five.\n",
+        "#####\n#@$.#\n#####x\n",                   // a stray character inside the level
+        "#####\n#@$@.#\n######\n",                 // two characters
+        "3\n5\n1\n",                               // too few codes for a Quarvex file
+        std::string(200 * 1024, '#'),              // longer than any level file
+    };
+    for (const std::string& text : notLevels) {
+        SCOPED_TRACE(text.substr(0, 30));
+        Sim idle, pasted;
+        const std::string setup = std::string(editorGame) + "cell editorBoard 7 7 1\n" + clipboardLine(text);
+        idle.run(setup + "frame\n");
+        pasted.run(setup + ctrlV);
+        const std::vector<std::string>& calls = sim::frameTrace();
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "message Vložení se nezdařilo"), calls.end());
+        pasted.run("frame 20\n");
+        idle.run("frame 20\n");
+        EXPECT_EQ(differingFields(pasted.g(), idle.g()), "");
+    }
+}
+
+TEST(Paste, WorksOnlyInTheEditorSetWithNoDialogUp) {
+    for (const std::string setup : {"set levelSet 1\nload\n", "set dialogState[4] 2\nset panelX 321\n"}) {
+        Sim sim;
+        sim.run(std::string(editorGame) + setup + clipboardLine(sharedLevel) + ctrlV);
+        EXPECT_EQ(sim.g().restartPending, 0);
+        EXPECT_EQ(sim.g().editorBoard.at(7, 3), Empty);
+    }
+}
+
+TEST(CopyPaste, CopyWritesWhatExportWritesAndPastesBackToTheSameDesign) {
+    Sim sim;
+    sim.run(std::string(editorGame) + clipboardLine(sharedLevel) + ctrlV + "set dialogState[5] 0\nframe\n" + ctrlC);
+    const std::string copied = clipboardOf(sim);
+    EXPECT_EQ(copied, "#######\n#.-@--#\n#-$#$-#\n#.----#\n#######\n");
+
+    TempDir dir;
+    const fs::path file = dir.path / "design.txt";
+    std::ofstream(file, std::ios::binary) << quarvexCodes(sharedLevel);
+    std::ostringstream out, err;
+    ASSERT_EQ(levels::runLevelTool({"export", file.string()}, out, err), 0) << err.str();
+    EXPECT_EQ(copied, out.str());
+
+    // A design painted anywhere: copied, the board cleared, pasted back; then copied again.
+    const Board design = sim.g().editorBoard;
+    sim.run("cell editorBoard 1 1 1\ncell editorBoard 19 10 2\n" + ctrlC);
+    const std::string corners = clipboardOf(sim);
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 19; ++c) sim.run("cell editorBoard " + std::to_string(c) + " " + std::to_string(r) + " 0\n");
+    sim.run(ctrlV + "frame\nset dialogState[5] 0\nframe\n" + ctrlC);
+    EXPECT_EQ(clipboardOf(sim), corners);
+    sim.run("cell editorBoard 1 1 0\ncell editorBoard 19 10 0\n" + ctrlC + ctrlV + "frame\n");
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 19; ++c) EXPECT_EQ(sim.g().editorBoard.at(c, r), design.at(c, r)) << c << ", " << r;
+}
+
+// --- Fullscreen ---
+
+TEST(FullscreenKeys, F11AndAltEnterSwitchOncePerPressAndEnterThenMeansNothingElse) {
+    Sim sim;
+    sim.run("seed 3\nstart\nframe 80\n");
+    ASSERT_EQ(sim.g().dialogState[5], 2);
+    sim.run(hold({"f11"}, 20));
+    EXPECT_EQ(sim.g().fullscreen, 1);
+    sim.run("frame\n" + hold({"alt", "enter"}, 5) + "frame\n");
+    EXPECT_EQ(sim.g().fullscreen, 0);
+    EXPECT_EQ(sim.g().dialogState[5], 2) << "Alt+Enter does not start the chosen level";
+    sim.run(hold({"escape"}, 1) + "frame 20\n");
+    EXPECT_EQ(sim.g().fullscreen, 0) << "Escape keeps its meaning";
+    EXPECT_NE(sim.g().dialogState[5], 2) << "it closes the level selection";
+}
+
+}  // namespace
