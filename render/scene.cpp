@@ -277,10 +277,19 @@ void drawTimeBonusGauge(const GameState& g) {
 
 }  // namespace
 
+// The colour of the dimming overlay's picture, which darkens the frame behind a dialog.
+constexpr FrameColour dimColour{89, 62, 40};
+
 void showFrameColour(const GameState& g) {
     if (g.backgroundVariant < 1 || g.backgroundVariant > 5) return;
     const FrameColour& c = frameColours[g.backgroundVariant];
-    platform::setFrameColour(c.red, c.green, c.blue);
+    // Dimmed as the frame is, so that the bars stay one with it while a dialog is up.
+    const int dim = g.dimLevel;
+    auto blend = [dim](uint8_t frame, uint8_t over) {
+        return static_cast<uint8_t>((frame * (255 - dim) + over * dim + 127) / 255);
+    };
+    platform::setFrameColour(blend(c.red, dimColour.red), blend(c.green, dimColour.green),
+                             blend(c.blue, dimColour.blue));
 }
 
 void drawScene(const GameState& g) {

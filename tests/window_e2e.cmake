@@ -1,7 +1,7 @@
 # window_e2e.cmake -- the real window under a virtual X display: title, size, closing (also behind a
 # queue of events), the mouse and keyboard (quick presses too), resizing and its limit, the pointer
 # after a minimise under a window manager, sound and renderer faults, no display or a wrong one,
-# restarts, the file dialogs and the questions; and the start-up benchmark.
+# restarts, the file dialogs and the questions, fullscreen, copy and paste; and the start-up benchmark.
 if(NOT TARGET quarvex)
   return()
 endif()
@@ -23,10 +23,11 @@ find_program(QUARVEX_XWININFO xwininfo)
 find_program(QUARVEX_XPROP xprop)
 find_program(QUARVEX_ZENITY zenity)
 find_program(QUARVEX_JWM jwm)
+find_program(QUARVEX_XCLIP xclip)
 find_package(X11 QUIET)
 if(NOT QUARVEX_XVFB OR NOT QUARVEX_XDOTOOL OR NOT QUARVEX_XWININFO OR NOT QUARVEX_XPROP OR NOT QUARVEX_ZENITY
-   OR NOT QUARVEX_JWM OR NOT TARGET X11::X11)
-  message(WARNING "Xvfb, xdotool, xwininfo, xprop, zenity, jwm or the X11 headers are missing (tools/setup.sh installs them): "
+   OR NOT QUARVEX_JWM OR NOT QUARVEX_XCLIP OR NOT TARGET X11::X11)
+  message(WARNING "Xvfb, xdotool, xwininfo, xprop, zenity, jwm, xclip or the X11 headers are missing (tools/setup.sh installs them): "
                   "the real-window tests are not registered")
   return()
 endif()
@@ -47,7 +48,7 @@ foreach(case basics quit_by_mouse resized_click close_at_once dummy_audio no_aud
              no_display wrong_display short_presses close_after_storm huge_resize minimised_and_restored
              restarts frames_at_rest dialog_open dialog_save dialog_cancel dialog_missing question_yes question_no
              save_over_zenity_yes save_over_zenity_no notice_zenity question_nowhere notice_nowhere
-             shortcuts_same_pixels)
+             shortcuts_same_pixels fullscreen_click paste_and_copy)
   add_test(NAME window_${case}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_test.sh ${case} $<TARGET_FILE:quarvex>
                    $<TARGET_FILE:x_close_request> $<TARGET_FILE:quarvex_restart_check>

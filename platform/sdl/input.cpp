@@ -73,6 +73,11 @@ private:
 
 bool keys[256] = {};
 Latch keyLatches[std::size(keyCodes)];
+// The Ctrl, Shift and Alt held at each key's latest press. A quick stroke of Ctrl+V can come and go
+// so that Ctrl shows in one snapshot and V in the next; the snapshot that shows the press of V
+// shows the keys held with it as well.
+Uint16 modifiersAtPress[std::size(keyCodes)] = {};
+bool shownBefore[std::size(keyCodes)] = {};
 Latch buttonLatch;
 int mouseX = 0, mouseY = 0;
 bool leftButton = false;
@@ -89,8 +94,11 @@ int SDLCALL keepInputEvents(void*, SDL_Event* e) {
         return 0;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        for (size_t i = 0; i < std::size(keyCodes); ++i)
-            if (sameKey(keyCodes[i], e->key.keysym)) keyLatches[i].note(e->type == SDL_KEYDOWN);
+        for (size_t i = 0; i < std::size(keyCodes); ++i) {
+            if (!sameKey(keyCodes[i], e->key.keysym)) continue;
+            keyLatches[i].note(e->type == SDL_KEYDOWN);
+            if (e->type == SDL_KEYDOWN) modifiersAtPress[i] = e->key.keysym.mod;
+        }
         return 0;
     default:
         return 1;
@@ -113,13 +121,21 @@ namespace platform {
 void snapshotKeyboard() {
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
-    for (const sdlplatform::KeyTranslation& k : sdlplatform::keyCodes) sdlplatform::keys[k.game] = false;
-    for (size_t i = 0; i < std::size(sdlplatform::keyCodes); ++i) {
-        const sdlplatform::KeyTranslation& k = sdlplatform::keyCodes[i];
-        const SDL_Scancode place = sdlplatform::placeOf(k);
+    using namespace sdlplatform;
+    for (const KeyTranslation& k : keyCodes) keys[k.game] = false;
+    Uint16 withPresses = 0;  // the modifiers held with the presses this snapshot shows first
+    for (size_t i = 0; i < std::size(keyCodes); ++i) {
+        const KeyTranslation& k = keyCodes[i];
+        const SDL_Scancode place = placeOf(k);
         const bool held = state != nullptr && place != SDL_SCANCODE_UNKNOWN && place < count && state[place] != 0;
-        if (sdlplatform::keyLatches[i].take(held)) sdlplatform::keys[k.game] = true;
+        const bool shown = keyLatches[i].take(held);
+        if (shown) keys[k.game] = true;
+        if (shown && !shownBefore[i]) withPresses |= modifiersAtPress[i];
+        shownBefore[i] = shown;
     }
+    if ((withPresses & KMOD_CTRL) != 0) keys[KeyControl] = true;
+    if ((withPresses & KMOD_SHIFT) != 0) keys[KeyShift] = true;
+    if ((withPresses & KMOD_ALT) != 0) keys[KeyAlt] = true;
 }
 
 bool isKeyDown(int code) { return code >= 0 && code < 256 && sdlplatform::keys[code]; }

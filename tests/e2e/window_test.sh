@@ -42,6 +42,23 @@ quit_with_mouse() {
     expect_exit 0 10
 }
 
+# In fullscreen on the 1600 x 1200 screen the picture keeps its proportions: 1600 x 1045, between
+# bars of 77 and 78 pixels at the top and the bottom. The screen pixel p shows around these pixels.
+full_x() { echo $(((2 * $1 + 1) * 1600 / (2 * 1037))); }
+full_y() { echo $((77 + (2 * $1 + 1) * 1045 / (2 * 677))); }
+
+fill_the_screen() {  # $1: the window; $2...: the keys that switch
+    local id=$1
+    shift
+    xdotool windowfocus --sync "$id"
+    for k in "$@"; do xdotool keydown "$k"; done
+    wait_frames 3
+    for k in "$@"; do xdotool keyup "$k"; done
+}
+
+# The text of the clipboard, as another program reads it.
+clipboard_text() { xclip -selection clipboard -o 2>/dev/null || true; }
+
 case "$case_name" in
 basics)
     start_display
@@ -296,6 +313,67 @@ notice_nowhere)
     start_dialog notice PATH=/nonexistent
     expect_dialog_result "answer 1"
     expect_said_on_stderr "quarvex: Uložení se nezdařilo -- Soubor level.txt nelze uložit."
+    ;;
+fullscreen_click)  # F11 and Alt+Enter switch; in fullscreen a click at the very edge of a hit region lands on it
+    start_display
+    start_window_manager
+    start_game SDL_AUDIODRIVER=dummy
+    id=$(find_window)
+    wait_frames 90
+    press_key Escape  # the level selection goes
+    fill_the_screen "$id" F11
+    for _ in $(seq 50); do [ "$(window_size "$id")" = "1600 1200" ] && break; sleep 0.1; done
+    [ "$(window_size "$id")" = "1600 1200" ] || fail "F11 did not fill the screen: $(window_size "$id")"
+    fill_the_screen "$id" Alt_L Return
+    for _ in $(seq 50); do [ "$(window_size "$id")" = "1037 677" ] && break; sleep 0.1; done
+    [ "$(window_size "$id")" = "1037 677" ] || fail "Alt+Enter did not give the window back: $(window_size "$id")"
+    fill_the_screen "$id" Alt_L Return
+    for _ in $(seq 50); do [ "$(window_size "$id")" = "1600 1200" ] && break; sleep 0.1; done
+    xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN || fail "Alt+Enter did not fill the screen"
+    wait_frames 30
+    # Just left of the quit button (x 909 is its left bound, outside): no question, so yes does nothing.
+    click_at "$id" "$(full_x 909)" "$(full_y 22)"
+    wait_frames 60
+    click_at "$id" "$(full_x 503)" "$(full_y 507)"
+    wait_frames 90
+    kill -0 "$game_pid" 2>/dev/null || fail "a click beside the quit button asked the question"
+    # Its top-left pixel (910, 22), then the bottom-right pixel of yes (503, 507): the game ends.
+    click_at "$id" "$(full_x 910)" "$(full_y 22)"
+    wait_frames 60
+    click_at "$id" "$(full_x 503)" "$(full_y 507)"
+    expect_exit 0 10
+    ;;
+paste_and_copy)  # a level copied from a text file, pasted into the editor and copied back out
+    start_display
+    start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1  # the Quarvex set first: one turn of the arrow is the editor
+    id=$(find_window)
+    wait_frames 90
+    # Seven quick clicks on the set arrow, each counted in one frame: one turn of the set.
+    for _ in 1 2 3 4 5 6 7; do tap_at "$id" 640 309; done
+    wait_frames 5
+    press_key Return  # the editor's level starts
+    wait_frames 60
+    printf 'Title: Two rooms\n; by a friend\n#######\n#.-@--#\n#-$#$-#\n#.----#\n#######\n' >"$workdir/shared.txt"
+    xclip -selection clipboard -i "$workdir/shared.txt"
+    xdotool key ctrl+v  # a quick stroke: press and release between two frames
+    wait_frames 90  # the level selection slides in over the pasted level
+    press_key Escape
+    wait_frames 60
+    xdotool key ctrl+c
+    wait_frames 5
+    expected=$(printf '#######\n#.-@--#\n#-$#$-#\n#.----#\n#######')
+    [ "$(clipboard_text)" = "$expected" ] || fail "Ctrl+C put '$(clipboard_text)' on the clipboard"
+    # Text that is no level: a notice, and the design stays as it is.
+    printf 'See you at five.' | xclip -selection clipboard -i
+    xdotool key ctrl+v
+    answer_dialog "Vložení se nezdařilo" key Return
+    xdotool windowfocus --sync "$id"
+    wait_frames 10
+    xdotool key ctrl+c
+    wait_frames 5
+    [ "$(clipboard_text)" = "$expected" ] || fail "the design changed: '$(clipboard_text)'"
+    close_window "$id"
+    expect_exit 0 5
     ;;
 restarts)
     start_display
