@@ -77,17 +77,15 @@ TEST(LevelNotation, FaultsNameTheirLine) {
     };
     const Case cases[] = {
         {"unknown character", "#####\n#@$.#\n#x###\n", 3, "column 2: 'x' is not a level character"},
-        {"a free text line", "; ok\nLevel one\n#####\n", 2, "column 1: 'L' is not a level character"},
+        {"free text right below a row", "; ok\n#####\nLevel one\n", 3, "column 1: 'L' is not a level character"},
         {"count at the end", "#####\n#@$.#\n4#3\n", 3, "the run count 3 at the end of the line has no character after it"},
-        {"count before a row break", "5#|#@$.#|3|5#\n", 1, "column 11: the run count 3 has no character after it"},
-        {"count of nothing", "0#\n", 1, "column 2: the run count 0 repeats nothing"},
-        {"count too large", "101#\n", 1, "column 3: the run count is larger than 100"},
-        {"a tab in a row", "#\t#\n", 1, "column 2: a tab is not a level character"},
+        {"count before a row break", "#\n5#|#@$.#|3|5#\n", 2, "column 11: the run count 3 has no character after it"},
+        {"count of nothing", "#\n0#\n", 2, "column 2: the run count 0 repeats nothing"},
+        {"count too large", "#\n101#\n", 2, "column 3: the run count is larger than 100"},
         {"binary data", std::string("#####\n#@$.\0#\n", 13), 2, "column 5 holds the byte 0x00: binary data, not text"},
-        {"a Quarvex file", "0\n0\n1\n", 1, "the run count 0 at the end of the line has no character after it"},
         {"a 10,000-line file", tenThousand, 5001, "more than 5000 lines; a collection file holds at most that"},
         {"a long line", std::string(1001, '#'), 1, "the line is longer than 1000 characters"},
-        {"a long row", "100#100#100#100#100#100#100#100#100#100#1#", 1, "column 42: the row is longer than 1000 cells"},
+        {"a long row", "#\n100#100#100#100#100#100#100#100#100#100#1#", 2, "column 42: the row is longer than 1000 cells"},
         {"UTF-16 cut in half", "\xFF\xFE#\0#", 1, "UTF-16 text that ends in half a character"},
     };
     for (const Case& c : cases) {
@@ -97,6 +95,39 @@ TEST(LevelNotation, FaultsNameTheirLine) {
         EXPECT_EQ(read.error, c.error);
         EXPECT_FALSE(notationDesign(c.text).has_value());
     }
+}
+
+// Collections as people share them: free text before and between the levels, apart from their
+// rows, is read as comments, titles and the heading; a tab is floor.
+TEST(LevelNotation, FreeTextApartFromTheRowsIsText) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> heading;
+        std::vector<std::string> titles;  // one for each level read
+    };
+    const std::string level = "#####\n#@$.#\n#####\n";
+    const Case cases[] = {
+        {"a heading paragraph", "Ann's warehouse levels\nShared for fun, 2026.\n\n" + level, {"Ann's warehouse levels", "Shared for fun, 2026."}, {""}},
+        {"a title right above", "A first one\n" + level + "\nA second one (harder!)\n" + level, {}, {"A first one", "A second one (harder!)"}},
+        {"a paragraph between", level + "\nThe next level needs\ntwo pushes less.\n\n" + level, {}, {"", "The next level needs"}},
+        {"Title: wins over text", "some words\nTitle: Named\n" + level, {}, {"Named"}},
+        {"a Quarvex file's numbers", "0\n0\n1\n5\n", {}, {}},  // text, and no level
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NotationCollection read = readNotation(c.text);
+        EXPECT_EQ(read.error, "");
+        EXPECT_EQ(read.heading, c.heading);
+        std::vector<std::string> titles;
+        for (const NotationLevel& l : read.levels) titles.push_back(l.title);
+        EXPECT_EQ(titles, c.titles);
+    }
+    // A tab is one cell of floor, wherever it is in a row.
+    const NotationCollection tabs = readNotation("\t#####\n\t#@\t.#\n\t#$###\n\t###\n");
+    ASSERT_EQ(tabs.levels.size(), 1u);
+    EXPECT_EQ(tabs.levels[0].rows, (std::vector<std::string>{" #####", " #@ .#", " #$###", " ###"}));
+    EXPECT_EQ(tabs.levels[0].width, 5);
 }
 
 TEST(LevelNotation, LineEndsAndEncodingsReadTheSame) {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int fileNumber = 0;
 
-bool isFloor(char c) { return c == ' ' || c == '-' || c == '_'; }
+bool isFloor(char c) { return c == ' ' || c == '-' || c == '_' || c == '\t'; }
 bool isCell(char c) { return isFloor(c) || c == '#' || c == '@' || c == '+' || c == '$' || c == '*' || c == '.'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -192,8 +192,68 @@ bool NotationReader::addLine(std::string_view line) {
     return addRows(line);
 }
 
-// A line of cells: counts written out, '|' starting a new row.
+// A line of cells, counts written out and '|' starting a new row, into rows; false with the fault
+// when it is no row of a level.
+bool NotationReader::readRows(std::string_view line, std::vector<std::string>& rows, std::string& fault) {
+    std::string row;
+    int count = 0;
+    bool counted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        auto where = [i] { return "column " + std::to_string(i + 1) + ": "; };
+        if (isDigit(c)) {
+            count = count * 10 + (c - '0');
+            counted = true;
+            if (count > notationMaxRun) {
+                fault = where() + "the run count is larger than " + std::to_string(notationMaxRun);
+                return false;
+            }
+            continue;
+        }
+        if (counted && count == 0 && (c == '|' || isCell(c))) {
+            fault = where() + "the run count 0 repeats nothing";
+            return false;
+        }
+        if (c == '|') {
+            if (counted) {
+                fault = where() + "the run count " + std::to_string(count) + " has no character after it";
+                return false;
+            }
+            rows.push_back(std::move(row));
+            row.clear();
+            continue;
+        }
+        if (!isCell(c)) {
+            fault = where() + shownCharacter(line, i) + " is not a level character";
+            return false;
+        }
+        const int n = counted ? count : 1;
+        if (row.size() + static_cast<size_t>(n) > notationMaxLineLength) {
+            fault = where() + "the row is longer than " + std::to_string(notationMaxLineLength) + " cells";
+            return false;
+        }
+        row.append(static_cast<size_t>(n), isFloor(c) ? ' ' : c);
+        count = 0;
+        counted = false;
+    }
+    if (counted) {
+        fault = "the run count " + std::to_string(count) + " at the end of the line has no character after it";
+        return false;
+    }
+    rows.push_back(std::move(row));
+    return true;
+}
+
+// A line that is no row of a level is free text (a title, an author, a paragraph) unless it
+// stands right below a row: inside a level it is a fault.
 bool NotationReader::addRows(std::string_view line) {
+    std::vector<std::string> rows;
+    std::string fault;
+    if (!readRows(line, rows, fault)) {
+        if (inLevel_) return fail(std::move(fault));
+        addText(std::string(trimmed(line)), false);
+        return true;
+    }
     if (!inLevel_) {
         NotationLevel level;
         level.firstLine = line_;
@@ -204,37 +264,7 @@ bool NotationReader::addRows(std::string_view line) {
         afterLevel_ = false;
     }
     NotationLevel& level = result_.levels.back();
-    std::string row;
-    int count = 0;
-    bool counted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        auto where = [i] { return "column " + std::to_string(i + 1) + ": "; };
-        if (isDigit(c)) {
-            count = count * 10 + (c - '0');
-            counted = true;
-            if (count > notationMaxRun)
-                return fail(where() + "the run count is larger than " + std::to_string(notationMaxRun));
-            continue;
-        }
-        if (counted && count == 0 && (c == '|' || isCell(c))) return fail(where() + "the run count 0 repeats nothing");
-        if (c == '|') {
-            if (counted) return fail(where() + "the run count " + std::to_string(count) + " has no character after it");
-            level.rows.push_back(std::move(row));
-            row.clear();
-            continue;
-        }
-        if (!isCell(c)) return fail(where() + shownCharacter(line, i) + " is not a level character");
-        const int n = counted ? count : 1;
-        if (row.size() + static_cast<size_t>(n) > notationMaxLineLength)
-            return fail(where() + "the row is longer than " + std::to_string(notationMaxLineLength) + " cells");
-        row.append(static_cast<size_t>(n), isFloor(c) ? ' ' : c);
-        count = 0;
-        counted = false;
-    }
-    if (counted)
-        return fail("the run count " + std::to_string(count) + " at the end of the line has no character after it");
-    level.rows.push_back(std::move(row));
+    for (std::string& row : rows) level.rows.push_back(std::move(row));
     return true;
 }
 
@@ -369,8 +399,9 @@ std::optional<std::vector<std::string>> notationRows(const BoardCells& cells) {
 bool readNotationDesign(const std::string& path, Board& design) {
     if (!platform::openTextFileForReading(fileNumber, path, notationMaxBytes + 1)) return false;
     const uint64_t size = static_cast<uint64_t>(std::max<int64_t>(platform::queryFileSize(path), 0));
-    // Lines are handed over as they come, so a Quarvex file stops the reading at its first line.
-    // The platform's line reader has dealt with byte-order marks and UTF-16 already.
+    // Lines are handed over as they come, so a fault stops the reading where it is (a Quarvex
+    // file's numbers read as text, and hold no level). The platform's line reader has dealt with
+    // byte-order marks and UTF-16 already.
     NotationReader reader;
     bool going = true;
     for (int n = 1; going && n <= notationMaxLines + 1 && !platform::textFileFailed(fileNumber); ++n) {

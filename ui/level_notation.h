@@ -1,11 +1,14 @@
 // level_notation.h -- levels in the plain-text notation players share: reading collections, placing a level on the board, writing one out.
 //
 // A level is a grid of characters, one line per row: '#' wall, '@' the character, '+' the
-// character on a goal, '$' box, '*' box on a goal, '.' goal, and ' ', '-' or '_' floor. A count
-// before a character repeats it ("3#" is "###") and '|' breaks a row inside a line. Levels are
-// separated by blank lines; lines starting with ';' are comments and "Key: value" lines (Title:,
-// Author: ...) describe the level next to them. Quarvex's own files hold one number per line,
-// which this reader never takes for a level: a number alone is a count without a character.
+// character on a goal, '$' box, '*' box on a goal, '.' goal, and ' ', '-', '_' or a tab floor. A
+// count before a character repeats it ("3#" is "###") and '|' breaks a row inside a line. Levels
+// are separated by blank lines; lines starting with ';' are comments and "Key: value" lines
+// (Title:, Author: ...) describe the level next to them. Any other line that is no row of a level
+// is free text, as collections carry it (a title, an author, a paragraph), unless it stands right
+// below a row of a level: there it is a stray character inside the level, a fault. Quarvex's own
+// files hold one number per line, which this reader never takes for a level: a number alone is a
+// count without a character, so those lines are text.
 #pragma once
 
 #include <array>
@@ -53,6 +56,7 @@ private:
     };
     bool fail(std::string what);
     bool addRows(std::string_view line);
+    static bool readRows(std::string_view line, std::vector<std::string>& rows, std::string& fault);
     void addText(std::string text, bool isTitle);
     static void giveText(NotationLevel& level, const Text& text);
     void endLevel(bool blankLine = true);
