@@ -280,6 +280,104 @@ TEST(LevelTool, BuiltInLevelsRoundTripThroughTheNotation) {
     }
 }
 
+// export --set gives the levels the game plays: read back, each is the stored level cell for cell.
+TEST(LevelTool, ExportsTheBuiltInLevelsOfASet) {
+    for (const std::string set : {"classic", "quarvex"}) {
+        SCOPED_TRACE(set);
+        const ToolRun all = tool({"export", "--set", set});
+        ASSERT_EQ(all.status, levels::exitDone) << all.err;
+        const NotationCollection read = readNotation(all.out);
+        ASSERT_EQ(read.error, "");
+        ASSERT_EQ(read.levels.size(), 100u);
+        const size_t first = set == "classic" ? 0 : 100;
+        for (size_t n = 0; n < 100; ++n) {
+            EXPECT_EQ(read.levels[n].title, (set == "classic" ? "Classic " : "Quarvex ") + std::to_string(n + 1));
+            const std::optional<BoardCells> cells = placeOnBoard(read.levels[n]);
+            ASSERT_TRUE(cells.has_value());
+            std::vector<int> codes;
+            for (const auto& row : *cells)
+                for (int8_t code : row) codes.push_back(code);
+            EXPECT_EQ(codes, builtInCodes(first + n)) << n + 1;
+        }
+        // One level alone has no title; several chosen make a collection in the order given.
+        const ToolRun one = tool({"export", "--set", set, "7"});
+        EXPECT_EQ(one.out.find(';'), std::string::npos);
+        EXPECT_EQ(placeOnBoard(readNotation(one.out).levels.at(0)), placeOnBoard(read.levels[6]));
+        const ToolRun two = tool({"export", "--set=" + set, "9", "2"});
+        const NotationCollection chosen = readNotation(two.out);
+        ASSERT_EQ(chosen.levels.size(), 2u);
+        EXPECT_EQ(chosen.levels[0].rows, read.levels[8].rows);
+        EXPECT_EQ(chosen.levels[1].title, read.levels[1].title);
+    }
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"export", "--set"}, {"export", "--set", "editor"}, {"export", "--set", "classic", "0"},
+             {"export", "--set", "classic", "101"}, {"export", "--set", "quarvex", "7x"}}) {
+        const ToolRun r = tool(bad);
+        EXPECT_EQ(r.status, levels::exitError) << bad.back();
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+// "-" reads standard input, for import, solve and check; the messages call it standard input.
+TEST(LevelTool, StandardInputForImportSolveAndCheck) {
+    TempDir dir;
+    const std::string shared = "Levels by a friend\nfor a rainy day\n\nFirst\n#####\n#@$.#\n#####\n\n"
+                               "The second, a\nlittle longer\n\n######\n#@-$.#\n######\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        std::string out, err;  // what they hold (err: empty means nothing said)
+    };
+    const Case cases[] = {
+        {{"solve", "-"}, "#####\n#@$.#\n#####\n", levels::exitDone, "solution R\n", ""},
+        {{"check", "-"}, "#####\n#@$.#\n#####\n", levels::exitDone, "(standard input): no problems\n", ""},
+        {{"check", "--solve", "-"}, "#####\n#@.$#\n#####\n", levels::exitProblems,
+         "(standard input):1: unsolvable: no sequence of pushes covers every goal\n", ""},
+        {{"check", "-"}, "#####\n#@$.#\n#x###\n", levels::exitError, "",
+         "(standard input):3: column 2: 'x' is not a level character\n"},
+        {{"solve", "-"}, "", levels::exitError, "", "(standard input): the file is empty\n"},
+        {{"import", "-", dir / "in"}, shared, levels::exitDone,
+         "wrote " + dir / "in" + "/stdin-001.txt \"First\", 5 x 3\nwrote " + dir / "in" +
+             "/stdin-002.txt \"The second, a\", 6 x 3\n2 levels: 2 written, 0 skipped\n",
+         ""},
+        {{"solve", "-"}, std::string(200 * 1024, '#'), levels::exitError, "",
+         "(standard input): larger than 196608 bytes, more than a level file holds\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.input.substr(0, 20));
+        std::istringstream input(c.input);
+        std::ostringstream out, err;
+        EXPECT_EQ(levels::runLevelTool(c.args, out, err, false, &input), c.status);
+        EXPECT_EQ(out.str().substr(0, c.out.size()), c.out);
+        EXPECT_EQ(err.str(), c.err);
+    }
+}
+
+// A design that breaks the game's rules is written all the same, with a warning that says why.
+TEST(LevelTool, ImportWarnsOfADesignTheGameCannotPlayAsMeant) {
+    struct Case {
+        const char* level;
+        std::string warning;  // empty: none
+    };
+    const Case cases[] = {
+        {"#####\n#@$.#\n#####\n", ""},
+        {"######\n#@$.@#\n######\n", "2 characters; the game plays a level with exactly one"},
+        {"#####\n#-$.#\n#####\n", "no character; the game plays a level with exactly one"},
+        {"#####\n#@..#\n#$###\n####\n", "fewer boxes than goals (1 box, 2 goals); it can never be solved"},
+        {"######\n#+$$.#\n######\n", ""},  // the goal under the character counts, and is covered
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        TempDir dir;
+        writeAll(dir / "one.txt", c.level);
+        const ToolRun r = tool({"import", dir / "one.txt", dir.path.string()});
+        EXPECT_EQ(r.status, levels::exitDone);
+        EXPECT_EQ(r.err, c.warning.empty() ? "" : "warning: " + dir / "one-001.txt" + ": " + c.warning + "\n");
+        EXPECT_EQ(readAll(dir / "one-001.txt"), quarvexFile(codesOf(c.level))) << "written all the same";
+    }
+}
+
 int pushesOf(const std::string& keys) {
     return static_cast<int>(std::count_if(keys.begin(), keys.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
 }

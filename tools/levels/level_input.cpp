@@ -140,6 +140,16 @@ std::optional<InputFile> readInputFile(const std::string& path, std::string& err
     error.clear();
     const std::optional<std::string> bytes = readBytes(path, error);
     if (!bytes) return std::nullopt;
+    return readInputBytes(path, *bytes, error);
+}
+
+std::optional<InputFile> readInputBytes(const std::string& path, const std::string& bytesRead, std::string& error) {
+    error.clear();
+    const std::string* bytes = &bytesRead;
+    if (bytes->size() > notationMaxBytes) {
+        error = path + ": larger than " + std::to_string(notationMaxBytes) + " bytes, more than a level file holds";
+        return std::nullopt;
+    }
     if (bytes->empty()) {
         error = path + ": the file is empty";
         return std::nullopt;
@@ -164,6 +174,7 @@ std::optional<InputFile> readInputFile(const std::string& path, std::string& err
 }
 
 std::string fileStem(const std::string& path) {
+    if (path == standardInputName) return "stdin";
     const size_t slash = path.find_last_of('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     const size_t dot = name.find_last_of('.');

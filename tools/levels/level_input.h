@@ -33,6 +33,11 @@ inline int quarvexLineOf(int column, int row) { return (row - 1) * designColumns
 // Reads a file; on a fault fills error with "PATH: ..." or "PATH:LINE: ..." and gives none.
 // Nothing a file holds makes this crash or take more than notationMaxBytes from it.
 std::optional<InputFile> readInputFile(const std::string& path, std::string& error);
+// The same for the bytes of a file read already (standard input), named name in messages.
+std::optional<InputFile> readInputBytes(const std::string& name, const std::string& bytes, std::string& error);
+
+// How messages name standard input, given as the file "-".
+constexpr char standardInputName[] = "(standard input)";
 
 // The name of a level in messages: its title, or NAME-NNN after its file and place.
 std::string fileStem(const std::string& path);

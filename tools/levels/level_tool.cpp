@@ -15,8 +15,15 @@
 #include <mutex>
 #include <thread>
 
+#include <iostream>
+
+#include "core/level.h"
 #include "solver.h"
 #include "tools/levels/level_input.h"
+
+// The built-in levels, packed as the game holds them (tools/levels/level_store.S.in).
+extern "C" const uint8_t quarvexToolLevelStore[];
+extern "C" const uint64_t quarvexToolLevelStoreSize;
 
 namespace levels {
 namespace {
@@ -28,6 +35,7 @@ constexpr size_t largestBudget = 20'000'000;
 constexpr char usageText[] =
     "Usage: quarvex-levels import COLLECTION [DIR]\n"
     "       quarvex-levels export FILE...\n"
+    "       quarvex-levels export --set classic|quarvex [N...]\n"
     "       quarvex-levels solve [--max-positions N] FILE\n"
     "       quarvex-levels check [--solve] [--max-positions N] FILE\n"
     "       quarvex-levels --help | --version\n";
@@ -37,9 +45,12 @@ constexpr char helpText[] =
     "\n"
     "  import COLLECTION [DIR]  writes every level of COLLECTION that fits the 19 x 10 board\n"
     "                           into DIR (default: here) as NAME-001.txt, NAME-002.txt ...,\n"
-    "                           centred as the editor loads it; names the ones skipped\n"
+    "                           centred as the editor loads it; names the ones skipped,\n"
+    "                           and warns of a level the game cannot play as it should\n"
     "  export FILE...           prints the levels in the notation, trimmed to their walls;\n"
     "                           several levels make one collection with titles\n"
+    "  export --set SET [N...]  the same for built-in levels: of the classic or the\n"
+    "                           Quarvex set, levels N (1 to 100), or all of them\n"
     "  solve FILE               the solution with the fewest pushes (lurd, capitals push),\n"
     "                           \"no solution\", or \"not solved within N positions\"\n"
     "  check FILE               names every problem of the level; exit status 1 if any\n"
@@ -48,7 +59,8 @@ constexpr char helpText[] =
     "                           20000000); about 100 bytes each\n"
     "  --solve                  check: also search whether the level can be solved\n"
     "\n"
-    "FILE is a Quarvex level file (190 cell codes) or a file in the notation. Exit status:\n"
+    "FILE is a Quarvex level file (190 cell codes) or a file in the notation; - is\n"
+    "standard input, for import, solve and check. Exit status:\n"
     "0 done, 1 no solution or problems found, 2 bad arguments or an unusable file.\n";
 
 struct Options {
@@ -86,23 +98,34 @@ bool readOptions(const std::vector<std::string>& args, bool allowSolve, Options&
     return true;
 }
 
-// A file, or none after its message.
-std::optional<InputFile> readOrSay(const std::string& path, std::ostream& err) {
+// A file, or none after its message. "-" is standard input, taken up to the size of a level
+// file and one byte more (a longer input is refused as a longer file is).
+std::optional<InputFile> readOrSay(const std::string& path, std::ostream& err, std::istream& input) {
     std::string error;
-    std::optional<InputFile> file = readInputFile(path, error);
+    std::optional<InputFile> file;
+    if (path == "-") {
+        std::string bytes;
+        char buffer[16384];
+        while (bytes.size() <= notationMaxBytes && input.read(buffer, sizeof buffer).gcount() > 0)
+            bytes.append(buffer, static_cast<size_t>(input.gcount()));
+        if (input.bad()) error = std::string(standardInputName) + ": read error";
+        else file = readInputBytes(standardInputName, bytes, error);
+    } else {
+        file = readInputFile(path, error);
+    }
     if (!file) err << error << "\n";
     return file;
 }
 
 // The options and the one file of solve and check; none, after a message, when either is wrong.
 std::optional<InputFile> optionsAndFile(const std::vector<std::string>& args, bool allowSolve, Options& options,
-                                        std::ostream& err) {
+                                        std::ostream& err, std::istream& input) {
     if (!readOptions(args, allowSolve, options, err)) return std::nullopt;
     if (options.files.size() != 1) {
         err << usageText;
         return std::nullopt;
     }
-    return readOrSay(options.files[0], err);
+    return readOrSay(options.files[0], err, input);
 }
 
 std::string numbered(const std::string& stem, size_t index) {
@@ -281,12 +304,25 @@ bool prepareFolder(const std::string& dir, std::string& error) {
     return false;
 }
 
-int importCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+// What keeps a level from being played as the game means it; empty when nothing does. The game
+// loads such a design all the same, so import writes it, and says so.
+std::string ruleBroken(const BoardCells& cells) {
+    const Census census = censusOf(cells);
+    if (census.characters.empty()) return "no character; the game plays a level with exactly one";
+    if (census.characters.size() > 1)
+        return std::to_string(census.characters.size()) + " characters; the game plays a level with exactly one";
+    if (census.boxes < census.goals)
+        return "fewer boxes than goals (" + std::to_string(census.boxes) + (census.boxes == 1 ? " box, " : " boxes, ") +
+               std::to_string(census.goals) + " goals); it can never be solved";
+    return {};
+}
+
+int importCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::istream& input) {
     if (args.size() < 2 || args.size() > 3 || args[1].starts_with("--")) {
         err << usageText;
         return exitError;
     }
-    const std::optional<InputFile> file = readOrSay(args[1], err);
+    const std::optional<InputFile> file = readOrSay(args[1], err, input);
     if (!file) return exitError;
     if (file->quarvex) {
         err << file->path << ": is a Quarvex level file already; import reads the plain-text notation\n";
@@ -319,6 +355,8 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
             return exitError;
         }
         out << "wrote " << target << title << ", " << size << "\n";
+        if (const std::string broken = ruleBroken(*level.cells); !broken.empty())
+            err << "warning: " << target << ": " << broken << "\n";
         ++written;
     }
     out << file->levels.size() << (file->levels.size() == 1 ? " level: " : " levels: ") << written << " written, "
@@ -333,18 +371,80 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
     return exitDone;
 }
 
+struct Entry {
+    std::string title;
+    std::vector<std::string> rows;
+};
+
+// One level on its own, or several as one collection with a title above each.
+std::string collectionText(const std::vector<Entry>& entries) {
+    std::string text;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) text += "\n";
+        if (entries.size() > 1) text += "; " + entries[i].title + "\n";
+        for (const std::string& row : entries[i].rows) text += row + "\n";
+    }
+    return text;
+}
+
+// export --set classic|quarvex [N...]: the built-in levels the game plays, in the notation.
+int exportBuiltInCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const std::string set = args.size() >= 3 ? args[2] : "";
+    if (set != "classic" && set != "quarvex") {
+        err << "quarvex-levels: --set takes classic or quarvex\n" << usageText;
+        return exitError;
+    }
+    std::vector<int> numbers;
+    for (size_t a = 3; a < args.size(); ++a) {
+        const std::string& word = args[a];
+        int n = 0;
+        bool ok = !word.empty() && word.size() <= 3;
+        for (char c : word) {
+            ok = ok && c >= '0' && c <= '9';
+            n = n * 10 + (c - '0');
+        }
+        if (!ok || n < 1 || n > levelsPerSet) {
+            err << "quarvex-levels: " << word << " is no level of the set; the levels are 1 to " << levelsPerSet << "\n";
+            return exitError;
+        }
+        numbers.push_back(n);
+    }
+    if (numbers.empty())
+        for (int n = 1; n <= levelsPerSet; ++n) numbers.push_back(n);
+    const std::span<const uint8_t> store(quarvexToolLevelStore, quarvexToolLevelStoreSize);
+    if (store.size() != levelStoreSize) {
+        err << "quarvex-levels: the built-in levels are missing from the program\n";
+        return exitError;
+    }
+    const int first = set == "classic" ? 0 : levelsPerSet;
+    std::vector<Entry> entries;
+    for (int n : numbers) {
+        const uint8_t* record = store.data() + static_cast<size_t>(first + n - 1) * levelRecordSize;
+        BoardCells cells{};
+        for (size_t k = 0; k < static_cast<size_t>(designColumns * designRows); ++k)
+            cells[k / designColumns][k % designColumns] = static_cast<int8_t>(record[k]);
+        entries.push_back({(set == "classic" ? "Classic " : "Quarvex ") + std::to_string(n), *notationRows(cells)});
+    }
+    out << collectionText(entries);
+    return exitDone;
+}
+
 int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() < 2) {
         err << usageText;
         return exitError;
     }
-    struct Entry {
-        std::string title;
-        std::vector<std::string> rows;
-    };
+    if (args[1] == "--set" || args[1].starts_with("--set=")) {
+        std::vector<std::string> split = args;
+        if (args[1] != "--set") {
+            split[1] = "--set";
+            split.insert(split.begin() + 2, args[1].substr(6));
+        }
+        return exportBuiltInCommand(split, out, err);
+    }
     std::vector<Entry> entries;
     for (size_t a = 1; a < args.size(); ++a) {
-        const std::optional<InputFile> file = readOrSay(args[a], err);
+        const std::optional<InputFile> file = readOrSay(args[a], err, std::cin);
         if (!file) return exitError;
         for (size_t i = 0; i < file->levels.size(); ++i) {
             const InputLevel& level = file->levels[i];
@@ -371,13 +471,7 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
         }
     }
     // Everything is checked before the first line goes out: a failure prints no half collection.
-    std::string text;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (i > 0) text += "\n";
-        if (entries.size() > 1) text += "; " + entries[i].title + "\n";
-        for (const std::string& row : entries[i].rows) text += row + "\n";
-    }
-    out << text;
+    out << collectionText(entries);
     return exitDone;
 }
 
@@ -403,9 +497,10 @@ std::string unsearchable(const InputFile& file, const InputLevel& level, int& li
     return {};
 }
 
-int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool terminal) {
+int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool terminal,
+                 std::istream& input) {
     Options options;
-    const std::optional<InputFile> file = optionsAndFile(args, false, options, err);
+    const std::optional<InputFile> file = optionsAndFile(args, false, options, err, input);
     if (!file) return exitError;
     int status = exitDone;
     for (size_t i = 0; i < file->levels.size(); ++i) {
@@ -499,9 +594,10 @@ std::vector<std::pair<int, std::string>> problemsOf(const InputFile& file, const
     return problems;
 }
 
-int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool terminal) {
+int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool terminal,
+                 std::istream& input) {
     Options options;
-    const std::optional<InputFile> file = optionsAndFile(args, true, options, err);
+    const std::optional<InputFile> file = optionsAndFile(args, true, options, err, input);
     if (!file) return exitError;
     size_t found = 0;
     for (size_t i = 0; i < file->levels.size(); ++i) {
@@ -519,7 +615,9 @@ int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::o
 
 }  // namespace
 
-int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal) {
+int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal,
+                 std::istream* input) {
+    std::istream& in = input != nullptr ? *input : std::cin;
     const std::string command = args.empty() ? "" : args[0];
     if (command == "--help" || command == "-h" || command == "help") {
         out << usageText << "\n" << helpText;
@@ -529,10 +627,10 @@ int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
         out << "quarvex-levels " << QUARVEX_VERSION << "\n";
         return exitDone;
     }
-    if (command == "import") return importCommand(args, out, err);
+    if (command == "import") return importCommand(args, out, err, in);
     if (command == "export") return exportCommand(args, out, err);
-    if (command == "solve") return solveCommand(args, out, err, errIsTerminal);
-    if (command == "check") return checkCommand(args, out, err, errIsTerminal);
+    if (command == "solve") return solveCommand(args, out, err, errIsTerminal, in);
+    if (command == "check") return checkCommand(args, out, err, errIsTerminal, in);
     if (!command.empty()) err << "quarvex-levels: unknown command " << command << "\n";
     err << usageText;
     return exitError;
