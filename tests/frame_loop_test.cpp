@@ -145,6 +145,9 @@ TEST(Simulator, ReportsErrorsWithTheLineAndExitsTheScript) {
         {"start\nfly\n", "error: 2: unknown command"},
         {"start\ncell playBoard 21 1 0\n", "error: 2: cell out of range"},
         {"start\nkey space down\n", "error: 2: unknown key"},
+        {"start\nclipboard set a\\tb\n", "error: 2: a backslash in the text"},
+        {"start\nclipboard\n", "error: 2: clipboard takes set TEXT or get"},
+        {"clipboard get\n", "error: 1: 'clipboard' before the first start"},
         {"start\nset boardColumns 20\n", "error: 2: 'boardColumns' is a constant of the game (19)"},
         // The built-in sets hold levels 1..100; the loader is never asked for another.
         {"start\nset levelSet 1\nset levelNumber 0\nload\n", "error: 4: levelNumber 0 is out of range 1..100"},
@@ -161,6 +164,20 @@ TEST(Simulator, ReportsErrorsWithTheLineAndExitsTheScript) {
     // The editor set does not use the number, so any number loads it.
     Sim editor;
     editor.run("start\nset levelSet 3\nset levelNumber 0\nload\n# a comment may hold anything: \0\n"s);
+}
+
+// The clipboard's text goes in and out with the same escapes, blanks kept; it outlives a start.
+TEST(Simulator, ClipboardTextRoundTripsWithItsEscapes) {
+    Sim sim;
+    sim.run("start\nclipboard set   ## \\\\ #\\n\\n x\nstart\nclipboard get\n");
+    EXPECT_EQ(sim::clipboard(), "  ## \\ #\n\n x");
+    EXPECT_EQ(sim.out.str(), "clipboard   ## \\\\ #\\n\\n x\n");
+    sim.out.str("");
+    sim.run("clipboard set\nclipboard get\n");
+    EXPECT_EQ(sim.out.str(), "clipboard \n");
+    // Every new key name is known.
+    sim.run("key z down\nkey y down\nkey m down\nkey r down\nkey c down\nkey v down\nkey backspace down\n"
+            "key ctrl down\nkey shift down\nkey alt down\nkey f11 down\n");
 }
 
 TEST(Simulator, GetPrintsFieldsInTheirForms) {

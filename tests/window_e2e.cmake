@@ -17,6 +17,12 @@ target_link_libraries(program_pages_test PRIVATE quarvex_sdl_platform GTest::gte
 target_compile_options(program_pages_test PRIVATE ${QUARVEX_WARNINGS})
 gtest_discover_tests(program_pages_test DISCOVERY_TIMEOUT 60)
 
+# Where the picture lies in the window and where the pointer lands on it: no window needed.
+add_executable(screen_fit_test ${CMAKE_CURRENT_SOURCE_DIR}/sdl/screen_fit_test.cpp)
+target_link_libraries(screen_fit_test PRIVATE quarvex_sdl_platform GTest::gtest GTest::gtest_main)
+target_compile_options(screen_fit_test PRIVATE ${QUARVEX_WARNINGS})
+gtest_discover_tests(screen_fit_test DISCOVERY_TIMEOUT 60)
+
 find_program(QUARVEX_XVFB Xvfb)
 find_program(QUARVEX_XDOTOOL xdotool)
 find_program(QUARVEX_XWININFO xwininfo)
