@@ -1,9 +1,10 @@
-// level_file_fuzz.cpp -- libFuzzer target: any bytes as a custom level file, through the game's loader.
+// level_file_fuzz.cpp -- libFuzzer target: any bytes as a custom level file, through the game's loader, and pasted.
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -45,6 +46,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string broken = levelfile::brokenAfterLoad(g);
     if (!broken.empty()) {
         std::fprintf(stderr, "after a load: %s\n", broken.c_str());
+        std::abort();
+    }
+    g.restartPending = 0;
+    g.dialogState[LevelSelect] = Closed;
+
+    // The same bytes on the clipboard, pasted: a level is taken as a loaded one, anything else
+    // leaves the design as it was.
+    const Board before = g.editorBoard;
+    sim::setClipboard(std::string(reinterpret_cast<const char*>(data), size));
+    if (pasteDesign(g)) {
+        const std::string brokenPaste = levelfile::brokenAfterLoad(g);
+        if (!brokenPaste.empty()) {
+            std::fprintf(stderr, "after a paste: %s\n", brokenPaste.c_str());
+            std::abort();
+        }
+    } else if (std::memcmp(&before, &g.editorBoard, sizeof before) != 0 || g.restartPending != 0) {
+        std::fprintf(stderr, "a paste that is no level changed the design\n");
         std::abort();
     }
     g.restartPending = 0;
