@@ -196,6 +196,28 @@ dialog_cancel)
     answer_dialog "Nahrát vlastní level" key Escape
     expect_dialog_result "path []"
     ;;
+dialog_line_break)  # a chosen name may hold a line break: only zenity's own one after it goes
+    start_display
+    mkdir "$workdir/bin"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$ANSWER"\n' >"$workdir/bin/zenity"
+    chmod +x "$workdir/bin/zenity"
+    name="$workdir/two
+lines.txt"
+    start_dialog save PATH="$workdir/bin:$PATH" ANSWER="$name"
+    expect_exit 0 10
+    [ "$(cat "$workdir/game.out")" = "path [$name]" ] || fail "returned '$(cat "$workdir/game.out")'"
+    ;;
+dialog_ended_by_signal)  # SIGTERM while the save dialog is open: the dialog goes, nothing is written
+    start_display
+    start_dialog save_level
+    window_titled "Uložit vlastní level" >/dev/null
+    dialog_pid=$(pgrep -P "$game_pid" -x zenity) || fail "no zenity under the game"
+    kill -TERM "$game_pid"
+    expect_exit 0 5
+    grep -qxF "saved []" "$workdir/game.out" || fail "returned '$(cat "$workdir/game.out")'"
+    kill -0 "$dialog_pid" 2>/dev/null && fail "zenity still runs"
+    [ -z "$(ls "$workdir" | grep -i '\.txt')" ] || fail "a file was written: $(ls "$workdir")"
+    ;;
 dialog_missing)  # neither zenity nor kdialog: a notice names the package, and nothing is chosen
     start_display
     start_dialog open PATH=/nonexistent
