@@ -43,6 +43,12 @@ quit_with_mouse() {
 }
 
 case "$case_name" in
+display_not_reset)  # the test display goes on as it was when its last client leaves (see start_display)
+    start_display
+    xprop -root -f _QUARVEX_MARK 8s -set _QUARVEX_MARK kept || fail "xprop could not set a property"
+    sleep 0.5
+    xprop -root _QUARVEX_MARK | grep -q '"kept"' || fail "the display started afresh when its last client left"
+    ;;
 basics)
     start_display
     start_game
