@@ -134,6 +134,16 @@ TEST(LevelTool, SolveGivesTheSolutionOrSaysWhyNot) {
         args.back() = dir / "quarvex.txt";
         EXPECT_EQ(tool(args).out, c.out);
     }
+    // A level the solver cannot take is a problem of that level: the others are solved, and the
+    // reason stands under its heading as well as in the message.
+    const ToolRun r = tool({"solve", collectionPath});
+    EXPECT_EQ(r.status, levels::exitProblems);
+    EXPECT_NE(r.out.find("collection-004 \"Too wide for the board\":\n"
+                         "not searched: 23 x 3 is larger than the 19 x 10 board the solver works on\n\n"
+                         "collection-005 \"Two boxes\":\nsolution lUdrruulDrdL\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.err, collectionPath + ":25: 23 x 3 is larger than the 19 x 10 board the solver works on; it cannot be solved\n");
 }
 
 TEST(LevelTool, CheckNamesEveryProblem) {
@@ -227,12 +237,19 @@ TEST(LevelTool, BadInputIsRefusedWithItsLineAndWritesNothing) {
         }
         EXPECT_FALSE(fs::exists(target));
     }
+    fs::create_directory_symlink(dir / "nowhere", dir / "link");
     const struct {
         std::vector<std::string> args;
         std::string error;
     } misuse[] = {
-        {{}, "Usage: "},
+        {{}, "quarvex-levels: a command is needed\nUsage: "},
         {{"play"}, "quarvex-levels: unknown command play\nUsage: "},
+        {{"solve"}, "quarvex-levels: solve needs a FILE\nUsage: "},
+        {{"check", collectionPath, collectionPath}, "quarvex-levels: check takes one FILE, not 2\nUsage: "},
+        {{"export"}, "quarvex-levels: export needs at least one FILE\nUsage: "},
+        {{"import"}, "quarvex-levels: import needs a COLLECTION\nUsage: "},
+        {{"import", "a", "b", "c"}, "quarvex-levels: import takes a COLLECTION and at most one DIR\nUsage: "},
+        {{"import", collectionPath, dir / "link"}, dir / "link" + ": is a link to a missing folder (" + dir / "nowhere" + ")\n"},
         {{"solve", "--max-positions", "0", collectionPath}, "quarvex-levels: --max-positions takes a number from 1 to 20000000\n"},
         {{"solve", "--fast", collectionPath}, "quarvex-levels: unknown option --fast\nUsage: "},
         {{"import", collectionPath, collectionPath}, collectionPath + ": is not a folder\n"},
@@ -242,6 +259,7 @@ TEST(LevelTool, BadInputIsRefusedWithItsLineAndWritesNothing) {
         EXPECT_EQ(r.status, levels::exitError);
         EXPECT_EQ(r.err.substr(0, m.error.size()), m.error);
     }
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));
 }
 
 // The cells of built-in record k, rows 1..10 of 19 codes.

@@ -2,6 +2,7 @@
 #include "tools/levels/level_tool.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +58,12 @@ struct Options {
     bool solve = false;
 };
 
+// A command line that cannot be run: the fault in one line, then the usage.
+int misuse(const std::string& fault, std::ostream& err) {
+    err << "quarvex-levels: " << fault << "\n" << usageText;
+    return exitError;
+}
+
 // The options of solve and check; false (and a message) on anything else.
 bool readOptions(const std::vector<std::string>& args, bool allowSolve, Options& options, std::ostream& err) {
     for (size_t i = 1; i < args.size(); ++i) {
@@ -99,7 +106,9 @@ std::optional<InputFile> optionsAndFile(const std::vector<std::string>& args, bo
                                         std::ostream& err) {
     if (!readOptions(args, allowSolve, options, err)) return std::nullopt;
     if (options.files.size() != 1) {
-        err << usageText;
+        misuse(args[0] + (options.files.empty() ? " needs a FILE"
+                                                : " takes one FILE, not " + std::to_string(options.files.size())),
+               err);
         return std::nullopt;
     }
     return readOrSay(options.files[0], err);
@@ -277,15 +286,22 @@ bool prepareFolder(const std::string& dir, std::string& error) {
         return false;
     }
     if (errno == ENOENT && ::mkdir(dir.c_str(), 0777) == 0) return true;
-    error = dir + ": cannot be made a folder: " + std::strerror(errno);
+    const int why = errno;
+    // A link to nothing is there (mkdir finds the name taken) and yet names no folder.
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(dir.c_str(), target, sizeof target);
+    if (why == EEXIST && length >= 0 && static_cast<size_t>(length) < sizeof target) {
+        error = dir + ": is a link to a missing folder (" + std::string(target, static_cast<size_t>(length)) + ")";
+        return false;
+    }
+    error = dir + ": cannot be made a folder: " + std::strerror(why);
     return false;
 }
 
 int importCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() < 2 || args.size() > 3 || args[1].starts_with("--")) {
-        err << usageText;
-        return exitError;
-    }
+    if (args.size() < 2) return misuse("import needs a COLLECTION", err);
+    if (args[1].starts_with("--")) return misuse("unknown option " + args[1], err);
+    if (args.size() > 3) return misuse("import takes a COLLECTION and at most one DIR", err);
     const std::optional<InputFile> file = readOrSay(args[1], err);
     if (!file) return exitError;
     if (file->quarvex) {
@@ -334,10 +350,7 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
 }
 
 int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() < 2) {
-        err << usageText;
-        return exitError;
-    }
+    if (args.size() < 2) return misuse("export needs at least one FILE", err);
     struct Entry {
         std::string title;
         std::vector<std::string> rows;
@@ -414,8 +427,10 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         int line = 0;
         const std::string why = unsearchable(*file, level, line);
         if (!why.empty()) {
+            // A level the solver cannot take is a problem of that level, not of the file.
             err << at(*file, line) << why << "; it cannot be solved\n";
-            status = exitError;
+            out << "not searched: " << why << "\n";
+            status = std::max(status, exitProblems);
             continue;
         }
         const level_solver::Puzzle p = puzzleOf(*level.cells);
@@ -533,9 +548,7 @@ int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
     if (command == "export") return exportCommand(args, out, err);
     if (command == "solve") return solveCommand(args, out, err, errIsTerminal);
     if (command == "check") return checkCommand(args, out, err, errIsTerminal);
-    if (!command.empty()) err << "quarvex-levels: unknown command " << command << "\n";
-    err << usageText;
-    return exitError;
+    return misuse(command.empty() ? "a command is needed" : "unknown command " + command, err);
 }
 
 }  // namespace levels
