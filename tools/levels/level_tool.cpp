@@ -16,6 +16,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/platform.h"
 #include "solver.h"
 #include "tools/levels/level_input.h"
 
@@ -243,36 +244,42 @@ level_solver::Solution search(const level_solver::Puzzle& p, size_t budget, std:
     return result;
 }
 
-// Writes a Quarvex level file (190 codes, CR LF) under a temporary name and renames it into
-// place, so that the target is either the whole new file or left as it was.
+// Writes a Quarvex level file (190 codes, CR LF) as the game saves one: the target is either
+// the whole new file or left as it was, and keeps its owner and permissions.
 bool writeQuarvexFile(const std::string& target, const BoardCells& cells, std::string& error) {
-    std::string text;
+    constexpr int fileNumber = 0;
+    bool written = platform::createTextFile(fileNumber, target);
     for (const auto& row : cells)
-        for (int8_t code : row) text += std::to_string(code) + "\r\n";
-    const std::string temporary = target + ".part-" + std::to_string(::getpid());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        error = target + ": cannot be written: " + std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    const int writeErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (done != text.size() || !closed) {
-        error = target + ": cannot be written: " + std::strerror(done != text.size() ? writeErrno : errno);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = target + ": cannot be written: " + std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return false;
+        for (int8_t code : row) written = written && platform::writeTextLine(fileNumber, std::to_string(code));
+    if (platform::closeTextFile(fileNumber) && written) return true;
+    error = target + ": cannot be written: " + std::strerror(errno);
+    return false;
+}
+
+std::string importTarget(const std::string& dir, const std::string& stem, size_t index) {
+    return (dir.ends_with("/") ? dir : dir + "/") + numbered(stem, index) + ".txt";
+}
+
+// Which files of an import are there already. One that may not be replaced, a folder or a file
+// the user may not write, is refused before anything is written: false, and error says which.
+bool lookAtTargets(const InputFile& file, const std::string& dir, std::vector<bool>& there, std::string& error) {
+    const std::string stem = fileStem(file.path);
+    there.assign(file.levels.size(), false);
+    for (size_t i = 0; i < file.levels.size(); ++i) {
+        if (!file.levels[i].cells) continue;
+        const std::string target = importTarget(dir, stem, i);
+        struct stat info;
+        if (::stat(target.c_str(), &info) != 0) continue;
+        there[i] = true;
+        std::string why;
+        if (S_ISDIR(info.st_mode)) why = "is a folder";
+        else if (!S_ISREG(info.st_mode)) why = "is not a plain file";
+        else if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            why = std::string("exists and may not be written: ") + std::strerror(errno);
+        if (!why.empty()) {
+            error = target + ": " + why + "; nothing was written";
+            return false;
+        }
     }
     return true;
 }
@@ -314,8 +321,14 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
         err << error << "\n";
         return exitError;
     }
+    std::vector<bool> there;
+    if (!lookAtTargets(*file, dir, there, error)) {
+        err << error << "\n";
+        return exitError;
+    }
     const std::string stem = fileStem(file->path);
-    int written = 0, tooBig = 0, empty = 0;
+    int written = 0, replaced = 0, tooBig = 0, empty = 0;
+    std::string kept;  // the files written so far, for the message of a failure
     for (size_t i = 0; i < file->levels.size(); ++i) {
         const InputLevel& level = file->levels[i];
         const std::string name = numbered(stem, i);
@@ -328,17 +341,22 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
             (nothing ? empty : tooBig) += 1;
             continue;
         }
-        const std::string target = (dir.ends_with("/") ? dir : dir + "/") + name + ".txt";
+        const std::string target = importTarget(dir, stem, i);
         if (!writeQuarvexFile(target, *level.cells, error)) {
+            // The files written before stay: each is whole, and the same run again writes them
+            // again as they are.
             err << error << "\n";
-            out << written << " written before the failure\n";
+            out << written << (written == 1 ? " file" : " files") << " written before the failure"
+                << (written == 0 ? "\n" : (written == 1 ? " stays: " : " stay: ") + kept + "\n");
             return exitError;
         }
         out << "wrote " << target << title << ", " << size << "\n";
+        kept += (written ? ", " : "") + target;
         ++written;
+        replaced += there[i];
     }
-    out << file->levels.size() << (file->levels.size() == 1 ? " level: " : " levels: ") << written << " written, "
-        << tooBig + empty << " skipped";
+    out << file->levels.size() << (file->levels.size() == 1 ? " level: " : " levels: ") << written << " written"
+        << (replaced ? " (" + std::to_string(replaced) + " replaced)" : "") << ", " << tooBig + empty << " skipped";
     if (tooBig + empty > 0) {
         out << " (";
         if (tooBig) out << tooBig << " larger than the board" << (empty ? ", " : "");
