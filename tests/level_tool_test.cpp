@@ -213,13 +213,63 @@ TEST(LevelTool, CheckNamesEveryProblem) {
     EXPECT_EQ(r.status, levels::exitProblems);
 }
 
+// A Quarvex file is read as the game's load reads it, whatever its lines hold, so that the tool
+// never calls a file broken that the game opens: what the game would not have written so is named
+// in a warning, and the level is checked as the game has it.
+TEST(LevelTool, ReadsAQuarvexFileAsTheGameDoes) {
+    // The level stands on lines 61..114: on row 5 the wall on line 84, the character on 85, the
+    // box on 86 and the goal on 87.
+    std::vector<std::string> good;
+    for (int code : codesOf("#####\n#@$.#\n#####\n")) good.push_back(std::to_string(code));
+    auto text = [](const std::vector<std::string>& lines) {
+        std::string t;
+        for (const std::string& line : lines) t += line + "\r\n";
+        return t;
+    };
+    auto with = [&](int line, const std::string& holds) {
+        std::vector<std::string> lines = good;
+        lines[static_cast<size_t>(line - 1)] = holds;
+        return text(lines);
+    };
+    const std::string asWritten = " is not a cell code as the game writes one; read as the game reads it: ";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string warning;  // after "FILE:"
+    } cases[] = {
+        {"a hexadecimal code", with(87, "$3"), "87: warning: \"$3\"" + asWritten + "3"},
+        {"a binary code", with(86, "%10"), "86: warning: \"%10\"" + asWritten + "2"},
+        {"a number of 13 digits: its lowest 8 bits", with(86, "1099511627778"), "86: warning: \"1099511627778\"" + asWritten + "2"},
+        {"a digit and a letter", with(84, "1x"), "84: warning: \"1x\"" + asWritten + "1"},
+        {"lines after the 190th", text(good) + "7\r\n\r\nmore\r\n",
+         "191: warning: the lines from here on are not read, as the game reads none after the 190th"},
+        {"a file that ends early", text({good.begin(), good.begin() + 120}),
+         "121: warning: the file ends after 120 cell codes; the other 70 cells are read as empty, as the game reads them"},
+    };
+    TempDir dir;
+    const std::string path = dir / "level.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAll(path, c.bytes);
+        const ToolRun r = tool({"check", "--solve", path});
+        EXPECT_EQ(r.status, levels::exitDone);
+        EXPECT_EQ(r.out, path + ": no problems\n");
+        EXPECT_EQ(r.err, path + ":" + c.warning + "\n");
+        EXPECT_EQ(tool({"export", path}).out, "#####\n#@$.#\n#####\n");
+    }
+    // A first line in hexadecimal makes a Quarvex file, as for the game: "$3" is no level row.
+    writeAll(path, "$0\r\n" + text({good.begin() + 1, good.end()}));
+    const ToolRun r = tool({"check", path});
+    EXPECT_EQ(r.status, levels::exitDone);
+    EXPECT_EQ(r.out, path + ": no problems\n");
+    EXPECT_EQ(r.err, path + ":1: warning: \"$0\"" + asWritten + "0\n");
+}
+
 // Bad input: exit status 2, a message naming the file, the line and the fault, nothing written.
 TEST(LevelTool, BadInputIsRefusedWithItsLineAndWritesNothing) {
     TempDir dir;
-    std::string tenThousand, ragged, shortFile;
+    std::string tenThousand;
     for (int k = 0; k < 10000; ++k) tenThousand += "#\n";
-    for (int k = 0; k < 190; ++k) ragged += k == 40 ? "1 1\r\n" : k == 41 ? "2x\r\n" : "0\r\n";
-    for (int k = 0; k < 100; ++k) shortFile += "0\r\n";
     const struct {
         const char* name;
         std::string bytes;  // none: the name is left missing, or made a folder
@@ -230,8 +280,6 @@ TEST(LevelTool, BadInputIsRefusedWithItsLineAndWritesNothing) {
         {"empty.txt", "", ": the file is empty"},
         {"binary.txt", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), ":2: column 1 holds the byte 0x1A: binary data, not text"},
         {"long.txt", tenThousand, ":5001: more than 5000 lines; a collection file holds at most that"},
-        {"ragged.txt", ragged, ":42: \"2x\" is not a cell code; each line of a Quarvex file holds one number"},
-        {"short.txt", shortFile, ":101: the file ends after 100 cell codes; a Quarvex file holds 190"},
         {"unknown.txt", "#####\n#@$.#\n#####\n\n#####\n#@$.?\n", ":6: column 5: '?' is not a level character"},
         {"count.txt", "5#\n#@$.#|5", ":2: the run count 5 at the end of the line has no character after it"},
         {"huge.txt", std::string(300000, '#'), ": larger than 196608 bytes, more than a level file holds"},

@@ -99,6 +99,7 @@ std::optional<InputFile> readOrSay(const std::string& path, std::ostream& err) {
     std::string error;
     std::optional<InputFile> file = readInputFile(path, error);
     if (!file) err << error << "\n";
+    for (const std::string& warning : file ? file->warnings : std::vector<std::string>{}) err << warning << "\n";
     return file;
 }
 
