@@ -1,5 +1,6 @@
 // level_files_disk_test.cpp -- saving and loading custom levels against real trouble: a full file
-// system, the file size limit, and a player without root who may not enter a folder.
+// system, the file size limit, and a player without root who may not enter a folder or may write
+// a file where no new file can take its place.
 //
 // The game runs as quarvex-sim in a child process, so that a signal, a limit or another user
 // affects only it. A tmpfs is mounted where the test may (as root); a user without root is taken

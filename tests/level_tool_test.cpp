@@ -1,4 +1,4 @@
-// level_tool_test.cpp -- quarvex-levels run in-process: import, export, solve and check, bad input, and the 200 built-in levels through it.
+// level_tool_test.cpp -- quarvex-levels run in-process: import, export, solve and check, bad input, import against permissions, a signal and a full disk, and the 200 built-in levels through it.
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
