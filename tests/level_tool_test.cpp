@@ -370,35 +370,36 @@ TEST(LevelToolImport, RefusesAFileTheUserMayNotWriteAndKeepsTheModeOfOneItReplac
     const std::string out = dir / "out";
     fs::create_directory(out);
     ::chmod(out.c_str(), 0777);
-    const std::string mine = out + "/collection-002.txt", other = out + "/collection-003.txt";
-    writeAll(mine, "mine\n");
-    writeAll(other, "private\n");
+    // Both are the user's own: one write-protected, one closed to everybody else.
+    const std::string locked = out + "/collection-002.txt", secret = out + "/collection-003.txt";
+    writeAll(locked, "mine\n");
+    writeAll(secret, "mine too\n");
     if (::geteuid() == 0) {
         const passwd* nobody = ::getpwnam("nobody");
         if (nobody == nullptr) GTEST_SKIP() << "the system has no user 'nobody' to run the tool as";
-        ASSERT_EQ(::chown(other.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        for (const std::string& file : {locked, secret}) ASSERT_EQ(::chown(file.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
     }
-    ::chmod(mine.c_str(), 0444);
-    ::chmod(other.c_str(), 0600);
+    ::chmod(locked.c_str(), 0444);
+    ::chmod(secret.c_str(), 0600);
 
     std::optional<ToolRun> r = toolWithoutRoot({"import", collectionPath, out});
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, levels::exitError);
-    EXPECT_EQ(r->err, mine + ": exists and may not be written: Permission denied; nothing was written\n");
+    EXPECT_EQ(r->err, locked + ": exists and may not be written: Permission denied; nothing was written\n");
     EXPECT_EQ(r->out, "");
     EXPECT_EQ(filesIn(out), (std::set<std::string>{"collection-002.txt", "collection-003.txt"}));
-    EXPECT_EQ(readAll(mine), "mine\n");
-    EXPECT_EQ(modeOf(mine), 0444u);
+    EXPECT_EQ(readAll(locked), "mine\n");
+    EXPECT_EQ(modeOf(locked), 0444u);
 
-    ::unlink(mine.c_str());
+    ::unlink(locked.c_str());
     r = toolWithoutRoot({"import", collectionPath, out});
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, levels::exitDone) << r->err;
     EXPECT_NE(r->out.find("\n5 levels: 4 written (1 replaced), 1 skipped (1 larger than the board)\n"), std::string::npos)
         << r->out;
-    EXPECT_EQ(readAll(other), readAll(out + "/collection-003.txt"));
-    EXPECT_EQ(readAll(other).size(), 570u);
-    EXPECT_EQ(modeOf(other), 0600u);
+    ASSERT_EQ(tool({"import", collectionPath, dir / "fresh"}).status, levels::exitDone);
+    EXPECT_EQ(readAll(secret), readAll(dir / "fresh/collection-003.txt"));
+    EXPECT_EQ(modeOf(secret), 0600u);
 }
 
 // A collection's name as long as its folder allows (240 bytes and "-001.txt") is written; the
