@@ -13,6 +13,7 @@
 #include "core/level.h"
 #include "core/movement.h"
 #include "platform/platform.h"
+#include "ui/level_codes.h"
 #include "ui/level_notation.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr int fileRows = 10;
 // stops after the 190th line, or after readLimit bytes in all, which bounds the time a file of
 // endless lines can take; past the limit the file reads as ended, like a short file. Any file of
 // 190 lines within that size is read to its end, however long its comments.
-constexpr size_t keptLineLength = 256;
+constexpr size_t keptLineLength = levelLineKept;
 constexpr uint64_t readLimit = uint64_t{64} << 20;
 
 // The dialog texts are Czech in every interface language.
@@ -53,39 +54,6 @@ void rememberPath(GameState& g, const std::string& path) {
     const size_t length = path.size() < sizeof g.customFilePath - 1 ? path.size() : sizeof g.customFilePath - 1;
     path.copy(g.customFilePath, length);
     g.customFilePath[length] = '\0';
-}
-
-int digitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return 99;
-}
-
-// A line as a cell code: blanks and tabs, an optional sign, then decimal digits, or hexadecimal
-// ones after "$", or binary ones after "%", up to the first character that is none of them.
-// Only the lowest 8 bits are kept; unsigned arithmetic wraps without changing them.
-int8_t cellCodeOfLine(std::string_view line) {
-    size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < line.size() && (line[i] == '-' || line[i] == '+')) negative = line[i++] == '-';
-    int base = 10;
-    if (i < line.size() && line[i] == '$') {
-        base = 16;
-        ++i;
-    } else if (i < line.size() && line[i] == '%') {
-        base = 2;
-        ++i;
-    }
-    uint32_t value = 0;
-    for (; i < line.size(); ++i) {
-        const int digit = digitValue(line[i]);
-        if (digit >= base) break;
-        value = value * static_cast<uint32_t>(base) + static_cast<uint32_t>(digit);
-    }
-    if (negative) value = 0u - value;
-    return static_cast<int8_t>(static_cast<uint8_t>(value & 0xFFu));
 }
 
 void tellPlayer(const char* title, const std::string& text) {
