@@ -702,7 +702,7 @@ Style notedStyle(const LevelText& t) {
     for (const std::string& note : t.notes)
         for (int k = 0; k < static_cast<int>(Style::Count); ++k) {
             const std::string name = styleName(static_cast<Style>(k));
-            if (note.size() > name.size() && note.compare(note.size() - name.size(), name.size(), name) == 0 &&
+            if (note.size() >= name.size() + 2 && note.compare(note.size() - name.size(), name.size(), name) == 0 &&
                 note[note.size() - name.size() - 2] == ',')
                 return static_cast<Style>(k);
         }
@@ -746,7 +746,7 @@ double stepFault(double before, double now, double most) {
 // (`above`), the medians of pushes and of box changes never fall and grow by at most 1.5 and 1.7
 // times a step: a curve, not a cliff before the hard end. Within those rules the medians follow
 // the even (geometric) climb from 31..40 to 81..90, the median box count and the mean trap rate
-// rise, and most rooms reach the edge of the play area. The search is a simulated annealing over
+// do not fall from a ten to the next, and most rooms reach the edge of the play area. The search is a simulated annealing over
 // swaps of one level for another, seeded, so that the result depends only on the pool.
 std::vector<Scored> chooseMiddle(const std::vector<Scored>& pool, const TenFigures& below, const TenFigures& above,
                                  uint64_t seed, int threads) {
