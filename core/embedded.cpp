@@ -3,7 +3,8 @@
 
 #include <cstring>
 
-// Defined by embedded_data.S, which includes the packed files byte for byte, with their sizes.
+// Defined by embedded_levels.S and embedded_assets.S, which include the packed files byte for
+// byte, with their sizes.
 extern "C" const uint8_t quarvexLevelStore[];
 extern "C" const uint64_t quarvexLevelStoreSize;
 extern "C" const uint8_t quarvexAssetPack[];

@@ -98,8 +98,9 @@ constexpr int64_t fileMissing = -1;
 constexpr int64_t fileIsDirectory = -2;
 constexpr int64_t fileUnexamined = -3;
 int64_t queryFileSize(const std::string& path);
-// Starts writing a file that replaces path when it is closed (a link is followed, the link kept);
-// false when it cannot be begun. Until closeTextFile the old file, if any, stays as it was.
+// Starts writing a file that replaces path when it is closed (a link is followed, the link kept,
+// and so are the old file's owner and permissions); false when it cannot be begun, errno saying
+// why. Until closeTextFile the old file, if any, stays as it was.
 bool createTextFile(int file, const std::string& path);
 // Opens a plain file for reading; false when it cannot be read (also a directory, pipe or device).
 // At most readLimit bytes are taken from it; past them it reads as ended.
@@ -114,8 +115,11 @@ std::string readTextLine(int file, size_t maxLength = 256);
 bool textFileFailed(int file);  // true once a read on the file has failed (not at a plain end)
 uint64_t textFileBytesRead(int file);  // bytes taken from the file since it was opened for reading
 // Closes the file. A file being written then takes the place of its target, complete; if any of it
-// could not be written, the target stays untouched and the result is false.
+// could not be written, the target stays untouched and the result is false, errno saying why.
 bool closeTextFile(int file);
+// Removes the temporary files of writes begun and not closed. Only unlinks: a handler of SIGINT
+// or SIGTERM may call it before the program ends.
+void removeUnfinishedFiles();
 
 // --- Clipboard: the desktop's, text only (UTF-8) ---
 // The clipboard's text, empty when it holds none. A longer text than maxBytes comes back cut after

@@ -8,6 +8,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_executable(level_file_fuzz
     ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/level_file_fuzz.cpp
     ${CMAKE_SOURCE_DIR}/ui/level_files.cpp
+    ${CMAKE_SOURCE_DIR}/ui/level_codes.cpp
     ${CMAKE_SOURCE_DIR}/platform/common/files.cpp
     ${CMAKE_SOURCE_DIR}/platform/common/text_reader.cpp)
   target_link_libraries(level_file_fuzz PRIVATE ${QUARVEX_SIM_LIBS})

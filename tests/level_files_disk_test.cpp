@@ -1,5 +1,6 @@
 // level_files_disk_test.cpp -- saving and loading custom levels against real trouble: a full file
-// system, the file size limit, and a player without root who may not enter a folder.
+// system, the file size limit, and a player without root who may not enter a folder or may write
+// a file where no new file can take its place.
 //
 // The game runs as quarvex-sim in a child process, so that a signal, a limit or another user
 // affects only it. A tmpfs is mounted where the test may (as root); a user without root is taken
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <set>
 #include <string>
@@ -271,6 +273,66 @@ protected:
 TEST_F(LevelFilesWithoutRoot, FailedSavesOnAFullDiskKeepTheOldFile) { checkFullDisk(player); }
 
 TEST_F(LevelFilesWithoutRoot, FailedSavesAtTheFileSizeLimitKeepTheOldFile) { checkFileSizeLimit(player); }
+
+// A file the player may write is saved also where no new file can take its place: in a folder
+// that takes no new file (mode 555), and when the file is another user's, open to the player's
+// group, which a new file could not be given back to. It is rewritten in place: the new design,
+// the same owner and mode, nothing else left in the folder. A file size limit too small for the
+// text still fails with the notice, and the old file keeps every byte.
+TEST_F(LevelFilesWithoutRoot, AWritableFileIsSavedInPlaceWhereNoNewFileCanTakeItsPlace) {
+    const struct {
+        const char* what;
+        bool anotherOwner;  // the file is root's and open to the player's group; else the player's
+        mode_t folderMode, fileMode;
+    } cases[] = {
+        {"a folder that takes no new file", false, 0555, 0644},
+        {"a file of another user, open to the group", true, 0755, 0664},
+    };
+    std::string old, saved;
+    for (int k = 1; k <= 190; ++k) {
+        old += (k == 1 ? "1" : "0") + std::string("\r\n");
+        saved += (k == 80 ? "5" : k == 141 ? "2" : "0") + std::string("\r\n");
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.anotherOwner && !player.switchUser) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": only root can give the file to another user\n";
+            continue;
+        }
+        Folder folder;
+        const std::string file = folder / "level.txt";
+        writeAll(file, old);
+        const uid_t owner = c.anotherOwner ? 0 : player.uid;
+        const gid_t group = player.gid;
+        if (player.switchUser) {
+            ASSERT_EQ(::chown(file.c_str(), owner, group), 0);
+            // The folder is root's when it takes no new file from the player, else the player's.
+            if (c.anotherOwner) {
+                ASSERT_EQ(::chown(folder.path.c_str(), player.uid, player.gid), 0);
+            }
+        }
+        ::chmod(file.c_str(), c.fileMode);
+        ::chmod(folder.path.c_str(), c.folderMode);
+        struct stat before;
+        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+        const GameRun tooLong = runGame(folder.path.string(), saveAs("level"), player, 100);
+        EXPECT_TRUE(tooLong.exitedWith(0)) << "status " << tooLong.status << ": " << tooLong.out;
+        EXPECT_TRUE(tooLong.shows(saveFailed)) << tooLong.out;
+        EXPECT_EQ(readAll(file), old);
+
+        const GameRun save = runGame(folder.path.string(), saveAs("level"), player);
+        EXPECT_TRUE(save.exitedWith(0)) << save.out;
+        EXPECT_FALSE(save.shows(saveFailed)) << save.out;
+        EXPECT_EQ(readAll(file), saved);
+        struct stat after;
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(filesIn(folder.path), std::set<std::string>{"level.txt"});
+    }
+}
 
 // A level file in a folder the player may not enter cannot be looked at: that is not a missing
 // file, so the player is told and the design stays. Only a user without root is kept out.

@@ -1,10 +1,26 @@
-// level_tool_test.cpp -- quarvex-levels run in-process: import, export, solve and check, bad input, and the 200 built-in levels through it.
+// level_tool_test.cpp -- quarvex-levels run in-process: import, export, solve and check, bad input, import against permissions, a signal and a full disk, and the 200 built-in levels through it.
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <limits.h>
+#include <poll.h>
+#include <pwd.h>
 #include <stdlib.h>
+#include <sys/fanotify.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <fstream>
 #include <sstream>
@@ -134,6 +150,16 @@ TEST(LevelTool, SolveGivesTheSolutionOrSaysWhyNot) {
         args.back() = dir / "quarvex.txt";
         EXPECT_EQ(tool(args).out, c.out);
     }
+    // A level the solver cannot take is a problem of that level: the others are solved, and the
+    // reason stands under its heading as well as in the message.
+    const ToolRun r = tool({"solve", collectionPath});
+    EXPECT_EQ(r.status, levels::exitProblems);
+    EXPECT_NE(r.out.find("collection-004 \"Too wide for the board\":\n"
+                         "not searched: 23 x 3 is larger than the 19 x 10 board the solver works on\n\n"
+                         "collection-005 \"Two boxes\":\nsolution lUdrruulDrdL\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.err, collectionPath + ":25: 23 x 3 is larger than the 19 x 10 board the solver works on; it cannot be solved\n");
 }
 
 TEST(LevelTool, CheckNamesEveryProblem) {
@@ -187,13 +213,63 @@ TEST(LevelTool, CheckNamesEveryProblem) {
     EXPECT_EQ(r.status, levels::exitProblems);
 }
 
+// A Quarvex file is read as the game's load reads it, whatever its lines hold, so that the tool
+// never calls a file broken that the game opens: what the game would not have written so is named
+// in a warning, and the level is checked as the game has it.
+TEST(LevelTool, ReadsAQuarvexFileAsTheGameDoes) {
+    // The level stands on lines 61..114: on row 5 the wall on line 84, the character on 85, the
+    // box on 86 and the goal on 87.
+    std::vector<std::string> good;
+    for (int code : codesOf("#####\n#@$.#\n#####\n")) good.push_back(std::to_string(code));
+    auto text = [](const std::vector<std::string>& lines) {
+        std::string t;
+        for (const std::string& line : lines) t += line + "\r\n";
+        return t;
+    };
+    auto with = [&](int line, const std::string& holds) {
+        std::vector<std::string> lines = good;
+        lines[static_cast<size_t>(line - 1)] = holds;
+        return text(lines);
+    };
+    const std::string asWritten = " is not a cell code as the game writes one; read as the game reads it: ";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string warning;  // after "FILE:"
+    } cases[] = {
+        {"a hexadecimal code", with(87, "$3"), "87: warning: \"$3\"" + asWritten + "3"},
+        {"a binary code", with(86, "%10"), "86: warning: \"%10\"" + asWritten + "2"},
+        {"a number of 13 digits: its lowest 8 bits", with(86, "1099511627778"), "86: warning: \"1099511627778\"" + asWritten + "2"},
+        {"a digit and a letter", with(84, "1x"), "84: warning: \"1x\"" + asWritten + "1"},
+        {"lines after the 190th", text(good) + "7\r\n\r\nmore\r\n",
+         "191: warning: the lines from here on are not read, as the game reads none after the 190th"},
+        {"a file that ends early", text({good.begin(), good.begin() + 120}),
+         "121: warning: the file ends after 120 cell codes; the other 70 cells are read as empty, as the game reads them"},
+    };
+    TempDir dir;
+    const std::string path = dir / "level.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAll(path, c.bytes);
+        const ToolRun r = tool({"check", "--solve", path});
+        EXPECT_EQ(r.status, levels::exitDone);
+        EXPECT_EQ(r.out, path + ": no problems\n");
+        EXPECT_EQ(r.err, path + ":" + c.warning + "\n");
+        EXPECT_EQ(tool({"export", path}).out, "#####\n#@$.#\n#####\n");
+    }
+    // A first line in hexadecimal makes a Quarvex file, as for the game: "$3" is no level row.
+    writeAll(path, "$0\r\n" + text({good.begin() + 1, good.end()}));
+    const ToolRun r = tool({"check", path});
+    EXPECT_EQ(r.status, levels::exitDone);
+    EXPECT_EQ(r.out, path + ": no problems\n");
+    EXPECT_EQ(r.err, path + ":1: warning: \"$0\"" + asWritten + "0\n");
+}
+
 // Bad input: exit status 2, a message naming the file, the line and the fault, nothing written.
 TEST(LevelTool, BadInputIsRefusedWithItsLineAndWritesNothing) {
     TempDir dir;
-    std::string tenThousand, ragged, shortFile;
+    std::string tenThousand;
     for (int k = 0; k < 10000; ++k) tenThousand += "#\n";
-    for (int k = 0; k < 190; ++k) ragged += k == 40 ? "1 1\r\n" : k == 41 ? "2x\r\n" : "0\r\n";
-    for (int k = 0; k < 100; ++k) shortFile += "0\r\n";
     const struct {
         const char* name;
         std::string bytes;  // none: the name is left missing, or made a folder
@@ -204,8 +280,6 @@ TEST(LevelTool, BadInputIsRefusedWithItsLineAndWritesNothing) {
         {"empty.txt", "", ": the file is empty"},
         {"binary.txt", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), ":2: column 1 holds the byte 0x1A: binary data, not text"},
         {"long.txt", tenThousand, ":5001: more than 5000 lines; a collection file holds at most that"},
-        {"ragged.txt", ragged, ":42: \"2x\" is not a cell code; each line of a Quarvex file holds one number"},
-        {"short.txt", shortFile, ":101: the file ends after 100 cell codes; a Quarvex file holds 190"},
         {"unknown.txt", "#####\n#@$.#\n#####\n\n#####\n#@$.?\n", ":6: column 5: '?' is not a level character"},
         {"count.txt", "5#\n#@$.#|5", ":2: the run count 5 at the end of the line has no character after it"},
         {"huge.txt", std::string(300000, '#'), ": larger than 196608 bytes, more than a level file holds"},
@@ -227,12 +301,19 @@ TEST(LevelTool, BadInputIsRefusedWithItsLineAndWritesNothing) {
         }
         EXPECT_FALSE(fs::exists(target));
     }
+    fs::create_directory_symlink(dir / "nowhere", dir / "link");
     const struct {
         std::vector<std::string> args;
         std::string error;
     } misuse[] = {
-        {{}, "Usage: "},
+        {{}, "quarvex-levels: a command is needed\nUsage: "},
         {{"play"}, "quarvex-levels: unknown command play\nUsage: "},
+        {{"solve"}, "quarvex-levels: solve needs a FILE\nUsage: "},
+        {{"check", collectionPath, collectionPath}, "quarvex-levels: check takes one FILE, not 2\nUsage: "},
+        {{"export"}, "quarvex-levels: export needs at least one FILE\nUsage: "},
+        {{"import"}, "quarvex-levels: import needs a COLLECTION\nUsage: "},
+        {{"import", "a", "b", "c"}, "quarvex-levels: import takes a COLLECTION and at most one DIR\nUsage: "},
+        {{"import", collectionPath, dir / "link"}, dir / "link" + ": is a link to a missing folder (" + dir / "nowhere" + ")\n"},
         {{"solve", "--max-positions", "0", collectionPath}, "quarvex-levels: --max-positions takes a number from 1 to 20000000\n"},
         {{"solve", "--fast", collectionPath}, "quarvex-levels: unknown option --fast\nUsage: "},
         {{"import", collectionPath, collectionPath}, collectionPath + ": is not a folder\n"},
@@ -242,6 +323,166 @@ TEST(LevelTool, BadInputIsRefusedWithItsLineAndWritesNothing) {
         EXPECT_EQ(r.status, levels::exitError);
         EXPECT_EQ(r.err.substr(0, m.error.size()), m.error);
     }
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));
+}
+
+// The tool run as a user without root ("nobody", in a child process) when the test runs as root,
+// so that permissions count; in-process as this user otherwise. None when there is no such user.
+std::optional<ToolRun> toolWithoutRoot(const std::vector<std::string>& args) {
+    if (::geteuid() != 0) return tool(args);
+    const passwd* nobody = ::getpwnam("nobody");
+    int ends[2];
+    if (nobody == nullptr || nobody->pw_uid == 0 || ::pipe(ends) != 0) return std::nullopt;
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0) ::_exit(99);
+        const ToolRun r = tool(args);
+        const std::string report = std::to_string(r.status) + '\0' + r.out + '\0' + r.err;
+        const bool sent = ::write(ends[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        ::_exit(sent ? 0 : 98);
+    }
+    ::close(ends[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(got));
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const size_t first = report.find('\0'), second = report.find('\0', first + 1);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || second == std::string::npos) return std::nullopt;
+    return ToolRun{std::stoi(report.substr(0, first)), report.substr(first + 1, second - first - 1), report.substr(second + 1)};
+}
+
+mode_t modeOf(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// A file that is there may be replaced only as the game's save would: one the user may not write
+// stops the import before anything is written; one replaced keeps its permissions, and the
+// summary counts it.
+TEST(LevelToolImport, RefusesAFileTheUserMayNotWriteAndKeepsTheModeOfOneItReplaces) {
+    TempDir dir;
+    ::chmod(dir.path.c_str(), 0777);
+    const std::string out = dir / "out";
+    fs::create_directory(out);
+    ::chmod(out.c_str(), 0777);
+    // Both are the user's own: one write-protected, one closed to everybody else.
+    const std::string locked = out + "/collection-002.txt", secret = out + "/collection-003.txt";
+    writeAll(locked, "mine\n");
+    writeAll(secret, "mine too\n");
+    if (::geteuid() == 0) {
+        const passwd* nobody = ::getpwnam("nobody");
+        if (nobody == nullptr) GTEST_SKIP() << "the system has no user 'nobody' to run the tool as";
+        for (const std::string& file : {locked, secret}) ASSERT_EQ(::chown(file.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    ::chmod(locked.c_str(), 0444);
+    ::chmod(secret.c_str(), 0600);
+
+    std::optional<ToolRun> r = toolWithoutRoot({"import", collectionPath, out});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, levels::exitError);
+    EXPECT_EQ(r->err, locked + ": exists and may not be written: Permission denied; nothing was written\n");
+    EXPECT_EQ(r->out, "");
+    EXPECT_EQ(filesIn(out), (std::set<std::string>{"collection-002.txt", "collection-003.txt"}));
+    EXPECT_EQ(readAll(locked), "mine\n");
+    EXPECT_EQ(modeOf(locked), 0444u);
+
+    ::unlink(locked.c_str());
+    r = toolWithoutRoot({"import", collectionPath, out});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, levels::exitDone) << r->err;
+    EXPECT_NE(r->out.find("\n5 levels: 4 written (1 replaced), 1 skipped (1 larger than the board)\n"), std::string::npos)
+        << r->out;
+    ASSERT_EQ(tool({"import", collectionPath, dir / "fresh"}).status, levels::exitDone);
+    EXPECT_EQ(readAll(secret), readAll(dir / "fresh/collection-003.txt"));
+    EXPECT_EQ(modeOf(secret), 0600u);
+}
+
+// A collection's name as long as its folder allows (240 bytes and "-001.txt") is written; the
+// temporary file of each level stays within the length of a name.
+TEST(LevelToolImport, TheLongestNameThatFitsIsWritten) {
+    TempDir dir;
+    const std::string name(240, 'n');
+    fs::copy_file(collectionPath, dir / (name + ".txt"));
+    const ToolRun r = tool({"import", dir / (name + ".txt"), dir / "out"});
+    EXPECT_EQ(r.status, levels::exitDone) << r.err;
+    EXPECT_EQ(filesIn(dir / "out").size(), 4u);
+    EXPECT_EQ(readAll(dir / ("out/" + name + "-005.txt")).size(), 570u);
+}
+
+// An import ended by SIGTERM while a level is being written leaves no temporary file, and ends by
+// the signal. The level's file is held open by the kernel (fanotify) at the moment the temporary
+// file has been made, and the signal is sent then; so it arrives at the same point in every run.
+TEST(LevelToolImport, AnImportEndedBySigtermLeavesNoTemporaryFile) {
+    TempDir dir;
+    const int watch = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
+    if (watch < 0) GTEST_SKIP() << "fanotify is not open to this user (" << std::strerror(errno) << "): the test is skipped";
+    ASSERT_EQ(::fanotify_mark(watch, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_EVENT_ON_CHILD, AT_FDCWD, dir.path.c_str()), 0);
+    const std::string program = std::string(QUARVEX_BINARY_DIR) + "/quarvex-levels";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 1);
+        ::execl(program.c_str(), program.c_str(), "import", collectionPath.c_str(), dir.path.c_str(), nullptr);
+        ::_exit(127);
+    }
+    const int ended = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+    ASSERT_GE(ended, 0);
+    std::vector<std::string> opened;
+    for (bool going = true; going;) {
+        pollfd waits[2] = {{watch, POLLIN, 0}, {ended, POLLIN, 0}};
+        ASSERT_GT(::poll(waits, 2, -1), 0);
+        if (waits[0].revents & POLLIN) {
+            alignas(fanotify_event_metadata) char events[4096];
+            ssize_t got = ::read(watch, events, sizeof events);  // FAN_EVENT_NEXT counts it down
+            for (auto* e = reinterpret_cast<fanotify_event_metadata*>(events); FAN_EVENT_OK(e, got); e = FAN_EVENT_NEXT(e, got)) {
+                char name[PATH_MAX] = {};
+                const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(e->fd)).c_str(), name, sizeof name - 1);
+                opened.push_back(fs::path(std::string(name, length > 0 ? static_cast<size_t>(length) : 0)).filename());
+                if (opened.size() == 2) ::kill(child, SIGTERM);  // while the second level is written
+                const fanotify_response allow = {e->fd, FAN_ALLOW};
+                EXPECT_EQ(::write(watch, &allow, sizeof allow), static_cast<ssize_t>(sizeof allow));
+                ::close(e->fd);
+            }
+        } else {
+            going = false;
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(ended);
+    ::close(watch);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+    ASSERT_GE(opened.size(), 2u);
+    EXPECT_EQ(filesIn(dir.path), std::set<std::string>{"collection-001.txt"}) << "the files opened: " << opened[0] << ", " << opened[1];
+}
+
+// When the disk fills at the second level, the import stops with status 2, and the first file,
+// whole, stays: the last line names it. A tmpfs of its own is filled to one free page.
+TEST(LevelToolImport, AFullDiskStopsItAndTheLastLineNamesTheFilesThatStay) {
+    TempDir dir;
+    const std::string disk = dir / "disk";
+    fs::create_directory(disk);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno) << "): the test is skipped";
+    writeAll(disk + "/spare", "s");
+    {
+        std::ofstream filler(disk + "/filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+    }
+    ::unlink((disk + "/spare").c_str());
+    const ToolRun r = tool({"import", collectionPath, disk});
+    ::umount2(disk.c_str(), MNT_DETACH);
+    EXPECT_EQ(r.status, levels::exitError);
+    EXPECT_EQ(r.err, disk + "/collection-002.txt: cannot be written: No space left on device\n");
+    EXPECT_EQ(r.out, "wrote " + disk + "/collection-001.txt \"One push\", 5 x 3\n"
+                     "1 file written before the failure stays: " + disk + "/collection-001.txt\n");
 }
 
 // The cells of built-in record k, rows 1..10 of 19 codes.
@@ -373,7 +614,7 @@ TEST(LevelTool, ImportWarnsOfADesignTheGameCannotPlayAsMeant) {
         writeAll(dir / "one.txt", c.level);
         const ToolRun r = tool({"import", dir / "one.txt", dir.path.string()});
         EXPECT_EQ(r.status, levels::exitDone);
-        EXPECT_EQ(r.err, c.warning.empty() ? "" : "warning: " + dir / "one-001.txt" + ": " + c.warning + "\n");
+        EXPECT_EQ(r.err, c.warning.empty() ? "" : dir / "one-001.txt" + ": warning: " + c.warning + "\n");
         EXPECT_EQ(readAll(dir / "one-001.txt"), quarvexFile(codesOf(c.level))) << "written all the same";
     }
 }

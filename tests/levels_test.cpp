@@ -28,6 +28,17 @@ const uint8_t* record(int set, int number) {
     return builtinLevelStore().data() + ((set - 1) * 100 + (number - 1)) * levelRecordSize;
 }
 
+// The pushes of a stored solution: its capitals.
+int pushesOf(const std::string& keys) {
+    return static_cast<int>(
+        std::count_if(keys.begin(), keys.end(), [](char k) { return std::isupper(static_cast<unsigned char>(k)); }));
+}
+
+int boxesOf(int set, int number) {
+    const uint8_t* cells = record(set, number);
+    return static_cast<int>(std::count(cells, cells + 190, Box) + std::count(cells, cells + 190, BoxOnGoal));
+}
+
 int32_t storedValue(int set, int number) {
     const uint8_t* r = record(set, number) + 190;
     return static_cast<int32_t>(r[0] | r[1] << 8 | r[2] << 16 | static_cast<uint32_t>(r[3]) << 24);
@@ -177,15 +188,38 @@ TEST(LevelStore, TheLastTwentyLevelsOfEachSetAreLongAndCrowded) {
         std::vector<int> pushes;
         int crowded = 0;
         for (int number = 81; number <= 100; ++number) {
-            const std::string& keys = sources[number - 1].solution;
-            pushes.push_back(static_cast<int>(
-                std::count_if(keys.begin(), keys.end(), [](char k) { return std::isupper(static_cast<unsigned char>(k)); })));
-            const uint8_t* cells = record(set, number);
-            crowded += std::count(cells, cells + 190, Box) + std::count(cells, cells + 190, BoxOnGoal) >= 8;
+            pushes.push_back(pushesOf(sources[number - 1].solution));
+            crowded += boxesOf(set, number) >= 8;
         }
         std::sort(pushes.begin(), pushes.end());
         EXPECT_GE(pushes[9] + pushes[10], 2 * 100);  // the median of the 20
         EXPECT_GE(crowded, 10);
+    }
+}
+
+// No cliff before the hard end: ten levels at a time, from 41..50 (against 31..40) up to 81..90
+// (against 71..80), the median pushes is at least the ten before's and at most 1.5 times it, and
+// the median box count never falls. (Box changes are the generator's figure, taken on its own
+// solution; a stored one may take the boxes in another order, so they are not counted here.)
+TEST(LevelStore, TheSetClimbsStepByStepIntoTheHardEnd) {
+    for (int set : {ClassicSet, QuarvexSet}) {
+        SCOPED_TRACE(set);
+        const std::vector<LevelSource> sources = readSet(set);
+        ASSERT_EQ(sources.size(), 100u);
+        auto medianOfTen = [](int first, auto figure) {
+            std::vector<int> ten;
+            for (int number = first; number < first + 10; ++number) ten.push_back(figure(number));
+            std::sort(ten.begin(), ten.end());
+            return (ten[4] + ten[5]) / 2.0;
+        };
+        auto pushes = [&](int number) { return pushesOf(sources[number - 1].solution); };
+        auto boxes = [&](int number) { return boxesOf(set, number); };
+        for (int first = 41; first <= 81; first += 10) {
+            SCOPED_TRACE(first);
+            EXPECT_GE(medianOfTen(first, pushes), medianOfTen(first - 10, pushes));
+            EXPECT_LE(medianOfTen(first, pushes), 1.5 * medianOfTen(first - 10, pushes));
+            EXPECT_GE(medianOfTen(first, boxes), medianOfTen(first - 10, boxes));
+        }
     }
 }
 

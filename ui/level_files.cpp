@@ -15,6 +15,7 @@
 #include "core/level.h"
 #include "core/movement.h"
 #include "platform/platform.h"
+#include "ui/level_codes.h"
 #include "ui/level_notation.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr int fileRows = 10;
 // stops after the 190th line, or after readLimit bytes in all, which bounds the time a file of
 // endless lines can take; past the limit the file reads as ended, like a short file. Any file of
 // 190 lines within that size is read to its end, however long its comments.
-constexpr size_t keptLineLength = 256;
+constexpr size_t keptLineLength = levelLineKept;
 constexpr uint64_t readLimit = uint64_t{64} << 20;
 
 // The dialog texts are Czech in every interface language.
@@ -58,39 +59,6 @@ void rememberPath(GameState& g, const std::string& path) {
     const size_t length = path.size() < sizeof g.customFilePath - 1 ? path.size() : sizeof g.customFilePath - 1;
     path.copy(g.customFilePath, length);
     g.customFilePath[length] = '\0';
-}
-
-int digitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return 99;
-}
-
-// A line as a cell code: blanks and tabs, an optional sign, then decimal digits, or hexadecimal
-// ones after "$", or binary ones after "%", up to the first character that is none of them.
-// Only the lowest 8 bits are kept; unsigned arithmetic wraps without changing them.
-int8_t cellCodeOfLine(std::string_view line) {
-    size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < line.size() && (line[i] == '-' || line[i] == '+')) negative = line[i++] == '-';
-    int base = 10;
-    if (i < line.size() && line[i] == '$') {
-        base = 16;
-        ++i;
-    } else if (i < line.size() && line[i] == '%') {
-        base = 2;
-        ++i;
-    }
-    uint32_t value = 0;
-    for (; i < line.size(); ++i) {
-        const int digit = digitValue(line[i]);
-        if (digit >= base) break;
-        value = value * static_cast<uint32_t>(base) + static_cast<uint32_t>(digit);
-    }
-    if (negative) value = 0u - value;
-    return static_cast<int8_t>(static_cast<uint8_t>(value & 0xFFu));
 }
 
 void tellPlayer(const char* title, const std::string& text) {
@@ -142,17 +110,6 @@ void readDesign(GameState& g, const std::string& path) {
     g.editorBoard = design;
 }
 
-// A line of a Quarvex file holds a number as cellCodeOfLine reads it: after blanks and tabs and
-// an optional sign, at least one digit (of the base "$" or "%" names).
-bool holdsCellCode(std::string_view line) {
-    size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
-    int base = 10;
-    if (i < line.size() && (line[i] == '$' || line[i] == '%')) base = line[i++] == '$' ? 16 : 2;
-    return i < line.size() && digitValue(line[i]) < base;
-}
-
 // A text as a design: a level in the notation, else the codes of a Quarvex file, read by the
 // readers of the load button. Pasted text is anything at all: for the codes it must hold 190
 // lines, each with a number (lines after them are passed over, as a file's are).
@@ -166,7 +123,8 @@ std::optional<BoardCells> designOfText(std::string_view text) {
     for (int k = 0; k < fileRows * fileColumns; ++k) {
         const std::string_view line = lines[static_cast<size_t>(k)];
         if (!holdsCellCode(line)) return std::nullopt;
-        cells[static_cast<size_t>(k / fileColumns)][static_cast<size_t>(k % fileColumns)] = cellCodeOfLine(line);
+        cells[static_cast<size_t>(k / fileColumns)][static_cast<size_t>(k % fileColumns)] =
+            cellCodeOfLine(line.substr(0, levelLineKept));
     }
     return cells;
 }

@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/end_signals.h"
 #include "platform/sdl/sdl_screen.h"
 
 extern char** environ;
@@ -24,10 +26,25 @@ namespace {
 struct ChildResult {
     int status = -1;  // exit status; -1 when it ended otherwise
     std::string output;
+    bool ended = false;  // ended by the game, since the game was told to end meanwhile
 };
 
+// Ends a dialog program the game no longer waits for: asked first, then made to, and reaped.
+void endProgram(pid_t pid, int& status) {
+    kill(pid, SIGTERM);
+    for (int waited = 0; waited < 100; ++waited) {  // two seconds to close its window
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid || (done < 0 && errno != EINTR)) return;
+        SDL_Delay(20);
+    }
+    kill(pid, SIGKILL);
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
 // Runs a program from its argument vector with stdout captured, keeping the game window alive
-// meanwhile. Nothing when the program cannot be started (not installed).
+// meanwhile. Nothing when the program cannot be started (not installed). A SIGINT or SIGTERM to
+// the game meanwhile ends the program, and its answer counts for nothing.
 std::optional<ChildResult> runProgram(const std::vector<std::string>& args) {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
@@ -49,7 +66,14 @@ std::optional<ChildResult> runProgram(const std::vector<std::string>& args) {
     ChildResult result;
     bool reading = true;
     int status = 0;
+    const unsigned endSignalsBefore = endSignalCount();
     for (;;) {
+        if (endSignalCount() != endSignalsBefore) {
+            endProgram(pid, status);
+            close(out[0]);
+            result.ended = true;
+            return result;
+        }
         if (reading) {
             pollfd p{out[0], POLLIN, 0};
             if (poll(&p, 1, 30) > 0) {
@@ -178,8 +202,9 @@ std::string fileDialog(bool save, const std::string& title, const std::string& d
         return {};
     }
     if (result->status != 0) return {};  // cancelled
-    std::string path = result->output.substr(0, result->output.find('\n'));
-    if (!path.empty() && path.back() == '\r') path.pop_back();
+    // The chosen path and zenity's one line break after it: a name may hold line breaks itself.
+    std::string path = result->output;
+    if (!path.empty() && path.back() == '\n') path.pop_back();
     return path;
 }
 
@@ -197,6 +222,8 @@ std::optional<int> programMessageBox(const std::string& title, const std::string
     if (!parent.empty()) kdialog.insert(kdialog.end(), {"--attach", parent});
     for (const std::vector<std::string>* command : {&zenity, &kdialog}) {
         const std::optional<ChildResult> result = runProgram(*command);
+        // Told to end while asking: the safe answer, and no other program asks again.
+        if (result && result->ended) return question ? platform::answerNo : platform::answerOk;
         // Both end with 0 for yes or OK and 1 for no or a closed box; anything else is a failure.
         if (!result || (result->status != 0 && result->status != 1)) continue;
         if (!question) return platform::answerOk;

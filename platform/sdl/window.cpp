@@ -14,6 +14,7 @@
 #include "platform/common/picture_cache.h"
 #include "platform/common/random.h"
 #include "platform/platform.h"
+#include "platform/sdl/end_signals.h"
 #include "platform/sdl/frame_report.h"
 #include "platform/sdl/sdl_screen.h"
 
@@ -25,6 +26,7 @@ using Clock = std::chrono::steady_clock;
 Screen theScreen;
 bool videoReady = false;
 std::string videoError;  // why the video subsystem did not start
+unsigned endSignalsTaken = 0;  // the end signals already turned into close requests
 
 // Presenting waits for the vertical blank where the renderer can. Where it cannot (no vsync,
 // the software renderer, a virtual display), frames are paced here to the display's refresh.
@@ -175,7 +177,8 @@ bool startVideo() {
         if (driver == nullptr || showsNothing(driver)) continue;
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
         started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (!started) tried += (tried.empty() ? "" : ", ") + std::string(driver);
+        // SDL's own reason, for each driver that failed: a display that refused us says why.
+        if (!started) tried += (tried.empty() ? "" : ", ") + std::string(driver) + ": " + SDL_GetError();
     }
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     const char* display = SDL_getenv("DISPLAY");
@@ -222,6 +225,11 @@ void keepWithinMaximumNow() {
 bool takePendingEvents() {
     SDL_Event e;
     bool repaint = false;
+    // SIGINT or SIGTERM since the last look: a request to end, as a quit event would be.
+    if (endSignalCount() != endSignalsTaken) {
+        endSignalsTaken = endSignalCount();
+        theScreen.closePending = true;
+    }
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) theScreen.closePending = true;
         if (e.type == SDL_DISPLAYEVENT) limitWindowSize();
@@ -311,6 +319,7 @@ void startSubsystems() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // In fullscreen the window stays when another window takes the focus (it is kept on top).
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    sdlplatform::watchEndSignals();
     if (SDL_Init(SDL_INIT_EVENTS) != 0 || !sdlplatform::startVideo()) {
         if (sdlplatform::videoError.empty()) sdlplatform::videoError = SDL_GetError();
     } else {

@@ -1,17 +1,58 @@
 // sim_main.cpp -- quarvex-sim: runs the game headless from scripts (files or standard input).
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 #include "platform/sim/sim_script.h"
 
+namespace {
+
+constexpr char usage[] =
+    "usage: quarvex-sim [SCRIPT ...]\n"
+    "Runs the game headless: each SCRIPT in turn, or standard input when none is given.\n"
+    "One command a line (seed, start, load, key, mouse, button, frame, trace, screenshot, ...);\n"
+    "docs/simulator.md lists them all. Exit status 0 when every command ran; on the first bad\n"
+    "line, \"error: LINE: REASON\" on standard error and status 2.\n"
+    "  --help     this text\n"
+    "  --version  the simulator's version\n";
+
+// Why a script cannot be read, or empty when it can: only a plain file is read, never a folder,
+// a device or a pipe named on the command line (standard input is for those).
+std::string unreadable(const char* path) {
+    struct stat info;
+    if (::stat(path, &info) != 0) return std::strerror(errno);
+    if (S_ISDIR(info.st_mode)) return "it is a folder";
+    if (!S_ISREG(info.st_mode)) return "it is not a plain file";
+    return {};
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::cout << usage;
+        return 0;
+    }
+    if (argc == 2 && std::string(argv[1]) == "--version") {
+        std::cout << "quarvex-sim " << QUARVEX_VERSION << "\n";
+        return 0;
+    }
     SimSession session(std::cout, std::cerr);
     if (argc < 2) return session.runStream(std::cin) ? 0 : 2;
     for (int i = 1; i < argc; ++i) {
-        std::ifstream in(argv[i]);
-        if (!in) {
-            std::cerr << "error: 0: cannot read script '" << argv[i] << "'\n";
+        std::string why = unreadable(argv[i]);
+        std::ifstream in;
+        if (why.empty()) {
+            in.open(argv[i], std::ios::binary);
+            if (!in) why = std::strerror(errno);
+        }
+        if (!why.empty()) {
+            std::cerr << "error: 0: cannot read script '" << argv[i] << "': " << why << "\n";
             return 2;
         }
         if (!session.runStream(in)) return 2;

@@ -381,9 +381,25 @@ bool SimSession::runLine(const std::string& rawLine, int lineNumber) {
 bool SimSession::runStream(std::istream& in) {
     std::string line;
     int lineNumber = 0;
-    while (std::getline(in, line))
-        if (!runLine(line, ++lineNumber)) return false;
-    return true;
+    std::streambuf& source = *in.rdbuf();
+    for (;;) {
+        // One line, read no further than the longest a script may hold: a stream without line
+        // breaks (a device, a binary file) ends in an error, not in all the memory there is.
+        line.clear();
+        int c = source.sbumpc();
+        if (c == std::char_traits<char>::eof()) return true;
+        ++lineNumber;
+        while (c != std::char_traits<char>::eof() && c != '\n') {
+            if (line.size() == maxScriptLine) {
+                out_.flush();
+                err_ << "error: " << lineNumber << ": the line is longer than " << maxScriptLine << " characters\n";
+                return false;
+            }
+            line.push_back(static_cast<char>(c));
+            c = source.sbumpc();
+        }
+        if (!runLine(line, lineNumber)) return false;
+    }
 }
 
 bool SimSession::runText(const std::string& text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,9 @@ struct GameState;
 // One simulator session: the game state and the scripted platform behind it.
 class SimSession {
 public:
+    // The longest script line read, in characters (a clipboard's text of a whole collection fits).
+    static constexpr size_t maxScriptLine = 1 << 20;
+
     SimSession(std::ostream& out, std::ostream& err);
     ~SimSession();
     SimSession(const SimSession&) = delete;

@@ -22,15 +22,20 @@ fail() {
         import -window root "window_${case_name:-test}_failure.png" 2>/dev/null &&
             echo "screen at the failure: $PWD/window_${case_name:-test}_failure.png" >&2
     fi
-    for f in "$workdir"/game.out "$workdir"/game.err; do
+    [ -n "$display_pid" ] && echo "display ${DISPLAY:-none}, Xvfb pid $display_pid" >&2
+    for f in "$workdir"/game.out "$workdir"/game.err "$workdir"/xvfb.err; do
         [ -s "$f" ] && { echo "--- $(basename "$f"):" >&2; tail -n 20 "$f" >&2; }
     done
     exit 1
 }
 
 # Starts Xvfb on a display number of its own choosing and exports DISPLAY; arguments go to Xvfb.
+# -noreset: by default an X server starts afresh whenever its last client leaves, and in doing so
+# drops every client still in the middle of connecting. The steps below start short-lived clients
+# (xdotool, xwininfo, xprop) while the game or a dialog is connecting; one of them leaving first
+# then cost the game its display, now and then, with "no display could be opened".
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp "$@" 3>"$workdir/display" 2>"$workdir/xvfb.err" &
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset "$@" 3>"$workdir/display" 2>"$workdir/xvfb.err" &
     display_pid=$!
     for _ in $(seq 100); do
         [ -s "$workdir/display" ] && break
@@ -39,6 +44,7 @@ start_display() {
     done
     [ -s "$workdir/display" ] || fail "Xvfb gave no display number"
     export DISPLAY=":$(head -n1 "$workdir/display")"
+    echo "display $DISPLAY (Xvfb, pid $display_pid)"
 }
 
 # Starts a small window manager (jwm, with nothing but its defaults) on the display and waits until

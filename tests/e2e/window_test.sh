@@ -60,6 +60,12 @@ fill_the_screen() {  # $1: the window; $2...: the keys that switch
 clipboard_text() { xclip -selection clipboard -o 2>/dev/null || true; }
 
 case "$case_name" in
+display_not_reset)  # the test display goes on as it was when its last client leaves (see start_display)
+    start_display
+    xprop -root -f _QUARVEX_MARK 8s -set _QUARVEX_MARK kept || fail "xprop could not set a property"
+    sleep 0.5
+    xprop -root _QUARVEX_MARK | grep -q '"kept"' || fail "the display started afresh when its last client left"
+    ;;
 basics)
     start_display
     start_game
@@ -212,6 +218,28 @@ dialog_cancel)
     start_dialog open
     answer_dialog "Nahrát vlastní level" key Escape
     expect_dialog_result "path []"
+    ;;
+dialog_line_break)  # a chosen name may hold a line break: only zenity's own one after it goes
+    start_display
+    mkdir "$workdir/bin"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$ANSWER"\n' >"$workdir/bin/zenity"
+    chmod +x "$workdir/bin/zenity"
+    name="$workdir/two
+lines.txt"
+    start_dialog save PATH="$workdir/bin:$PATH" ANSWER="$name"
+    expect_exit 0 10
+    [ "$(cat "$workdir/game.out")" = "path [$name]" ] || fail "returned '$(cat "$workdir/game.out")'"
+    ;;
+dialog_ended_by_signal)  # SIGTERM while the save dialog is open: the dialog goes, nothing is written
+    start_display
+    start_dialog save_level
+    window_titled "Uložit vlastní level" >/dev/null
+    dialog_pid=$(pgrep -P "$game_pid" -x zenity) || fail "no zenity under the game"
+    kill -TERM "$game_pid"
+    expect_exit 0 5
+    grep -qxF "saved []" "$workdir/game.out" || fail "returned '$(cat "$workdir/game.out")'"
+    kill -0 "$dialog_pid" 2>/dev/null && fail "zenity still runs"
+    [ -z "$(ls "$workdir" | grep -i '\.txt')" ] || fail "a file was written: $(ls "$workdir")"
     ;;
 dialog_missing)  # neither zenity nor kdialog: a notice names the package, and nothing is chosen
     start_display

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -54,6 +55,7 @@ struct Settings {
     std::vector<std::string> poolsIn;  // folders of such candidates that join the hard pool
     int climbOn = 0;  // the hardest candidates of the pool folders that climb on
     int onlySet = 0;                   // with keepFromFiles: make the hard end of this set only
+    bool middleOnly = false;  // take levels 1..40 and 81..100 from the level files, choose 41..80 again
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     uint64_t seed = 2026;
 };
@@ -553,13 +555,24 @@ bool firstPass(int set, const Settings& s, const std::vector<Scored>& classic, s
     return true;
 }
 
-// The hard candidates of a set kept in pool folders (written by earlier runs), measured again.
-std::vector<Scored> readPools(int set, const Settings& s) {
+// The measure a level's note gives it, or -1 when its note gives none.
+double notedScore(const LevelText& t) {
+    for (const std::string& note : t.notes) {
+        const size_t at = note.find("measure ");
+        if (at != std::string::npos) return std::atof(note.c_str() + at + 8);
+    }
+    return -1;
+}
+
+// The hard candidates of a set kept in pool folders (written by earlier runs), measured again;
+// those whose note puts them above `notedAtMost` are left out before they are measured.
+std::vector<Scored> readPools(int set, const Settings& s, double notedAtMost = 1e9) {
     std::vector<LevelText> texts;
     for (const std::string& folder : s.poolsIn) {
         std::string error;
         std::vector<LevelText> more = readLevelFile(poolPath(folder, set), error);
         if (!error.empty()) std::fprintf(stderr, "%s: %s\n", poolPath(folder, set).c_str(), error.c_str());
+        std::erase_if(more, [&](const LevelText& t) { return notedScore(t) > notedAtMost; });
         texts.insert(texts.end(), more.begin(), more.end());
     }
     std::vector<std::optional<Scored>> read(texts.size());
@@ -660,6 +673,275 @@ bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std:
     return true;
 }
 
+// --- The middle: levels 41..80 chosen again, so that the set climbs steadily into the hard end ---
+
+constexpr int kMiddleFirst = 41, kMiddleLast = 80;
+constexpr int kTen = 10;
+
+// The figures a level's note gives (the generator's measure when it wrote the file); false when the
+// note has none.
+bool notedMeasure(const LevelText& t, Measure& m) {
+    for (const std::string& note : t.notes) {
+        int pushes = 0, changes = 0, boxes = 0, traps = 0;
+        double score = 0;
+        if (std::sscanf(note.c_str(), "pushes %d, box changes %d, boxes %d, traps %d%%, measure %lf", &pushes,
+                        &changes, &boxes, &traps, &score) == 5) {
+            m.pushes = pushes;
+            m.boxChanges = changes;
+            m.boxes = boxes;
+            m.trapRate = traps / 100.0;
+            m.score = score;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The style a level's note names (the last word of a level file's note), rooms when none.
+Style notedStyle(const LevelText& t) {
+    for (const std::string& note : t.notes)
+        for (int k = 0; k < static_cast<int>(Style::Count); ++k) {
+            const std::string name = styleName(static_cast<Style>(k));
+            if (note.size() >= name.size() + 2 && note.compare(note.size() - name.size(), name.size(), name) == 0 &&
+                note[note.size() - name.size() - 2] == ',')
+                return static_cast<Style>(k);
+        }
+    return Style::Rooms;
+}
+
+double medianOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The figures of ten levels in a row: medians of pushes, box changes and boxes, the mean trap rate.
+struct TenFigures {
+    double pushes = 0, changes = 0, boxes = 0, traps = 0;
+};
+
+TenFigures figuresOf(const std::vector<const Measure*>& ten) {
+    std::vector<double> p, b, x;
+    TenFigures f;
+    for (const Measure* m : ten) {
+        p.push_back(m->pushes);
+        b.push_back(m->boxChanges);
+        x.push_back(m->boxes);
+        f.traps += m->trapRate / static_cast<double>(ten.size());
+    }
+    f.pushes = medianOf(p);
+    f.changes = medianOf(b);
+    f.boxes = medianOf(x);
+    return f;
+}
+
+// How far a ten's median is from the rule that it rises from the ten before, by at most `most`
+// times: 0 inside, else the distance as a share of the ten before.
+double stepFault(double before, double now, double most) {
+    return (std::max(0.0, before - now) + std::max(0.0, now - most * before)) / std::max(1.0, before);
+}
+
+// Levels 41..80 chosen from `pool` (every one measured between levels 40 and 81, none alike to
+// another or to a level of `elsewhere`) so that, ten by ten from 31..40 (`below`) to 81..90
+// (`above`), the medians of pushes and of box changes never fall and grow by at most 1.5 and 1.7
+// times a step: a curve, not a cliff before the hard end. Within those rules the medians follow
+// the even (geometric) climb from 31..40 to 81..90, the median box count and the mean trap rate
+// do not fall from a ten to the next, and most rooms reach the edge of the play area. The search is a simulated annealing over
+// swaps of one level for another, seeded, so that the result depends only on the pool.
+std::vector<Scored> chooseMiddle(const std::vector<Scored>& pool, const TenFigures& below, const TenFigures& above,
+                                 uint64_t seed, int threads) {
+    constexpr int places = kMiddleLast - kMiddleFirst + 1, tens = places / kTen;
+    const size_t n = pool.size();
+    if (n < static_cast<size_t>(places)) return {};
+    std::vector<std::vector<uint8_t>> alike(n, std::vector<uint8_t>(n, 0));
+    inParallel(n, threads, [&](size_t i) {
+        for (size_t j = 0; j < n; ++j)
+            alike[i][j] =
+                j != i && (pool[i].key == pool[j].key || shapeLikeness(pool[i].c.rows, pool[j].c.rows) > 0.8);
+    });
+    // The order of the set is the measure's: a chosen level's place among the chosen follows it.
+    std::vector<size_t> byScore(n);
+    for (size_t j = 0; j < n; ++j) byScore[j] = j;
+    std::stable_sort(byScore.begin(), byScore.end(),
+                     [&](size_t a, size_t b) { return pool[a].m.score < pool[b].m.score; });
+    std::vector<size_t> rank(n);
+    for (size_t k = 0; k < n; ++k) rank[byScore[k]] = k;
+    // The even climb: each ten's target a constant factor above the one before.
+    auto target = [&](double from, double to, int ten) { return from * std::pow(to / from, (ten + 1.0) / (tens + 1)); };
+    auto edge = [&](size_t j) { return pool[j].c.height >= 9 || pool[j].c.width >= 18; };
+
+    struct Cost {
+        double faults = 0, shape = 0;
+        double total() const { return 100 * faults + shape; }
+    };
+    auto costOf = [&](std::vector<size_t> chosen) {
+        std::sort(chosen.begin(), chosen.end(), [&](size_t a, size_t b) { return rank[a] < rank[b]; });
+        std::vector<TenFigures> f{below};
+        for (int t = 0; t < tens; ++t) {
+            std::vector<const Measure*> ten;
+            for (int k = 0; k < kTen; ++k) ten.push_back(&pool[chosen[static_cast<size_t>(t * kTen + k)]].m);
+            f.push_back(figuresOf(ten));
+        }
+        f.push_back(above);
+        Cost c;
+        int touching = 0;
+        for (size_t j : chosen) touching += edge(j);
+        for (int t = 1; t <= tens + 1; ++t) {
+            c.faults += stepFault(f[t - 1].pushes, f[t].pushes, 1.5) + stepFault(f[t - 1].changes, f[t].changes, 1.7);
+            c.shape +=
+                2.0 * std::max(0.0, f[t - 1].boxes - f[t].boxes) + 5.0 * std::max(0.0, f[t - 1].traps - f[t].traps);
+            if (t > tens) continue;
+            c.shape += std::pow(std::log(f[t].pushes / target(below.pushes, above.pushes, t - 1)), 2) +
+                       std::pow(std::log(f[t].changes / target(below.changes, above.changes, t - 1)), 2) +
+                       0.05 * std::pow(f[t].boxes - (below.boxes + (above.boxes - below.boxes) * t / (tens + 1)), 2);
+        }
+        c.shape += 0.1 * std::max(0, static_cast<int>(0.65 * places) + 1 - touching);
+        return c;
+    };
+
+    std::mt19937_64 rng(seed);
+    // A first choice: evenly over the pool's order, passing over rooms like one already chosen.
+    std::vector<size_t> chosen;
+    std::vector<uint8_t> in(n, 0);
+    auto fits = [&](size_t j, const std::vector<size_t>& others, size_t except) {
+        for (size_t o : others)
+            if (o != except && alike[j][o]) return false;
+        return true;
+    };
+    for (size_t k = 0; k < n && chosen.size() < static_cast<size_t>(places); ++k) {
+        const size_t j = byScore[k * n / static_cast<size_t>(places) % n];
+        if (!in[j] && fits(j, chosen, n)) {
+            chosen.push_back(j);
+            in[j] = 1;
+        }
+    }
+    for (size_t k = 0; k < n && chosen.size() < static_cast<size_t>(places); ++k)
+        if (!in[byScore[k]] && fits(byScore[k], chosen, n)) {
+            chosen.push_back(byScore[k]);
+            in[byScore[k]] = 1;
+        }
+    if (chosen.size() < static_cast<size_t>(places)) return {};
+    Cost cost = costOf(chosen);
+    std::vector<size_t> best = chosen;
+    Cost bestCost = cost;
+    constexpr int rounds = 400'000;
+    for (int r = 0; r < rounds; ++r) {
+        const double temperature = 0.5 * std::pow(1e-4, static_cast<double>(r) / rounds);
+        const size_t out = std::uniform_int_distribution<size_t>(0, chosen.size() - 1)(rng);
+        const size_t j = std::uniform_int_distribution<size_t>(0, n - 1)(rng);
+        if (in[j] || !fits(j, chosen, chosen[out])) continue;
+        std::vector<size_t> tried = chosen;
+        tried[out] = j;
+        const Cost c = costOf(tried);
+        const double worse = c.total() - cost.total();
+        if (worse <= 0 || std::uniform_real_distribution<double>(0, 1)(rng) < std::exp(-worse / temperature)) {
+            in[chosen[out]] = 0;
+            in[j] = 1;
+            chosen = tried;
+            cost = c;
+            if (cost.total() < bestCost.total()) {
+                best = chosen;
+                bestCost = cost;
+            }
+        }
+    }
+    std::fprintf(stderr, "  the choice: %s (faults %.3f, shape %.3f)\n",
+                 bestCost.faults == 0 ? "every step within the rules" : "some step outside the rules", bestCost.faults,
+                 bestCost.shape);
+    std::vector<Scored> result;
+    for (size_t j : best) result.push_back(pool[j]);
+    std::stable_sort(result.begin(), result.end(),
+                     [](const Scored& a, const Scored& b) { return a.m.score < b.m.score; });
+    return result;
+}
+
+// Levels 41..80 of a set again: from the pool folders' candidates and the set's own levels 41..80,
+// those measured between levels 40 and 81 that the forward solver solves within its default budget
+// (as `quarvex-levels solve` must), none like a level of either set; levels 1..40 and 81..100 and
+// their values stay, and the new levels' values go evenly from level 40's to level 81's.
+bool middle(int set, const Settings& s, const std::vector<Scored>& others, std::vector<LevelText>& texts) {
+    const size_t first = kMiddleFirst - 1, last = kMiddleLast - 1;  // indices of levels 41 and 80
+    std::vector<Measure> noted(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (!notedMeasure(texts[i], noted[i])) {
+            std::fprintf(stderr, "set %d: level %zu has no measure in its note\n", set, i + 1);
+            return false;
+        }
+    auto tenAt = [&](size_t from) {
+        std::vector<const Measure*> ten;
+        for (size_t i = from; i < from + kTen; ++i) ten.push_back(&noted[i]);
+        return figuresOf(ten);
+    };
+    const TenFigures below = tenAt(first - kTen), above = tenAt(last + 1);
+    const double low = noted[first - 1].score, high = noted[last + 1].score;
+
+    std::vector<Scored> pool = readPools(set, s, high + 1);
+    std::vector<std::optional<Scored>> own(last - first + 1);
+    inParallel(own.size(), s.threads, [&](size_t k) {
+        const LevelText& t = texts[first + k];
+        Scored sc = scoredOf(t);
+        sc.c.style = notedStyle(t);
+        sc.m = measureLevel(t.rows, t.solution);
+        sc.c.pushes = sc.m.pushes;
+        sc.c.boxChanges = sc.m.boxChanges;
+        sc.c.boxes = sc.m.boxes;
+        Puzzle p;
+        p.read(t.rows);
+        sc.c.serial = solvableOneByOne(p);
+        if (acceptable(sc.c) && !gameWouldWarn(t.rows, t.solution)) own[k] = sc;
+    });
+    for (auto& x : own)
+        if (x) pool.push_back(*x);
+    std::sort(pool.begin(), pool.end(), [](const Scored& a, const Scored& b) {
+        return a.key != b.key ? a.key < b.key : a.m.score > b.m.score;
+    });
+    pool.erase(std::unique(pool.begin(), pool.end(), [](const Scored& a, const Scored& b) { return a.key == b.key; }),
+               pool.end());
+    std::vector<Scored> elsewhere = others;
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (i < first || i > last) elsewhere.push_back(scoredOf(texts[i]));
+    std::erase_if(pool, [&](const Scored& c) { return c.c.serial || c.m.score <= low || c.m.score >= high; });
+    std::vector<uint8_t> keep(pool.size(), 0);
+    inParallel(pool.size(), s.threads, [&](size_t i) {
+        for (const Scored& o : elsewhere)
+            if (o.key == pool[i].key || shapeLikeness(o.c.rows, pool[i].c.rows) > 0.8) return;
+        Puzzle p;
+        p.read(pool[i].c.rows);
+        const Solution forward = solve(p);
+        const auto stored = std::count_if(pool[i].c.solution.begin(), pool[i].c.solution.end(),
+                                          [](char c) { return c >= 'A' && c <= 'Z'; });
+        keep[i] = forward.outcome == Outcome::Solved && static_cast<long>(forward.pushes.size()) == stored;
+    });
+    std::vector<Scored> kept;
+    for (size_t i = 0; i < pool.size(); ++i)
+        if (keep[i]) kept.push_back(pool[i]);
+    std::fprintf(stderr, "set %d: %zu candidates for levels %d..%d between measures %.1f and %.1f\n", set, kept.size(),
+                 kMiddleFirst, kMiddleLast, low, high);
+    std::vector<Scored> chosen = chooseMiddle(kept, below, above, s.seed, s.threads);
+    if (chosen.size() != last - first + 1) {
+        std::fprintf(stderr, "set %d: too few distinct candidates for levels %d..%d\n", set, kMiddleFirst, kMiddleLast);
+        return false;
+    }
+    // The values: the same spread as everywhere, between the two levels that stay around them.
+    Scored from = scoredOf(texts[first - 1]), to = scoredOf(texts[last + 1]);
+    from.m = noted[first - 1];
+    to.m = noted[last + 1];
+    chosen.insert(chosen.begin(), from);
+    chosen.push_back(to);
+    const std::vector<LevelText> made = toTexts(set, chosen, kMiddleFirst - 1,
+                                                difficultyOf(set, texts[first - 1].value),
+                                                difficultyOf(set, texts[last + 1].value));
+    std::copy(made.begin() + 1, made.end() - 1, texts.begin() + static_cast<long>(first));
+    // What came of it, ten by ten.
+    for (size_t i = first; i <= last; ++i) notedMeasure(texts[i], noted[i]);
+    for (size_t from10 = first - kTen; from10 <= last + 1; from10 += kTen) {
+        const TenFigures f = tenAt(from10);
+        std::fprintf(stderr, "  levels %zu..%zu: pushes %.1f, box changes %.1f, boxes %.1f, traps %.1f%%\n",
+                     from10 + 1, from10 + kTen, f.pushes, f.changes, f.boxes, 100 * f.traps);
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -707,17 +989,44 @@ int main(int argc, char** argv) {
             s.hardFloor = std::clamp(std::atof(next()), 3.0, 12.0);
         else if (!std::strcmp(argv[i], "--only-set"))
             s.onlySet = std::clamp(std::atoi(next()), 1, 2);
+        else if (!std::strcmp(argv[i], "--middle-only"))
+            s.middleOnly = true;
         else {
             std::fprintf(stderr,
                          "usage: level_gen [--root DIR] [--attempts N] [--hard-attempts N] [--keep N] "
                          "[--hard-end-only] [--threads N] [--seed N] [--hard-positions N] [--hard-steps N] "
                          "[--pool-out DIR] [--pool-in DIR]... [--only-set 1|2] [--climb-on N] [--hard-boxes LO-HI] "
-                         "[--hard-floor F] [--hard-grow N] [--hard-change-weight W] [--hard-trap-weight T]\n");
+                         "[--hard-floor F] [--hard-grow N] [--hard-change-weight W] [--hard-trap-weight T] "
+                         "[--middle-only]\n");
             return 2;
         }
     }
     const auto start = std::chrono::steady_clock::now();
     std::vector<LevelText> texts[2];
+    if (s.middleOnly) {
+        for (int set = 1; set <= 2; ++set) {
+            std::string error;
+            texts[set - 1] = readLevelFile(s.root + kFiles[set - 1], error);
+            if (!error.empty() || texts[set - 1].size() != 100) {
+                std::fprintf(stderr, "%s%s: %s\n", s.root.c_str(), kFiles[set - 1], error.c_str());
+                return 1;
+            }
+        }
+        // The classic middle must not look like a Quarvex level that stays; the Quarvex one like
+        // no classic level.
+        std::vector<Scored> others;
+        for (size_t i = 0; i < texts[1].size(); ++i)
+            if (s.onlySet == 1 || static_cast<int>(i) < kMiddleFirst - 1 || static_cast<int>(i) > kMiddleLast - 1)
+                others.push_back(scoredOf(texts[1][i]));
+        if (s.onlySet != 2 && !middle(1, s, others, texts[0])) return 1;
+        others.clear();
+        for (const LevelText& t : texts[0]) others.push_back(scoredOf(t));
+        if (s.onlySet != 1 && !middle(2, s, others, texts[1])) return 1;
+        for (int set = 1; set <= 2; ++set) writeLevelFile(s.root + kFiles[set - 1], kHeadings[set - 1], texts[set - 1]);
+        std::fprintf(stderr, "done in %.0f s\n",
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return 0;
+    }
     std::vector<Scored> classic;  // no Quarvex level may look like one of these
     for (int set = 1; set <= 2; ++set) {
         std::vector<LevelText>& t = texts[set - 1];

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "ui/level_codes.h"
+
 namespace levels {
 namespace {
 
@@ -48,30 +50,38 @@ std::optional<std::string> readBytes(const std::string& path, std::string& error
     return bytes;
 }
 
-// A line of a Quarvex file: blanks, an optional sign and decimal digits, then nothing or a blank
-// and a comment. The game's reader is more lenient still; this is the form the game writes.
-bool readCode(std::string_view line, long long& value) {
+// A line of a Quarvex file in the form the game writes: blanks, an optional sign and decimal
+// digits of a code -128..127, then nothing or a blank and a comment.
+bool writtenForm(std::string_view line) {
     size_t i = 0;
     while (i < line.size() && isBlank(line[i])) ++i;
     const bool negative = i < line.size() && line[i] == '-';
     if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
     const size_t digits = i;
-    value = 0;
-    while (i < line.size() && isDigit(line[i]) && i - digits < 12) value = value * 10 + (line[i++] - '0');
+    int value = 0;
+    while (i < line.size() && isDigit(line[i]) && i - digits < 4) value = value * 10 + (line[i++] - '0');
     if (i == digits || (i < line.size() && !isBlank(line[i]))) return false;
-    if (negative) value = -value;
-    return true;
+    return negative ? value <= 128 : value <= 127;
 }
 
+bool isDigitOf(char c, int base) {
+    if (base == 2) return c == '0' || c == '1';
+    return isDigit(c) || (base == 16 && ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')));
+}
+
+// A Quarvex file's first line that is not blank holds a number: decimal digits, or hexadecimal
+// ones after "$" or binary ones after "%", as the game reads them, then the end of the line or
+// a blank. "12#" is a run of walls, and "$3" no level row: a count needs a character after it.
 bool looksLikeQuarvexFile(const std::vector<std::string_view>& lines) {
     for (std::string_view line : lines) {
         size_t i = 0;
         while (i < line.size() && isBlank(line[i])) ++i;
         if (i == line.size()) continue;
         if (line[i] == '-' || line[i] == '+') ++i;
+        const int base = i < line.size() && line[i] == '$' ? 16 : i < line.size() && line[i] == '%' ? 2 : 10;
+        if (base != 10) ++i;
         const size_t digits = i;
-        while (i < line.size() && isDigit(line[i])) ++i;
-        // "12#" is a run of walls: a number ends the line or stands before a blank.
+        while (i < line.size() && isDigitOf(line[i], base)) ++i;
         return i > digits && (i == line.size() || isBlank(line[i]));
     }
     return false;
@@ -79,36 +89,38 @@ bool looksLikeQuarvexFile(const std::vector<std::string_view>& lines) {
 
 std::string at(const std::string& path, size_t line) { return path + ":" + std::to_string(line) + ": "; }
 
-bool readQuarvexFile(InputFile& file, const std::vector<std::string_view>& lines, std::string& error) {
+// Reads the codes as the game's load does (ui/level_codes.h), so that every file the game opens
+// is read here too, the same: a line in another form than the game writes, lines after the 190th
+// and missing ones are each named in a warning.
+void readQuarvexFile(InputFile& file, const std::vector<std::string_view>& lines) {
     BoardCells cells{};
     for (size_t k = 0; k < lines.size(); ++k) {
-        const std::string_view line = lines[k];
-        long long value = 0;
+        const std::string_view line = lines[k].substr(0, levelLineKept);
         if (k >= quarvexCells) {
             if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
-            error = at(file.path, k + 1) + "more than " + std::to_string(quarvexCells) +
-                    " lines of cell codes; a Quarvex file holds one for each cell of the 19 x 10 board";
-            return false;
+            file.warnings.push_back(at(file.path, k + 1) + "warning: the lines from here on are not read, as the game "
+                                    "reads none after the " + std::to_string(quarvexCells) + "th");
+            break;
         }
-        if (!readCode(line, value)) {
-            error = at(file.path, k + 1) + "\"" + std::string(line.substr(0, 40)) +
-                    "\" is not a cell code; each line of a Quarvex file holds one number";
-            return false;
-        }
-        file.codes.push_back(value);
-        cells[k / designColumns][k % designColumns] =
-            static_cast<int8_t>(static_cast<uint8_t>(static_cast<unsigned long long>(value) & 0xFFu));
+        const int8_t code = cellCodeOfLine(line);
+        if (!writtenForm(lines[k]))
+            file.warnings.push_back(at(file.path, k + 1) + "warning: \"" + std::string(line.substr(0, 40)) +
+                                    "\" is not a cell code as the game writes one; read as the game reads it: " +
+                                    std::to_string(code));
+        file.codes.push_back(code);
+        cells[k / designColumns][k % designColumns] = code;
     }
     if (file.codes.size() < quarvexCells) {
-        error = at(file.path, file.codes.size() + 1) + "the file ends after " + std::to_string(file.codes.size()) +
-                " cell codes; a Quarvex file holds " + std::to_string(quarvexCells);
-        return false;
+        const size_t missing = quarvexCells - file.codes.size();
+        file.warnings.push_back(at(file.path, file.codes.size() + 1) + "warning: the file ends after " +
+                                std::to_string(file.codes.size()) + " cell codes; the other " + std::to_string(missing) +
+                                (missing == 1 ? " cell is" : " cells are") + " read as empty, as the game reads them");
+        file.codes.resize(quarvexCells, Empty);
     }
     InputLevel level;
     level.line = 1;
     level.cells = cells;
     file.levels.push_back(level);
-    return true;
 }
 
 bool readNotationFile(InputFile& file, const std::string& text, std::string& error) {
@@ -168,8 +180,10 @@ std::optional<InputFile> readInputBytes(const std::string& path, const std::stri
             return std::nullopt;
         }
     file.quarvex = looksLikeQuarvexFile(lines);
-    const bool read = file.quarvex ? readQuarvexFile(file, lines, error) : readNotationFile(file, *text, error);
-    if (!read) return std::nullopt;
+    if (file.quarvex)
+        readQuarvexFile(file, lines);
+    else if (!readNotationFile(file, *text, error))
+        return std::nullopt;
     return file;
 }
 

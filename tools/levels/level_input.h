@@ -22,15 +22,19 @@ struct InputFile {
     std::string path;
     bool quarvex = false;  // Quarvex's own format, one code per line
     std::vector<InputLevel> levels;
-    // A Quarvex file's codes as written (they may lie outside -128..127 and outside 0..6); the
-    // board holds their lowest 8 bits, as the game reads them.
+    // A Quarvex file's 190 codes as the game reads them (they may lie outside 0..6), as the board
+    // holds them.
     std::vector<long long> codes;
+    // "PATH:LINE: warning: ..." for what is read, as the game reads it, though the game would
+    // not have written it so.
+    std::vector<std::string> warnings;
 };
 
 // The line of a Quarvex file that holds a cell (column 1..19, row 1..10).
 inline int quarvexLineOf(int column, int row) { return (row - 1) * designColumns + column; }
 
-// Reads a file; on a fault fills error with "PATH: ..." or "PATH:LINE: ..." and gives none.
+// Reads a file; on a fault fills error with "PATH: ..." or "PATH:LINE: ..." and gives none. A
+// Quarvex file is read as the game reads it, whatever its lines hold.
 // Nothing a file holds makes this crash or take more than notationMaxBytes from it.
 std::optional<InputFile> readInputFile(const std::string& path, std::string& error);
 // The same for the bytes of a file read already (standard input), named name in messages.

@@ -2,6 +2,7 @@
 #include "tools/levels/level_tool.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include <iostream>
 
 #include "core/level.h"
+#include "platform/platform.h"
 #include "solver.h"
 #include "tools/levels/level_input.h"
 
@@ -69,6 +71,12 @@ struct Options {
     bool solve = false;
 };
 
+// A command line that cannot be run: the fault in one line, then the usage.
+int misuse(const std::string& fault, std::ostream& err) {
+    err << "quarvex-levels: " << fault << "\n" << usageText;
+    return exitError;
+}
+
 // The options of solve and check; false (and a message) on anything else.
 bool readOptions(const std::vector<std::string>& args, bool allowSolve, Options& options, std::ostream& err) {
     for (size_t i = 1; i < args.size(); ++i) {
@@ -114,6 +122,7 @@ std::optional<InputFile> readOrSay(const std::string& path, std::ostream& err, s
         file = readInputFile(path, error);
     }
     if (!file) err << error << "\n";
+    for (const std::string& warning : file ? file->warnings : std::vector<std::string>{}) err << warning << "\n";
     return file;
 }
 
@@ -122,7 +131,9 @@ std::optional<InputFile> optionsAndFile(const std::vector<std::string>& args, bo
                                         std::ostream& err, std::istream& input) {
     if (!readOptions(args, allowSolve, options, err)) return std::nullopt;
     if (options.files.size() != 1) {
-        err << usageText;
+        misuse(args[0] + (options.files.empty() ? " needs a FILE"
+                                                : " takes one FILE, not " + std::to_string(options.files.size())),
+               err);
         return std::nullopt;
     }
     return readOrSay(options.files[0], err, input);
@@ -257,36 +268,42 @@ level_solver::Solution search(const level_solver::Puzzle& p, size_t budget, std:
     return result;
 }
 
-// Writes a Quarvex level file (190 codes, CR LF) under a temporary name and renames it into
-// place, so that the target is either the whole new file or left as it was.
+// Writes a Quarvex level file (190 codes, CR LF) as the game saves one: the target is either
+// the whole new file or left as it was, and keeps its owner and permissions.
 bool writeQuarvexFile(const std::string& target, const BoardCells& cells, std::string& error) {
-    std::string text;
+    constexpr int fileNumber = 0;
+    bool written = platform::createTextFile(fileNumber, target);
     for (const auto& row : cells)
-        for (int8_t code : row) text += std::to_string(code) + "\r\n";
-    const std::string temporary = target + ".part-" + std::to_string(::getpid());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        error = target + ": cannot be written: " + std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    const int writeErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (done != text.size() || !closed) {
-        error = target + ": cannot be written: " + std::strerror(done != text.size() ? writeErrno : errno);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = target + ": cannot be written: " + std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return false;
+        for (int8_t code : row) written = written && platform::writeTextLine(fileNumber, std::to_string(code));
+    if (platform::closeTextFile(fileNumber) && written) return true;
+    error = target + ": cannot be written: " + std::strerror(errno);
+    return false;
+}
+
+std::string importTarget(const std::string& dir, const std::string& stem, size_t index) {
+    return (dir.ends_with("/") ? dir : dir + "/") + numbered(stem, index) + ".txt";
+}
+
+// Which files of an import are there already. One that may not be replaced, a folder or a file
+// the user may not write, is refused before anything is written: false, and error says which.
+bool lookAtTargets(const InputFile& file, const std::string& dir, std::vector<bool>& there, std::string& error) {
+    const std::string stem = fileStem(file.path);
+    there.assign(file.levels.size(), false);
+    for (size_t i = 0; i < file.levels.size(); ++i) {
+        if (!file.levels[i].cells) continue;
+        const std::string target = importTarget(dir, stem, i);
+        struct stat info;
+        if (::stat(target.c_str(), &info) != 0) continue;
+        there[i] = true;
+        std::string why;
+        if (S_ISDIR(info.st_mode)) why = "is a folder";
+        else if (!S_ISREG(info.st_mode)) why = "is not a plain file";
+        else if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            why = std::string("exists and may not be written: ") + std::strerror(errno);
+        if (!why.empty()) {
+            error = target + ": " + why + "; nothing was written";
+            return false;
+        }
     }
     return true;
 }
@@ -300,7 +317,15 @@ bool prepareFolder(const std::string& dir, std::string& error) {
         return false;
     }
     if (errno == ENOENT && ::mkdir(dir.c_str(), 0777) == 0) return true;
-    error = dir + ": cannot be made a folder: " + std::strerror(errno);
+    const int why = errno;
+    // A link to nothing is there (mkdir finds the name taken) and yet names no folder.
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(dir.c_str(), target, sizeof target);
+    if (why == EEXIST && length >= 0 && static_cast<size_t>(length) < sizeof target) {
+        error = dir + ": is a link to a missing folder (" + std::string(target, static_cast<size_t>(length)) + ")";
+        return false;
+    }
+    error = dir + ": cannot be made a folder: " + std::strerror(why);
     return false;
 }
 
@@ -318,10 +343,9 @@ std::string ruleBroken(const BoardCells& cells) {
 }
 
 int importCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::istream& input) {
-    if (args.size() < 2 || args.size() > 3 || args[1].starts_with("--")) {
-        err << usageText;
-        return exitError;
-    }
+    if (args.size() < 2) return misuse("import needs a COLLECTION", err);
+    if (args[1].starts_with("--")) return misuse("unknown option " + args[1], err);
+    if (args.size() > 3) return misuse("import takes a COLLECTION and at most one DIR", err);
     const std::optional<InputFile> file = readOrSay(args[1], err, input);
     if (!file) return exitError;
     if (file->quarvex) {
@@ -334,8 +358,14 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
         err << error << "\n";
         return exitError;
     }
+    std::vector<bool> there;
+    if (!lookAtTargets(*file, dir, there, error)) {
+        err << error << "\n";
+        return exitError;
+    }
     const std::string stem = fileStem(file->path);
-    int written = 0, tooBig = 0, empty = 0;
+    int written = 0, replaced = 0, tooBig = 0, empty = 0;
+    std::string kept;  // the files written so far, for the message of a failure
     for (size_t i = 0; i < file->levels.size(); ++i) {
         const InputLevel& level = file->levels[i];
         const std::string name = numbered(stem, i);
@@ -348,19 +378,24 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
             (nothing ? empty : tooBig) += 1;
             continue;
         }
-        const std::string target = (dir.ends_with("/") ? dir : dir + "/") + name + ".txt";
+        const std::string target = importTarget(dir, stem, i);
         if (!writeQuarvexFile(target, *level.cells, error)) {
+            // The files written before stay: each is whole, and the same run again writes them
+            // again as they are.
             err << error << "\n";
-            out << written << " written before the failure\n";
+            out << written << (written == 1 ? " file" : " files") << " written before the failure"
+                << (written == 0 ? "\n" : (written == 1 ? " stays: " : " stay: ") + kept + "\n");
             return exitError;
         }
         out << "wrote " << target << title << ", " << size << "\n";
         if (const std::string broken = ruleBroken(*level.cells); !broken.empty())
-            err << "warning: " << target << ": " << broken << "\n";
+            err << target << ": warning: " << broken << "\n";
+        kept += (written ? ", " : "") + target;
         ++written;
+        replaced += there[i];
     }
-    out << file->levels.size() << (file->levels.size() == 1 ? " level: " : " levels: ") << written << " written, "
-        << tooBig + empty << " skipped";
+    out << file->levels.size() << (file->levels.size() == 1 ? " level: " : " levels: ") << written << " written"
+        << (replaced ? " (" + std::to_string(replaced) + " replaced)" : "") << ", " << tooBig + empty << " skipped";
     if (tooBig + empty > 0) {
         out << " (";
         if (tooBig) out << tooBig << " larger than the board" << (empty ? ", " : "");
@@ -391,8 +426,7 @@ std::string collectionText(const std::vector<Entry>& entries) {
 int exportBuiltInCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const std::string set = args.size() >= 3 ? args[2] : "";
     if (set != "classic" && set != "quarvex") {
-        err << "quarvex-levels: --set takes classic or quarvex\n" << usageText;
-        return exitError;
+        return misuse("--set takes classic or quarvex", err);
     }
     std::vector<int> numbers;
     for (size_t a = 3; a < args.size(); ++a) {
@@ -404,8 +438,7 @@ int exportBuiltInCommand(const std::vector<std::string>& args, std::ostream& out
             n = n * 10 + (c - '0');
         }
         if (!ok || n < 1 || n > levelsPerSet) {
-            err << "quarvex-levels: " << word << " is no level of the set; the levels are 1 to " << levelsPerSet << "\n";
-            return exitError;
+            return misuse(word + " is no level of the set; the levels are 1 to " + std::to_string(levelsPerSet), err);
         }
         numbers.push_back(n);
     }
@@ -430,10 +463,7 @@ int exportBuiltInCommand(const std::vector<std::string>& args, std::ostream& out
 }
 
 int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() < 2) {
-        err << usageText;
-        return exitError;
-    }
+    if (args.size() < 2) return misuse("export needs at least one FILE", err);
     if (args[1] == "--set" || args[1].starts_with("--set=")) {
         std::vector<std::string> split = args;
         if (args[1] != "--set") {
@@ -509,8 +539,10 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         int line = 0;
         const std::string why = unsearchable(*file, level, line);
         if (!why.empty()) {
+            // A level the solver cannot take is a problem of that level, not of the file.
             err << at(*file, line) << why << "; it cannot be solved\n";
-            status = exitError;
+            out << "not searched: " << why << "\n";
+            status = std::max(status, exitProblems);
             continue;
         }
         const level_solver::Puzzle p = puzzleOf(*level.cells);
@@ -631,9 +663,7 @@ int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
     if (command == "export") return exportCommand(args, out, err);
     if (command == "solve") return solveCommand(args, out, err, errIsTerminal, in);
     if (command == "check") return checkCommand(args, out, err, errIsTerminal, in);
-    if (!command.empty()) err << "quarvex-levels: unknown command " << command << "\n";
-    err << usageText;
-    return exitError;
+    return misuse(command.empty() ? "a command is needed" : "unknown command " + command, err);
 }
 
 }  // namespace levels

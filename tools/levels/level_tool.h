@@ -10,7 +10,8 @@ namespace levels {
 
 constexpr int exitDone = 0;      // done; solved; no problems found
 constexpr int exitProblems = 1;  // no solution, not solved within the budget, or problems found
-constexpr int exitError = 2;     // bad arguments or a file that cannot be used: nothing was written
+constexpr int exitError = 2;     // bad arguments or a file that cannot be used: nothing was written, but
+                                 // for the files an import wrote before one could not be written
 
 // Runs one command (args without the program's name) and returns the exit status. Results go to
 // out, messages to err; with errIsTerminal a search that runs for more than a second shows a
