@@ -7,7 +7,8 @@
 namespace platform {
 
 std::string clipboardText(size_t maxBytes) {
-    if (SDL_HasClipboardText() != SDL_TRUE) return {};
+    // One request to the clipboard's owner: an empty text when there is none (asking first whether
+    // there is one would ask the owner twice under X11).
     char* text = SDL_GetClipboardText();  // the whole text, however long; let go at once
     if (text == nullptr) return {};
     const size_t kept = strnlen(text, maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes);
