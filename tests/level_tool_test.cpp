@@ -381,8 +381,13 @@ TEST(LevelToolImport, RefusesAFileTheUserMayNotWriteAndKeepsTheModeOfOneItReplac
     }
     ::chmod(locked.c_str(), 0444);
     ::chmod(secret.c_str(), 0600);
+    // A copy that the other user can read: the source tree may lie where only root may enter
+    // (under /root).
+    const std::string collection = dir / "collection.txt";
+    writeAll(collection, readAll(collectionPath));
+    ::chmod(collection.c_str(), 0644);
 
-    std::optional<ToolRun> r = toolWithoutRoot({"import", collectionPath, out});
+    std::optional<ToolRun> r = toolWithoutRoot({"import", collection, out});
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, levels::exitError);
     EXPECT_EQ(r->err, locked + ": exists and may not be written: Permission denied; nothing was written\n");
@@ -392,7 +397,7 @@ TEST(LevelToolImport, RefusesAFileTheUserMayNotWriteAndKeepsTheModeOfOneItReplac
     EXPECT_EQ(modeOf(locked), 0444u);
 
     ::unlink(locked.c_str());
-    r = toolWithoutRoot({"import", collectionPath, out});
+    r = toolWithoutRoot({"import", collection, out});
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, levels::exitDone) << r->err;
     EXPECT_NE(r->out.find("\n5 levels: 4 written (1 replaced), 1 skipped (1 larger than the board)\n"), std::string::npos)
