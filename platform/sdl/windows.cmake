@@ -12,7 +12,7 @@ set(QUARVEX_SDL_SHARED_SOURCES
   ${QUARVEX_SDL_DIR}/sound.cpp ${QUARVEX_SDL_DIR}/picture_scale.cpp ${QUARVEX_SDL_DIR}/frame_report.cpp)
 add_library(quarvex_sdl_platform STATIC ${QUARVEX_SDL_SHARED_SOURCES}
   ${QUARVEX_SDL_DIR}/dialogs_windows.cpp ${QUARVEX_SDL_DIR}/program_pages_windows.cpp
-  ${QUARVEX_SDL_DIR}/end_signals_windows.cpp)
+  ${QUARVEX_SDL_DIR}/end_signals_windows.cpp ${QUARVEX_SDL_DIR}/start_failure_windows.cpp)
 target_link_libraries(quarvex_sdl_platform PUBLIC quarvex_platform_common SDL2::SDL2-static
                       SDL2_mixer::SDL2_mixer-static Threads::Threads comdlg32)
 target_compile_options(quarvex_sdl_platform PRIVATE ${QUARVEX_WARNINGS}

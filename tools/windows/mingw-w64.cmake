@@ -22,8 +22,9 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUARVEX_WINDOWS_LIBS)
 set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# Tests and programs run on the build machine through wine.
+# Tests and the build's own tools (the level and asset packers) run on the build machine through
+# wine, in a wine folder of the build folder's own, quietly.
 find_program(QUARVEX_WINE NAMES wine wine64)
 if(QUARVEX_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${QUARVEX_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all ${QUARVEX_WINE})
 endif()

@@ -1,16 +1,12 @@
-// program_windows.cpp -- what the Windows program does around main: a console to print to when
-// it was started from one, and a start-up failure shown in a message box.
+// program_windows.cpp -- what the Windows program does before main: a console to print to when
+// it was started from one.
 //
 // quarvex.exe is a program of the Windows desktop (no console window opens with it). Started from
 // a console, it borrows that console for what it prints (--help, --version, the QUARVEX_ reports),
 // unless its output already goes somewhere else (a file, a pipe).
-#include <SDL.h>
 #include <windows.h>
 
 #include <cstdio>
-#include <string>
-
-#include "platform/sdl/sdl_screen.h"
 
 namespace sdlplatform {
 namespace {
@@ -30,9 +26,4 @@ const bool consoleBorrowed = [] {
 }();
 
 }  // namespace
-
-void showStartFailure(const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quarvex", text.c_str(), nullptr);
-}
-
 }  // namespace sdlplatform
