@@ -67,6 +67,8 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quarvex)
 set(CPACK_PACKAGE_EXECUTABLES quarvex Quarvex)  # the Start-menu shortcut
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
+# A 64-bit installer (NSIS' amd64-unicode stub), for a 64-bit game under the 64-bit Program Files.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DISPLAY_NAME "Quarvex ${PROJECT_VERSION}")
 set(CPACK_NSIS_PACKAGE_NAME "Quarvex ${PROJECT_VERSION}")

@@ -32,3 +32,8 @@ foreach(case basics key_walks dialog_save dialog_open save_over_yes save_over_no
   set_tests_properties(wine_window_${case} PROPERTIES TIMEOUT 180 LABELS "window;wine" PROCESSORS 4
                        ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all;QUARVEX_WINE=${QUARVEX_WINE}")
 endforeach()
+
+add_test(NAME wine_installer
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh
+                 ${CMAKE_BINARY_DIR}/dist/Quarvex-${PROJECT_VERSION}-win64-setup.exe)
+set_tests_properties(wine_installer PROPERTIES TIMEOUT 300 LABELS wine ENVIRONMENT "QUARVEX_WINE=${QUARVEX_WINE}")
