@@ -21,10 +21,11 @@ if [ "${QUARVEX_PACKAGE_TOOLS:-0}" = 1 ]; then
   packages+=(dpkg-dev lintian appstream desktop-file-utils)
 fi
 # make windows: the mingw-w64 cross compiler (its posix-thread variant for std::thread), mingw's
-# zlib, wine to run the results, NSIS for the installer, and dpkg-dev to unpack the source
-# packages of SDL2, SDL2_mixer and libpng (tools/windows/libraries.sh).
+# zlib, wine to run the results, NSIS for the installer, ImageMagick for the window tests'
+# pictures, and dpkg-dev to unpack the source packages of SDL2, SDL2_mixer and libpng
+# (tools/windows/libraries.sh).
 if [ "${QUARVEX_WINDOWS_TOOLS:-0}" = 1 ]; then
-  packages+=(g++-mingw-w64-x86-64 libz-mingw-w64-dev wine nsis dpkg-dev)
+  packages+=(g++-mingw-w64-x86-64 libz-mingw-w64-dev wine nsis dpkg-dev imagemagick)
 fi
 packages+=(${QUARVEX_EXTRA_PACKAGES:-})
 
