@@ -101,7 +101,8 @@ windows:
 	@JOBS=$(JOBS) bash tools/windows/libraries.sh $(WINDOWS_BUILD)
 	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/windows/mingw-w64.cmake \
 	  -DQUARVEX_WINDOWS_LIBS=$(abspath $(WINDOWS_BUILD))/libs $(CMAKE_FLAGS) >/dev/null
-	@WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine WINEDEBUG=-all wineboot --init >/dev/null 2>&1 || true
+	@for prefix in wine wine-window; do \
+	  WINEPREFIX=$(abspath $(WINDOWS_BUILD))/$$prefix WINEDEBUG=-all wineboot --init >/dev/null 2>&1 || true; done
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	@cd $(WINDOWS_BUILD) && cpack -G "NSIS;ZIP" >/dev/null
 	@cd $(WINDOWS_BUILD) && ls -l quarvex.exe quarvex-sim.exe quarvex-levels.exe dist/*.exe dist/*.zip

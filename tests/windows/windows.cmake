@@ -13,7 +13,7 @@ target_link_libraries(quarvex_dialog_check PRIVATE ${QUARVEX_SDL_LIBS})
 target_compile_options(quarvex_dialog_check PRIVATE ${QUARVEX_WARNINGS})
 
 add_test(NAME windows_files
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/pe_check.sh ${CMAKE_OBJDUMP}
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/pe_check.sh ${CMAKE_OBJDUMP} ${QUARVEX_ICO}
                  $<TARGET_FILE:quarvex> $<TARGET_FILE:quarvex-levels> $<TARGET_FILE:quarvex-sim>)
 
 find_program(QUARVEX_XVFB Xvfb)
@@ -28,9 +28,11 @@ foreach(case basics key_walks dialog_save dialog_open save_over_yes save_over_no
   add_test(NAME wine_window_${case}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_window_test.sh ${case} $<TARGET_FILE:quarvex>
                    $<TARGET_FILE:quarvex_dialog_check>)
-  # wine, its server and a software OpenGL renderer each: counted as four processors.
+  # One at a time, in a wine folder of their own: the programs of one wine folder share its server
+  # and its desktop, which stay on the X display they were started for.
   set_tests_properties(wine_window_${case} PROPERTIES TIMEOUT 180 LABELS "window;wine" PROCESSORS 4
-                       ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all;QUARVEX_WINE=${QUARVEX_WINE}")
+                       RESOURCE_LOCK wine_window
+                       ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-window;WINEDEBUG=-all;QUARVEX_WINE=${QUARVEX_WINE}")
 endforeach()
 
 add_test(NAME wine_installer

@@ -7,6 +7,10 @@ set -euo pipefail
 case_name=$1
 . "$(dirname "$0")/../e2e/window_lib.sh"
 
+# The wine folder's server goes with the test, and with it the desktop it kept on this display.
+wineserver -k 2>/dev/null || true
+trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
+
 # Each Windows program through wine, as one command that the shared steps start.
 wine=${QUARVEX_WINE:-wine}
 QUARVEX=$workdir/quarvex
@@ -65,11 +69,15 @@ key_walks)  # at rest the board stays as it is; the right arrow walks the charac
     close_window "$id"
     expect_exit 0 10
     ;;
-dialog_save)  # the Windows save dialog: a typed name comes back as a UTF-8 path, nothing added
+dialog_save)  # the Windows save dialog: the chosen name comes back as a UTF-8 path, nothing added
     start_display
+    # The dialog opens in the folder the program runs in, whose name is beyond ASCII; the name
+    # typed is ASCII (xdotool's typing of other letters is not reliable under wine).
+    mkdir "$workdir/nová úroveň"
+    cd "$workdir/nová úroveň"
     start_dialog save SDL_AUDIODRIVER=dummy
-    answer_dialog "Uložit vlastní level" type "$(windows_name "$workdir/nová úroveň")" key Return
-    expect_dialog_result "path [$(windows_name "$workdir/nová úroveň")]"
+    answer_dialog "Uložit vlastní level" type "level 1" key Return
+    expect_dialog_result "path [$(windows_name "$workdir/nová úroveň/level 1")]"
     ;;
 dialog_open)  # the Windows open dialog: an existing file is chosen, Escape chooses nothing
     start_display
