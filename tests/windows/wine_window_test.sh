@@ -106,6 +106,13 @@ save_over_yes | save_over_no)  # the game's save through the dialog, its questio
     cmp "$workdir/level.txt" "$workdir/expected" || fail "level.txt holds '$(head -c 40 "$workdir/level.txt")'"
     [ "$(ls -A "$workdir" | grep -c '\.part$')" = 0 ] || fail "a temporary file was left: $(ls -A "$workdir")"
     ;;
+start_failure)  # no window can be opened: the reason in a message box, then exit status 1
+    start_display
+    start_game SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=none
+    answer_dialog "Quarvex" key Return
+    expect_exit 1 20
+    grep -q "cannot open a window" "$workdir/game.err" || fail "the reason is not on standard error"
+    ;;
 help_on_console)  # --help and --version print (with Windows' line ends), with no window, and end with 0
     "$QUARVEX" --version 2>&1 | tr -d '\r' >"$workdir/version" || fail "--version failed"
     grep -qx "quarvex 1.0" "$workdir/version" || fail "--version printed '$(cat "$workdir/version")'"
