@@ -6,13 +6,12 @@ enable_language(RC)
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
 
+# Every file of the SDL platform but the program's entry and the pieces named for Linux: the
+# shared ones and the Windows twins (dialogs, program pages, end signals, the start failure).
 set(QUARVEX_SDL_DIR ${CMAKE_SOURCE_DIR}/platform/sdl)
-set(QUARVEX_SDL_SHARED_SOURCES
-  ${QUARVEX_SDL_DIR}/window.cpp ${QUARVEX_SDL_DIR}/input.cpp ${QUARVEX_SDL_DIR}/sprites.cpp
-  ${QUARVEX_SDL_DIR}/sound.cpp ${QUARVEX_SDL_DIR}/picture_scale.cpp ${QUARVEX_SDL_DIR}/frame_report.cpp)
-add_library(quarvex_sdl_platform STATIC ${QUARVEX_SDL_SHARED_SOURCES}
-  ${QUARVEX_SDL_DIR}/dialogs_windows.cpp ${QUARVEX_SDL_DIR}/program_pages_windows.cpp
-  ${QUARVEX_SDL_DIR}/end_signals_windows.cpp ${QUARVEX_SDL_DIR}/start_failure_windows.cpp)
+file(GLOB QUARVEX_SDL_SOURCES CONFIGURE_DEPENDS ${QUARVEX_SDL_DIR}/*.cpp)
+list(FILTER QUARVEX_SDL_SOURCES EXCLUDE REGEX "/(main|[a-z_]+_linux)\\.cpp$")
+add_library(quarvex_sdl_platform STATIC ${QUARVEX_SDL_SOURCES})
 target_link_libraries(quarvex_sdl_platform PUBLIC quarvex_platform_common SDL2::SDL2-static
                       SDL2_mixer::SDL2_mixer-static Threads::Threads comdlg32)
 target_compile_options(quarvex_sdl_platform PRIVATE ${QUARVEX_WARNINGS}
