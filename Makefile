@@ -3,7 +3,10 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test fuzz sanitize soak trace-record bench contact-sheet assets levels package clean
+WINDOWS_BUILD ?= build-windows
+
+.PHONY: all setup configure build run test fuzz sanitize soak trace-record bench contact-sheet assets levels package \
+        windows test-windows clean
 
 all: build
 
@@ -90,5 +93,23 @@ package:
 	@cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && cpack -G DEB && ctest -L package --output-on-failure
 
+# The Windows programs, cross-built with mingw-w64 ($(WINDOWS_BUILD)/quarvex.exe, quarvex-sim.exe,
+# quarvex-levels.exe), then the installer and the portable zip ($(WINDOWS_BUILD)/dist/). SDL2,
+# SDL2_mixer and libpng are built for Windows once per build folder, from Debian's source packages.
+windows:
+	@QUARVEX_WINDOWS_TOOLS=1 bash tools/setup.sh
+	@JOBS=$(JOBS) bash tools/windows/libraries.sh $(WINDOWS_BUILD)
+	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/windows/mingw-w64.cmake \
+	  -DQUARVEX_WINDOWS_LIBS=$(abspath $(WINDOWS_BUILD))/libs $(CMAKE_FLAGS) >/dev/null
+	@for prefix in wine wine-window; do \
+	  WINEPREFIX=$(abspath $(WINDOWS_BUILD))/$$prefix WINEDEBUG=-all wineboot --init >/dev/null 2>&1 || true; done
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@cd $(WINDOWS_BUILD) && cpack -G "NSIS;ZIP" >/dev/null
+	@cd $(WINDOWS_BUILD) && ls -l quarvex.exe quarvex-sim.exe quarvex-levels.exe dist/*.exe dist/*.zip
+
+# The platform-free tests and the Windows programs' own, run under wine (see HACKING).
+test-windows: windows
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-assets $(BUILD)-level-gen $(BUILD)-sanitize $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-assets $(BUILD)-level-gen $(BUILD)-sanitize $(BUILD)-fuzz $(WINDOWS_BUILD)

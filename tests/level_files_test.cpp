@@ -152,6 +152,7 @@ TEST(LevelFileFormat, SaveExtensionAndOverwriteRules) {
         {{"other.txt"}, "level", nullptr, false, "level.txt"},
     };
     for (const Case& c : cases) {
+        if (!caseSensitiveNames && c.existing.size() == 2 && c.existing[0] == "level.txt") continue;  // one file there
         SCOPED_TRACE("typed " + c.typed + (c.existing.empty() ? "" : ", existing " + c.existing[0]));
         TempDir dir;
         for (const auto& name : c.existing) writeAll(dir / name, "old\r\n");
@@ -175,6 +176,7 @@ TEST(LevelFileFormat, SaveExtensionAndOverwriteRules) {
 // A save replaces the file a link names, and keeps the link; a link to nothing creates the file it
 // names. The replaced file keeps its permissions, and no temporary file is left beside it.
 TEST(LevelFileFormat, SavingThroughLinksReplacesTheFilesTheyName) {
+    if (!symbolicLinks) GTEST_SKIP() << "no symbolic links here";
     TempDir dir;
     fs::create_directory(dir / "real");
     writeAll(dir / "real/target.txt", "old\r\n");
@@ -477,9 +479,10 @@ TEST(LevelFileFailures, AnUnreadableFileKeepsTheDesign) {
 // Only a file that is not there reads as no lines: a missing name or a link to nothing.
 TEST(LevelFileFailures, AMissingFileReadsAsNoLines) {
     for (const char* name : {"gone.txt", "dangling.txt"}) {
+        if (!symbolicLinks && std::string(name) == "dangling.txt") continue;
         SCOPED_TRACE(name);
         TempDir dir;
-        fs::create_symlink(dir / "nowhere.txt", dir / "dangling.txt");
+        if (symbolicLinks) fs::create_symlink(dir / "nowhere.txt", dir / "dangling.txt");
         Game game;
         game.setDesign(8, 8, Box);
         game.load(dir / name);
@@ -495,6 +498,7 @@ TEST(LevelFileFailures, AMissingFileReadsAsNoLines) {
 // design stays. (A folder the player may not enter is tested as a user without root, in
 // level_files_disk_test.)
 TEST(LevelFileFailures, ANameThatCannotBeLookedAtKeepsTheDesign) {
+    if (!symbolicLinks) GTEST_SKIP() << "no symbolic links here";
     TempDir dir;
     fs::create_symlink(dir / "b.txt", dir / "a.txt");  // a loop of links
     fs::create_symlink(dir / "a.txt", dir / "b.txt");
@@ -588,6 +592,9 @@ TEST(LevelFileBounds, SeededRandomInputs) {
 }
 
 int openDescriptors() {
+#ifdef _WIN32
+    return runtimeDescriptors();  // tests/windows/posix_for_tests.h
+#endif
     int count = 0;
     if (DIR* d = ::opendir("/proc/self/fd")) {
         while (::readdir(d) != nullptr) ++count;

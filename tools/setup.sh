@@ -20,14 +20,39 @@ fi
 if [ "${QUARVEX_PACKAGE_TOOLS:-0}" = 1 ]; then
   packages+=(dpkg-dev lintian appstream desktop-file-utils)
 fi
+# make windows: the mingw-w64 cross compiler (its posix-thread variant for std::thread), mingw's
+# zlib, wine to run the results, NSIS for the installer, ImageMagick for the window tests'
+# pictures, and dpkg-dev to unpack the source packages of SDL2, SDL2_mixer and libpng
+# (tools/windows/libraries.sh).
+if [ "${QUARVEX_WINDOWS_TOOLS:-0}" = 1 ]; then
+  packages+=(g++-mingw-w64-x86-64 libz-mingw-w64-dev wine nsis dpkg-dev imagemagick)
+fi
 packages+=(${QUARVEX_EXTRA_PACKAGES:-})
+
+# The Windows build's library sources come through a deb-src entry of their own.
+windows_sources() {
+  [ "${QUARVEX_WINDOWS_TOOLS:-0}" = 1 ] || return 0
+  [ -f /etc/apt/sources.list.d/quarvex-sources.sources ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    bash "$(dirname "$0")/windows/sources.sh"
+  elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+    sudo bash "$(dirname "$0")/windows/sources.sh"
+  else
+    echo "setup: the Windows build needs a deb-src entry. Please run:" >&2
+    echo "  sudo bash $(dirname "$0")/windows/sources.sh" >&2
+    exit 1
+  fi
+}
 
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  windows_sources
+  exit 0
+fi
 
 echo "setup: installing ${missing[*]}"
 command=(apt-get install -y --no-install-recommends "${missing[@]}")
@@ -47,3 +72,4 @@ if ! "${prefix[@]}" "${command[@]}"; then
   echo "  sudo apt-get update && sudo ${command[*]}" >&2
   exit 1
 fi
+windows_sources

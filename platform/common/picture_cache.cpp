@@ -7,10 +7,7 @@
 // prepareSprites merely notes them, and decodeTogether decodes a frame's new pictures side by side.
 #include "platform/common/picture_cache.h"
 
-#include <sched.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include "platform/common/process.h"
 
 #include <algorithm>
 #include <atomic>
@@ -80,18 +77,11 @@ void decodeClaimed(std::unique_lock<std::mutex>& guard, const uint8_t* png, size
     cache.decoded.notify_all();
 }
 
-// The cores this process may run on (a container or taskset may give fewer than the machine has).
-unsigned usableCores() {
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
 // Takes pictures off the queue and decodes them until it is empty. Workers of the background
 // decoding run below the main thread, which meanwhile opens the window and decodes what the
 // first frame draws; they use whatever time is left over.
 void work(bool background) {
-    if (background) setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+    if (background) runBelowNormal();
     std::unique_lock<std::mutex> guard(cache.lock);
     while (!cache.queue.empty()) {
         const uint8_t* png = cache.queue.front();

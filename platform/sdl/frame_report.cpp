@@ -2,10 +2,9 @@
 // memory, and writes it all at the end, so that the log itself costs nothing while running.
 #include "platform/sdl/frame_report.h"
 
+#include "platform/common/process.h"
 #include "platform/sdl/sdl_screen.h"
 
-#include <sched.h>
-#include <sys/resource.h>
 #include <time.h>
 
 #include <cstdint>
@@ -62,10 +61,8 @@ void noteFrame(bool drawn) {
     }
     if (reportPath.empty()) return;
     const int64_t now = nanoseconds(CLOCK_REALTIME);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     frames.push_back({slotNs != 0 ? slotNs : now, now, nanoseconds(CLOCK_PROCESS_CPUTIME_ID), drawn,
-                      static_cast<int64_t>(textureBytesHeld()), usage.ru_maxrss});
+                      static_cast<int64_t>(textureBytesHeld()), platform::peakResidentKb()});
     slotNs = 0;
 }
 
@@ -73,12 +70,9 @@ void writeFrameReport() {
     if (reportPath.empty()) return;
     std::FILE* f = std::fopen(reportPath.c_str(), "w");
     if (f == nullptr) return;
-    cpu_set_t set;
-    const int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::fprintf(f, "cores %d\nstart %lld\npeak_rss_kb %ld\n", cores, static_cast<long long>(startNs),
-                 usage.ru_maxrss);
+    const unsigned cores = platform::usableCores();
+    std::fprintf(f, "cores %u\nstart %lld\npeak_rss_kb %ld\n", cores, static_cast<long long>(startNs),
+                 platform::peakResidentKb());
     for (const FrameRecord& r : frames)
         std::fprintf(f, "frame %lld %lld %lld %d %lld %ld\n", static_cast<long long>(r.slotNs),
                      static_cast<long long>(r.shownNs), static_cast<long long>(r.cpuNs), r.drawn ? 1 : 0,

@@ -31,6 +31,9 @@ ScreenFit pictureIn(int width, int height);
 
 // Prints why no window could be made and ends the program with status 1.
 [[noreturn]] void failWithoutWindow(const std::string& reason);
+// Where the player would not see standard error (a Windows program started from its icon), also
+// shows why the game could not start (program_windows.cpp); nothing more on Linux.
+void showStartFailure(const std::string& text);
 
 // Shows the last finished frame again (while a dialog holds the frame loop).
 void showCanvasAgain();

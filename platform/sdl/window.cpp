@@ -270,6 +270,7 @@ ScreenFit pictureIn(int width, int height) { return fitScreen(width, height, fil
 void failWithoutWindow(const std::string& reason) {
     std::fprintf(stderr, "quarvex: cannot open a window: %s. Is a display available (DISPLAY / WAYLAND_DISPLAY)?\n",
                  reason.c_str());
+    showStartFailure("Quarvex cannot open its window: " + reason + ".");
     destroyScreen();
     closeSound();
     SDL_Quit();

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "ui/level_codes.h"
 
@@ -22,7 +23,13 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 std::optional<std::string> readBytes(const std::string& path, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        error = path + (errno == ENOENT ? ": no such file" : ": cannot be opened: " + std::string(std::strerror(errno)));
+        const int openError = errno;
+        struct stat info;
+        // Windows opens no folder as a file; Linux does, and the check below says what it is.
+        if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+            error = path + ": is a folder, not a level file";
+        else
+            error = path + (openError == ENOENT ? ": no such file" : ": cannot be opened: " + std::string(std::strerror(openError)));
         return std::nullopt;
     }
     struct stat info;
@@ -189,8 +196,7 @@ std::optional<InputFile> readInputBytes(const std::string& path, const std::stri
 
 std::string fileStem(const std::string& path) {
     if (path == standardInputName) return "stdin";
-    const size_t slash = path.find_last_of('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string name = std::filesystem::path(path).filename().string();  // after the system's separators
     const size_t dot = name.find_last_of('.');
     if (dot != std::string::npos && dot > 0) name.erase(dot);
     return name.empty() ? "level" : name;

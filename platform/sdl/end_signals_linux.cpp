@@ -1,4 +1,4 @@
-// end_signals.cpp -- SIGINT and SIGTERM as requests to end the game (POSIX).
+// end_signals_linux.cpp -- SIGINT and SIGTERM as requests to end the game (POSIX).
 //
 // SDL would turn these signals into a quit event too, but only the event queue ever learns of
 // them. The game also needs to know while it waits on a file dialog's program, so that it can end

@@ -1,4 +1,4 @@
-// program_pages.cpp -- see program_pages.h. Linux: madvise(MADV_DONTNEED), after
+// program_pages_linux.cpp -- see program_pages.h. Linux: madvise(MADV_DONTNEED), after
 // /proc/self/pagemap has shown that no page of the range holds private memory of the process.
 #include "platform/sdl/program_pages.h"
 

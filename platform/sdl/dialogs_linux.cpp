@@ -1,4 +1,4 @@
-// dialogs.cpp -- file dialogs through zenity (or kdialog), started without a shell, and message boxes.
+// dialogs_linux.cpp -- Linux: file dialogs through zenity (or kdialog), started without a shell, and message boxes.
 #include <SDL_syswm.h>
 #include <fcntl.h>
 #include <poll.h>

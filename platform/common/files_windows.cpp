@@ -1,0 +1,212 @@
+// files_windows.cpp -- the text-file operations of the custom level files on Windows; the twin
+// of files.cpp, with the same rule.
+//
+// A file is written whole or not at all: the lines go to a new file in the target's folder, which
+// is flushed to the disk (FlushFileBuffers) and then moved over the target (MoveFileExW, replace
+// and write-through). If anything fails, the new file is deleted and the old one is untouched.
+// Names are UTF-8 in the game and UTF-16 at every call into Windows.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/common/text_reader.h"
+#include "platform/common/utf16.h"
+#include "platform/platform.h"
+
+namespace platform {
+namespace {
+
+constexpr size_t flushAt = 64 * 1024;  // bytes gathered before they go to the file
+
+struct TextFile {
+    TextReader reader;                        // when open for reading
+    HANDLE out = INVALID_HANDLE_VALUE;        // when open for writing: the new file
+    std::string pending;                      // bytes not yet written to it
+    std::wstring temporaryPath;               // its name, next to the target
+    std::wstring targetPath;                  // the file it replaces when closed
+    bool failed = false;                      // a write on it went wrong
+};
+
+TextFile files[4];
+
+TextFile* fileSlot(int file) { return file >= 0 && file < 4 ? &files[file] : nullptr; }
+
+bool isSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
+
+// A handle names a plain file on a disk: not a folder, a pipe, a console or a device.
+bool isPlainFile(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION info;
+    return GetFileType(handle) == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &info) &&
+           (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// Opens path for reading and keeps it only when it is a plain file; -1 otherwise.
+int openPlainFile(const std::string& path) {
+    const std::wstring name = toUtf16(path);
+    if (name.empty()) return -1;
+    const int fd = _wopen(name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (fd < 0) return -1;
+    if (!isPlainFile(reinterpret_cast<HANDLE>(_get_osfhandle(fd)))) {
+        _close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The file a save really replaces: a link is followed to the file it names, so that the link
+// stays and its target gets the new contents. Empty when the name cannot be written: a folder,
+// a device, a file the player may not write, or a name Windows refuses.
+std::wstring replacedFile(const std::wstring& path) {
+    const HANDLE old = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (old == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND ? path : std::wstring();  // a new file, or not writable
+    }
+    std::wstring target;
+    if (isPlainFile(old)) {
+        wchar_t final[MAX_PATH * 4];
+        const DWORD length = GetFinalPathNameByHandleW(old, final, MAX_PATH * 4, FILE_NAME_NORMALIZED);
+        target = length > 0 && length < MAX_PATH * 4 ? std::wstring(final, length) : path;
+    }
+    CloseHandle(old);
+    return target;
+}
+
+// A new, empty file beside target that nobody else uses; INVALID_HANDLE_VALUE when none can be
+// made there.
+HANDLE createTemporaryBeside(const std::wstring& target, std::wstring& temporaryPath) {
+    size_t slash = target.size();
+    while (slash > 0 && !isSeparator(target[slash - 1])) --slash;
+    const std::wstring folder = target.substr(0, slash);
+    // Short enough that the longest allowed name still leaves room for the suffix.
+    const std::wstring name = target.substr(slash).substr(0, 200);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporaryPath = folder + L"." + name + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                        std::to_wstring(attempt) + L".part";
+        const HANDLE file = CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+bool beginReplacement(TextFile& slot, const std::string& path) {
+    const std::wstring name = toUtf16(path);
+    if (name.empty()) return false;
+    const std::wstring target = replacedFile(name);
+    if (target.empty()) return false;
+    std::wstring temporary;
+    const HANDLE file = createTemporaryBeside(target, temporary);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    slot.out = file;
+    slot.pending.clear();
+    slot.temporaryPath = temporary;
+    slot.targetPath = target;
+    return true;
+}
+
+// Writes the gathered bytes to the new file; false (and the slot failed) when any is not written.
+bool writePending(TextFile& slot) {
+    size_t done = 0;
+    while (!slot.failed && done < slot.pending.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(slot.pending.size() - done, 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(slot.out, slot.pending.data() + done, chunk, &written, nullptr) || written == 0)
+            slot.failed = true;
+        done += written;
+    }
+    slot.pending.clear();
+    return !slot.failed;
+}
+
+// Ends a replacement: the new file takes the target's place only when every byte of it is on the
+// disk; otherwise it is deleted and the target stays as it was.
+bool finishReplacement(TextFile& slot) {
+    bool ok = writePending(slot) && FlushFileBuffers(slot.out);
+    ok = CloseHandle(slot.out) && ok;
+    slot.out = INVALID_HANDLE_VALUE;
+    ok = ok && MoveFileExW(slot.temporaryPath.c_str(), slot.targetPath.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok) DeleteFileW(slot.temporaryPath.c_str());
+    slot.temporaryPath.clear();
+    slot.targetPath.clear();
+    return ok;
+}
+
+}  // namespace
+
+int64_t queryFileSize(const std::string& path) {
+    if (path.empty()) return fileMissing;
+    const std::wstring name = toUtf16(path);
+    if (name.empty()) return fileUnexamined;
+    WIN32_FILE_ATTRIBUTE_DATA info;
+    if (!GetFileAttributesExW(name.c_str(), GetFileExInfoStandard, &info)) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? fileMissing : fileUnexamined;
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return fileIsDirectory;
+    return static_cast<int64_t>((static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+}
+
+bool createTextFile(int file, const std::string& path) {
+    TextFile* slot = fileSlot(file);
+    if (slot == nullptr) return false;
+    closeTextFile(file);
+    slot->reader.start(-1, 0);  // nothing to read from this slot: its counts start again
+    slot->failed = false;
+    if (path.empty() || !beginReplacement(*slot, path)) {
+        slot->failed = true;
+        return false;
+    }
+    return true;
+}
+
+bool openTextFileForReading(int file, const std::string& path, uint64_t readLimit) {
+    TextFile* slot = fileSlot(file);
+    if (slot == nullptr) return false;
+    closeTextFile(file);
+    slot->failed = false;
+    const int fd = openPlainFile(path);
+    slot->reader.start(fd, readLimit);
+    slot->failed = fd < 0;
+    return fd >= 0;
+}
+
+bool writeTextLine(int file, const std::string& text) {
+    TextFile* slot = fileSlot(file);
+    if (slot == nullptr || slot->out == INVALID_HANDLE_VALUE || slot->failed) return false;
+    slot->pending += text;
+    slot->pending += "\r\n";
+    return slot->pending.size() < flushAt || writePending(*slot);
+}
+
+std::string readTextLine(int file, size_t maxLength) {
+    TextFile* slot = fileSlot(file);
+    if (slot == nullptr || !slot->reader.isOpen()) return {};
+    return slot->reader.readLine(maxLength);
+}
+
+bool textFileFailed(int file) {
+    TextFile* slot = fileSlot(file);
+    return slot == nullptr || slot->failed || slot->reader.failed();
+}
+
+uint64_t textFileBytesRead(int file) {
+    TextFile* slot = fileSlot(file);
+    return slot == nullptr ? 0 : slot->reader.bytesTaken();
+}
+
+bool closeTextFile(int file) {
+    TextFile* slot = fileSlot(file);
+    if (slot == nullptr) return false;
+    bool ok = !slot->failed && !slot->reader.failed();
+    if (slot->out != INVALID_HANDLE_VALUE) ok = finishReplacement(*slot);
+    if (slot->reader.isOpen()) slot->reader.close();
+    return ok;
+}
+
+}  // namespace platform

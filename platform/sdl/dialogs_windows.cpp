@@ -1,0 +1,153 @@
+// dialogs_windows.cpp -- Windows: the system's open and save dialogs (GetOpenFileNameW,
+// GetSaveFileNameW) over the game window, and message boxes through SDL's, which are native here.
+//
+// The twin of dialogs_linux.cpp. Texts and paths are UTF-8 in the game and UTF-16 at every call
+// into Windows. The dialogs add no extension of their own and ask nothing about an existing file:
+// the game applies its own extension rule and asks its own overwrite question.
+#include <SDL_syswm.h>
+#include <windows.h>
+#include <commdlg.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/common/utf16.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_screen.h"
+
+namespace sdlplatform {
+namespace {
+
+constexpr DWORD longestPath = 32768;  // wide characters, the most a Windows path can hold
+
+// "Name|pattern;pattern|Name|pattern" as Windows wants it: pairs of texts, each ended by a null,
+// and one more null at the end. An entry without a pattern is left out, as on Linux; the 1-based
+// default entry counts among the entries kept. Empty when no entry is left.
+std::wstring windowsFilter(const std::string& filter, int filterIndex, DWORD& chosen) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t bar = filter.find('|', start);
+        parts.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    std::wstring text;
+    DWORD kept = 0;
+    chosen = 1;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        const std::wstring name = platform::toUtf16(parts[i]);
+        const std::wstring patterns = platform::toUtf16(parts[i + 1]);
+        if (patterns.empty()) continue;
+        ++kept;
+        if (static_cast<int>(i / 2 + 1) == filterIndex) chosen = kept;
+        text += (name.empty() ? patterns : name) + L'\0' + patterns + L'\0';
+    }
+    if (!text.empty()) text += L'\0';
+    return text;
+}
+
+HWND gameWindow() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (screen().window == nullptr || !SDL_GetWindowWMInfo(screen().window, &info) || info.subsystem != SDL_SYSWM_WINDOWS)
+        return nullptr;
+    return info.info.win.window;
+}
+
+// While a dialog is up, the game window must not cover it.
+struct TopmostLowered {
+    TopmostLowered() {
+        if (screen().window != nullptr && screen().topmostWanted) SDL_SetWindowAlwaysOnTop(screen().window, SDL_FALSE);
+    }
+    ~TopmostLowered() {
+        if (screen().window != nullptr && screen().topmostWanted) SDL_SetWindowAlwaysOnTop(screen().window, SDL_TRUE);
+    }
+    TopmostLowered(const TopmostLowered&) = delete;
+    TopmostLowered& operator=(const TopmostLowered&) = delete;
+};
+
+std::string fileDialog(bool save, const std::string& title, const std::string& defaultFile, const std::string& filter,
+                       int filterIndex) {
+    DWORD chosen = 1;
+    const std::wstring filters = windowsFilter(filter, filterIndex, chosen);
+    const std::wstring caption = platform::toUtf16(title);
+    std::vector<wchar_t> path(longestPath, L'\0');
+    const std::wstring start = platform::toUtf16(defaultFile);
+    if (start.size() < longestPath) start.copy(path.data(), start.size());
+
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = gameWindow();
+    dialog.lpstrFilter = filters.empty() ? nullptr : filters.c_str();
+    dialog.nFilterIndex = filters.empty() ? 0 : chosen;
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = longestPath;
+    dialog.lpstrTitle = caption.empty() ? nullptr : caption.c_str();
+    // No default extension and no overwrite prompt: the game's own rule and question decide both.
+    dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
+                   (save ? 0 : OFN_FILEMUSTEXIST);
+    BOOL picked = FALSE;
+    {
+        TopmostLowered lowered;
+        picked = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+    }
+    // Whatever came meanwhile (a close request among it) is taken up by the next frame.
+    pumpWhileBlocked();
+    if (!picked) return {};  // cancelled, or the dialog could not be shown
+    return platform::toUtf8(path.data());
+}
+
+}  // namespace
+}  // namespace sdlplatform
+
+namespace platform {
+
+std::string openFileDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
+                           int filterIndex) {
+    return sdlplatform::fileDialog(false, title, defaultFile, filter, filterIndex);
+}
+
+std::string saveFileDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
+                           int filterIndex) {
+    return sdlplatform::fileDialog(true, title, defaultFile, filter, filterIndex);
+}
+
+int messageBox(const std::string& title, const std::string& text, int flags) {
+    const bool question = flags == messageYesNo;
+    static const SDL_MessageBoxButtonData yesNo[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, answerYes, "Ano"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, answerNo, "Ne"},
+    };
+    static const SDL_MessageBoxButtonData ok[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, answerOk, "OK"},
+    };
+    const SDL_MessageBoxData box{question ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION,
+                                 sdlplatform::screen().window,
+                                 title.c_str(),
+                                 text.c_str(),
+                                 question ? 2 : 1,
+                                 question ? yesNo : ok,
+                                 nullptr};
+    // The box needs the system pointer; the game's hold on it comes back afterwards.
+    const bool held = sdlplatform::pointerCaptured();
+    if (held) releasePointer();
+    const int closed = question ? answerNo : answerOk;  // the box closed without a button
+    int pressed = -1;
+    bool shown = false;
+    {
+        sdlplatform::TopmostLowered lowered;
+        shown = SDL_ShowMessageBox(&box, &pressed) == 0;
+    }
+    if (held) capturePointer();
+    if (!shown) {
+        // Still said, where someone may read it; a question takes its safe answer.
+        std::fprintf(stderr, "quarvex: %s -- %s%s\n", title.c_str(), text.c_str(),
+                     question ? " -- no window could ask this, so the answer is no: nothing was written" : "");
+        return closed;
+    }
+    return pressed == answerYes || pressed == answerNo || pressed == answerOk ? pressed : closed;
+}
+
+}  // namespace platform

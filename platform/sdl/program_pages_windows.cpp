@@ -1,0 +1,43 @@
+// program_pages_windows.cpp -- see program_pages.h. Windows: VirtualUnlock on pages that are not
+// locked takes them out of the process's working set. The pictures and sounds are in the
+// program's read-only section, so Windows reads them again from the program file (or its
+// standby list) when they are touched; a page the process wrote would go to the page file, never
+// be lost, so no range needs to be skipped here (Linux needs /proc/self/pagemap for that).
+#include "platform/sdl/program_pages.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace sdlplatform {
+
+void forgetProgramPages(std::vector<ByteRange>& ranges) {
+    static std::mutex lock;
+    static const uintptr_t page = [] {
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        return static_cast<uintptr_t>(info.dwPageSize);
+    }();
+    std::sort(ranges.begin(), ranges.end());
+    std::lock_guard<std::mutex> guard(lock);
+    // Only whole pages inside the data: a page that the bytes share with other data stays.
+    uintptr_t from = 0, to = 0;
+    auto forget = [&] {
+        // Fails with ERROR_NOT_LOCKED, as it is meant to, after taking the pages out.
+        if (to > from) VirtualUnlock(reinterpret_cast<void*>(from), to - from);
+    };
+    for (const auto& [data, size] : ranges) {
+        if (data == nullptr || size == 0) continue;
+        const uintptr_t first = reinterpret_cast<uintptr_t>(data) & ~(page - 1);
+        const uintptr_t last = (reinterpret_cast<uintptr_t>(data) + size + page - 1) & ~(page - 1);
+        if (first > to) {
+            forget();
+            from = first;
+        }
+        to = std::max(to, last);
+    }
+    forget();
+}
+
+}  // namespace sdlplatform

@@ -1,0 +1,9 @@
+// start_failure_linux.cpp -- see showStartFailure in sdl_screen.h: on Linux the reason on standard
+// error is all (the desktop's launcher keeps it in the session's log).
+#include "platform/sdl/sdl_screen.h"
+
+namespace sdlplatform {
+
+void showStartFailure(const std::string&) {}
+
+}  // namespace sdlplatform

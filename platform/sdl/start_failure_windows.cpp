@@ -1,0 +1,11 @@
+// start_failure_windows.cpp -- see showStartFailure in sdl_screen.h: a program started from its
+// icon has no standard error that anyone reads, so the reason is shown in a message box too.
+#include "platform/sdl/sdl_screen.h"
+
+namespace sdlplatform {
+
+void showStartFailure(const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quarvex", text.c_str(), nullptr);
+}
+
+}  // namespace sdlplatform
