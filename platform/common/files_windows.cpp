@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "platform/common/text_reader.h"
@@ -28,9 +29,47 @@ struct TextFile {
     std::wstring temporaryPath;               // its name, next to the target
     std::wstring targetPath;                  // the file it replaces when closed
     bool failed = false;                      // a write on it went wrong
+    int cause = 0;                            // the errno of the first failure
 };
 
 TextFile files[4];
+
+// The new files being written, by file number, for removeUnfinishedFiles from a console control
+// handler (another thread): fixed buffers, and each file opened to be deletable while it is open,
+// so that a deletion ordered then takes it away once the program ends.
+wchar_t unfinished[4][MAX_PATH * 4];
+
+void noteUnfinished(int file, const std::wstring& path) {
+    const size_t length = path.size() < MAX_PATH * 4 - 1 ? path.size() : 0;
+    std::copy(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(length), unfinished[file]);
+    unfinished[file][length] = L'\0';
+}
+
+// Windows' reason for the last failure, as the errno the callers report.
+int errnoOf(DWORD error) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT: return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return EEXIST;
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_INVALID_NAME: return ENAMETOOLONG;
+    default: return EIO;
+    }
+}
+
+// The first failure of a file is the one it reports.
+bool failWith(TextFile& slot, int cause) {
+    if (!slot.failed) slot.cause = cause != 0 ? cause : EIO;
+    slot.failed = true;
+    return false;
+}
 
 TextFile* fileSlot(int file) { return file >= 0 && file < 4 ? &files[file] : nullptr; }
 
@@ -87,21 +126,22 @@ HANDLE createTemporaryBeside(const std::wstring& target, std::wstring& temporary
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporaryPath = folder + L"." + name + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
                         std::to_wstring(attempt) + L".part";
-        const HANDLE file = CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        const HANDLE file = CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
     }
     return INVALID_HANDLE_VALUE;
 }
 
-bool beginReplacement(TextFile& slot, const std::string& path) {
+bool beginReplacement(int number, TextFile& slot, const std::string& path) {
     const std::wstring name = toUtf16(path);
-    if (name.empty()) return false;
+    if (name.empty()) return failWith(slot, ENOENT);
     const std::wstring target = replacedFile(name);
-    if (target.empty()) return false;
+    if (target.empty()) return failWith(slot, EACCES);
     std::wstring temporary;
     const HANDLE file = createTemporaryBeside(target, temporary);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    if (file == INVALID_HANDLE_VALUE) return failWith(slot, errnoOf(GetLastError()));
+    noteUnfinished(number, temporary);
     slot.out = file;
     slot.pending.clear();
     slot.temporaryPath = temporary;
@@ -116,7 +156,7 @@ bool writePending(TextFile& slot) {
         const DWORD chunk = static_cast<DWORD>(std::min<size_t>(slot.pending.size() - done, 1u << 30));
         DWORD written = 0;
         if (!WriteFile(slot.out, slot.pending.data() + done, chunk, &written, nullptr) || written == 0)
-            slot.failed = true;
+            failWith(slot, written == 0 && GetLastError() == ERROR_SUCCESS ? ENOSPC : errnoOf(GetLastError()));
         done += written;
     }
     slot.pending.clear();
@@ -125,13 +165,16 @@ bool writePending(TextFile& slot) {
 
 // Ends a replacement: the new file takes the target's place only when every byte of it is on the
 // disk; otherwise it is deleted and the target stays as it was.
-bool finishReplacement(TextFile& slot) {
-    bool ok = writePending(slot) && FlushFileBuffers(slot.out);
-    ok = CloseHandle(slot.out) && ok;
+bool finishReplacement(int number, TextFile& slot) {
+    bool ok = writePending(slot);
+    if (ok && !FlushFileBuffers(slot.out)) ok = failWith(slot, errnoOf(GetLastError()));
+    if (!CloseHandle(slot.out) && ok) ok = failWith(slot, errnoOf(GetLastError()));
     slot.out = INVALID_HANDLE_VALUE;
-    ok = ok && MoveFileExW(slot.temporaryPath.c_str(), slot.targetPath.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (ok && !MoveFileExW(slot.temporaryPath.c_str(), slot.targetPath.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        ok = failWith(slot, errnoOf(GetLastError()));
     if (!ok) DeleteFileW(slot.temporaryPath.c_str());
+    noteUnfinished(number, L"");
     slot.temporaryPath.clear();
     slot.targetPath.clear();
     return ok;
@@ -158,8 +201,10 @@ bool createTextFile(int file, const std::string& path) {
     closeTextFile(file);
     slot->reader.start(-1, 0);  // nothing to read from this slot: its counts start again
     slot->failed = false;
-    if (path.empty() || !beginReplacement(*slot, path)) {
-        slot->failed = true;
+    slot->cause = 0;
+    if (path.empty() || !beginReplacement(file, *slot, path)) {
+        if (path.empty()) failWith(*slot, ENOENT);
+        errno = slot->cause;
         return false;
     }
     return true;
@@ -204,9 +249,15 @@ bool closeTextFile(int file) {
     TextFile* slot = fileSlot(file);
     if (slot == nullptr) return false;
     bool ok = !slot->failed && !slot->reader.failed();
-    if (slot->out != INVALID_HANDLE_VALUE) ok = finishReplacement(*slot);
+    if (slot->out != INVALID_HANDLE_VALUE) ok = finishReplacement(file, *slot);
     if (slot->reader.isOpen()) slot->reader.close();
+    if (!ok) errno = slot->cause != 0 ? slot->cause : EIO;
     return ok;
+}
+
+void removeUnfinishedFiles() {
+    for (const wchar_t* name : unfinished)
+        if (name[0] != L'\0') DeleteFileW(name);
 }
 
 }  // namespace platform

@@ -19,6 +19,7 @@
 #include <iostream>
 
 #include "core/level.h"
+#include "platform/common/file_access.h"
 #include "platform/platform.h"
 #include "solver.h"
 #include "tools/levels/level_input.h"
@@ -298,7 +299,7 @@ bool lookAtTargets(const InputFile& file, const std::string& dir, std::vector<bo
         std::string why;
         if (S_ISDIR(info.st_mode)) why = "is a folder";
         else if (!S_ISREG(info.st_mode)) why = "is not a plain file";
-        else if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        else if (!platform::userMayWrite(target))
             why = std::string("exists and may not be written: ") + std::strerror(errno);
         if (!why.empty()) {
             error = target + ": " + why + "; nothing was written";
@@ -319,10 +320,9 @@ bool prepareFolder(const std::string& dir, std::string& error) {
     if (errno == ENOENT && ::mkdir(dir.c_str(), 0777) == 0) return true;
     const int why = errno;
     // A link to nothing is there (mkdir finds the name taken) and yet names no folder.
-    char target[PATH_MAX];
-    const ssize_t length = ::readlink(dir.c_str(), target, sizeof target);
-    if (why == EEXIST && length >= 0 && static_cast<size_t>(length) < sizeof target) {
-        error = dir + ": is a link to a missing folder (" + std::string(target, static_cast<size_t>(length)) + ")";
+    const std::string target = why == EEXIST ? platform::linkTarget(dir) : std::string();
+    if (!target.empty()) {
+        error = dir + ": is a link to a missing folder (" + target + ")";
         return false;
     }
     error = dir + ": cannot be made a folder: " + std::strerror(why);

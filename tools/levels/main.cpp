@@ -1,7 +1,7 @@
 // main.cpp -- quarvex-levels: levels in the plain-text notation, the solver and the level check, from the command line.
-#include <signal.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -13,23 +13,19 @@
 namespace {
 
 // ^C or a kill during an import leaves no temporary file behind; then the signal ends the program
-// as it would have (the handler is the default one again, and the signal waits until it returns).
+// as it would have (the default action again, taken once the handler returns).
 extern "C" void endWithoutLitter(int signal) {
     platform::removeUnfinishedFiles();
-    ::raise(signal);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    struct sigaction ending = {};
-    ending.sa_handler = endWithoutLitter;
-    ending.sa_flags = SA_RESETHAND;
-    sigemptyset(&ending.sa_mask);
     for (int signal : {SIGINT, SIGTERM}) {
-        struct sigaction before = {};
         // A signal ignored from the start (a job in the background) stays ignored.
-        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) ::sigaction(signal, &ending, nullptr);
+        if (std::signal(signal, endWithoutLitter) == SIG_IGN) std::signal(signal, SIG_IGN);
     }
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,0 +1,15 @@
+// file_access.h -- what the user may do with a name on the disk, beyond reading and writing it;
+// one file for each system (file_access_linux.cpp, file_access_windows.cpp).
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Whether the user may write the file at path (as the user, not as the program's set-up ids);
+// errno says why not.
+bool userMayWrite(const std::string& path);
+// What the symbolic link at path names, or empty when path is no link (Windows: never one).
+std::string linkTarget(const std::string& path);
+
+}  // namespace platform

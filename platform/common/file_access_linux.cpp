@@ -1,0 +1,19 @@
+// file_access_linux.cpp -- what the user may do with a name, on Linux.
+#include <fcntl.h>
+#include <limits.h>
+#include <unistd.h>
+
+#include "platform/common/file_access.h"
+
+namespace platform {
+
+bool userMayWrite(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
+
+std::string linkTarget(const std::string& path) {
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+    if (length < 0 || static_cast<size_t>(length) >= sizeof target) return {};
+    return std::string(target, static_cast<size_t>(length));
+}
+
+}  // namespace platform
