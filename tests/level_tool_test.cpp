@@ -294,11 +294,11 @@ TEST(LevelTool, BadInputIsRefusedWithItsLineAndWritesNothing) {
         }
         EXPECT_FALSE(fs::exists(target));
     }
-    fs::create_directory_symlink(dir / "nowhere", dir / "link");
-    const struct {
+    struct Misuse {
         std::vector<std::string> args;
         std::string error;
-    } misuse[] = {
+    };
+    std::vector<Misuse> misuse = {
         {{}, "quarvex-levels: a command is needed\nUsage: "},
         {{"play"}, "quarvex-levels: unknown command play\nUsage: "},
         {{"solve"}, "quarvex-levels: solve needs a FILE\nUsage: "},
@@ -306,11 +306,16 @@ TEST(LevelTool, BadInputIsRefusedWithItsLineAndWritesNothing) {
         {{"export"}, "quarvex-levels: export needs at least one FILE\nUsage: "},
         {{"import"}, "quarvex-levels: import needs a COLLECTION\nUsage: "},
         {{"import", "a", "b", "c"}, "quarvex-levels: import takes a COLLECTION and at most one DIR\nUsage: "},
-        {{"import", collectionPath, dir / "link"}, dir / "link" + ": is a link to a missing folder (" + dir / "nowhere" + ")\n"},
         {{"solve", "--max-positions", "0", collectionPath}, "quarvex-levels: --max-positions takes a number from 1 to 20000000\n"},
         {{"solve", "--fast", collectionPath}, "quarvex-levels: unknown option --fast\nUsage: "},
         {{"import", collectionPath, collectionPath}, collectionPath + ": is not a folder\n"},
     };
+    // A folder given as a link to nothing (where the system has symbolic links: not under wine).
+    std::error_code noLinks;
+    fs::create_directory_symlink(dir / "nowhere", dir / "link", noLinks);
+    if (!noLinks)
+        misuse.push_back({{"import", collectionPath, dir / "link"},
+                          dir / "link" + ": is a link to a missing folder (" + dir / "nowhere" + ")\n"});
     for (const auto& m : misuse) {
         const ToolRun r = tool(m.args);
         EXPECT_EQ(r.status, levels::exitError);
@@ -448,7 +453,9 @@ TEST(LevelTool, ImportWarnsOfADesignTheGameCannotPlayAsMeant) {
         writeAll(dir / "one.txt", c.level);
         const ToolRun r = tool({"import", dir / "one.txt", dir.path.string()});
         EXPECT_EQ(r.status, levels::exitDone);
-        EXPECT_EQ(r.err, c.warning.empty() ? "" : dir / "one-001.txt" + ": warning: " + c.warning + "\n");
+        // The tool names the file as the folder it was given, a slash and the name.
+        const std::string written = dir.path.string() + "/one-001.txt";
+        EXPECT_EQ(r.err, c.warning.empty() ? "" : written + ": warning: " + c.warning + "\n");
         EXPECT_EQ(readAll(dir / "one-001.txt"), quarvexFile(codesOf(c.level))) << "written all the same";
     }
 }

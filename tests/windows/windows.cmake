@@ -39,3 +39,10 @@ add_test(NAME wine_installer
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh
                  ${CMAKE_BINARY_DIR}/dist/Quarvex-${PROJECT_VERSION}-win64-setup.exe)
 set_tests_properties(wine_installer PROPERTIES TIMEOUT 300 LABELS wine ENVIRONMENT "QUARVEX_WINE=${QUARVEX_WINE}")
+
+# Names beyond ASCII reach the level tool whole (its code page is UTF-8, by its manifest).
+add_test(NAME wine_names_beyond_ascii
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/utf8_names_test.sh ${QUARVEX_WINE}
+                 $<TARGET_FILE:quarvex-levels> ${CMAKE_SOURCE_DIR}/tests/notation/collection.txt)
+set_tests_properties(wine_names_beyond_ascii PROPERTIES TIMEOUT 120 LABELS wine
+                     ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all")

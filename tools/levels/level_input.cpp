@@ -196,7 +196,11 @@ std::optional<InputFile> readInputBytes(const std::string& path, const std::stri
 
 std::string fileStem(const std::string& path) {
     if (path == standardInputName) return "stdin";
-    std::string name = std::filesystem::path(path).filename().string();  // after the system's separators
+    // After the last separator of the system's (Windows takes a backslash too). The name's bytes stay
+    // as they are: UTF-8 on either system.
+    const std::string separators = std::filesystem::path::preferred_separator == '/' ? "/" : "/\\";
+    const size_t slash = path.find_last_of(separators);
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     const size_t dot = name.find_last_of('.');
     if (dot != std::string::npos && dot > 0) name.erase(dot);
     return name.empty() ? "level" : name;
