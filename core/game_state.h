@@ -4,18 +4,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "levelformat/grid.h"  // CellCode, the codes of the board
 #include "platform/key_codes.h"
-
-// What a cell of a board holds. A goal under the character or a box is part of the code.
-enum CellCode : int8_t {
-    Empty = 0,         // floor, and everything outside the walls
-    Wall = 1,
-    Box = 2,           // a box on plain floor
-    Goal = 3,          // an uncovered goal square
-    BoxOnGoal = 4,
-    Player = 5,        // the character on plain floor
-    PlayerOnGoal = 6,  // the character on a goal
-};
 
 enum LevelSet : int8_t { ClassicSet = 1, QuarvexSet = 2, EditorSet = 3 };
 

@@ -3,7 +3,8 @@
 
 #include <fstream>
 
-#include "tools/level_pack/level_source.h"
+#include "levelformat/grid.h"
+#include "levelformat/level_source.h"
 
 namespace level_gen {
 
@@ -20,7 +21,7 @@ std::vector<LevelText> readLevelFile(const std::string& path, std::string& error
         t.value = s.value;
         t.solution = s.solution;
         for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kCols; ++c) t.rows[r].push_back(cellCharacter(s.cells[r][c]));
+            for (int c = 0; c < kCols; ++c) t.rows[r].push_back(gridCharacter(s.cells[r][c]));
         out.push_back(t);
     }
     // The notes: the comment lines right above each "level" line (the packer skips them).

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <vector>
 
-#include "tools/level_pack/level_source.h"
+#include "levelformat/level_source.h"
 
 namespace {
 

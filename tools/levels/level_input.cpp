@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "ui/level_codes.h"
+#include "levelformat/level_codes.h"
 
 namespace levels {
 namespace {
@@ -89,7 +89,7 @@ bool looksLikeQuarvexFile(const std::vector<std::string_view>& lines) {
 
 std::string at(const std::string& path, size_t line) { return path + ":" + std::to_string(line) + ": "; }
 
-// Reads the codes as the game's load does (ui/level_codes.h), so that every file the game opens
+// Reads the codes as the game's load does (levelformat/level_codes.h), so that every file the game opens
 // is read here too, the same: a line in another form than the game writes, lines after the 190th
 // and missing ones are each named in a warning.
 void readQuarvexFile(InputFile& file, const std::vector<std::string_view>& lines) {

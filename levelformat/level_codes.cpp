@@ -1,5 +1,5 @@
 // level_codes.cpp -- a line of a custom level file read as its cell code (see level_codes.h).
-#include "ui/level_codes.h"
+#include "levelformat/level_codes.h"
 
 namespace {
 
