@@ -16,6 +16,9 @@ enum DialogId : int8_t { Unsolvable = 1, QuitConfirm = 2, LevelComplete = 3, Set
 
 // Phase of one dialog; input acts on a dialog only while it is Open.
 enum DialogPhase : int8_t { Closed = 0, SlidingIn = 1, Open = 2, Leaving = 3, SlidingOut = 4 };
+// A dialog coming in or up, or one on its way out: the dimming and the dialogs' buttons follow these.
+inline bool dialogShowing(int phase) { return phase == SlidingIn || phase == Open; }
+inline bool dialogLeaving(int phase) { return phase == Leaving || phase == SlidingOut; }
 
 // Direction codes of facing and moveDirection.
 enum Direction : int8_t { DirRight = 1, DirLeft = 2, DirUp = 3, DirDown = 4 };

@@ -8,9 +8,6 @@
 
 namespace {
 
-bool showing(int phase) { return phase == SlidingIn || phase == Open; }
-bool leaving(int phase) { return phase == Leaving || phase == SlidingOut; }
-
 // --- Numbers ---
 
 // Digit places for each range of values, as x offsets; one digit sits a pixel higher, 100..199
@@ -50,27 +47,24 @@ void drawScoreMark(const GameState& g, bool ladderA) {
         return;
     }
     const int32_t value = shownScoreInRange(g);
-    for (const ScoreRow& row : scoreDigits) {
-        if (value >= row.below) continue;
-        drawNumber(value, ladderA ? row.showingX : row.leavingX, row.count, g.panelX + g.scoreOffsetX,
-                   g.scoreY + row.dy, SmallDigitBase);
-        break;
-    }
+    if (const ScoreRow* row = digitRowFor(scoreDigits, value))
+        drawNumber(value, ladderA ? row->showingX : row->leavingX, row->count, g.panelX + g.scoreOffsetX,
+                   g.scoreY + row->dy, SmallDigitBase);
 }
 
 // --- The five dialogs' contents ---
 
 void drawUnsolvable(const GameState& g, const LanguagePack& pack, int phase) {
     const int x = g.panelX;
-    const bool yesChosen = leaving(phase) && g.unsolvableAnswer == PlayOnAnswer;
-    const bool noChosen = leaving(phase) && g.unsolvableAnswer != PlayOnAnswer;
+    const bool yesChosen = dialogLeaving(phase) && g.unsolvableAnswer == PlayOnAnswer;
+    const bool noChosen = dialogLeaving(phase) && g.unsolvableAnswer != PlayOnAnswer;
     drawPicture(yesChosen ? pack.yesButtonPressed : pack.yesButton, x + 25, 410);
     drawPicture(noChosen ? pack.noButtonPressed : pack.noButton, x + 222, 410);
 }
 
 void drawQuitConfirm(const GameState& g, const LanguagePack& pack, int phase) {
     const int x = g.panelX;
-    if (showing(phase)) {
+    if (dialogShowing(phase)) {
         drawPicture(pack.yesButton, x + 25, 410);
         drawPicture(pack.noButton, x + 222, 410);
         drawPicture(CreditBannerSprite, x + 70, 577, 199);
@@ -83,8 +77,8 @@ void drawQuitConfirm(const GameState& g, const LanguagePack& pack, int phase) {
 }
 
 void drawLevelComplete(const GameState& g, const LanguagePack& pack, int phase) {
-    drawPicture(showing(phase) ? pack.continueButton : pack.continueButtonPressed, g.panelX + 52, 477);
-    drawScoreMark(g, showing(phase));
+    drawPicture(dialogShowing(phase) ? pack.continueButton : pack.continueButtonPressed, g.panelX + 52, 477);
+    drawScoreMark(g, dialogShowing(phase));
 }
 
 int leftArrow(bool pressed) { return pressed ? SettingsArrowLeftPressedSprite : SettingsArrowLeftSprite; }
@@ -98,7 +92,7 @@ void drawThemeValue(const GameState& g, const LanguagePack& pack) {
 void drawSettings(const GameState& g, const LanguagePack& pack, int phase) {
     const int x = g.panelX;
     const int preview = g.character == Boy ? BoyPreviewSprite : GirlPreviewSprite;
-    if (showing(phase)) {
+    if (dialogShowing(phase)) {
         drawPicture(pack.continueButton, x + 52, 477);
         drawPicture(preview, x + 180, 406);
         drawPicture(leftArrow(g.characterLeftPressed == 1), x + 50, 414);
@@ -134,11 +128,9 @@ void drawLevelMark(const GameState& g) {
         drawPicture(NoNumberSprite, x + 149, 390);  // the editor's one level has no number
         return;
     }
-    for (const LevelRow& row : levelDigits) {
-        if (g.levelNumber >= row.below) continue;
-        drawNumber(g.levelNumber, row.x, row.count, x, 370, LargeDigitBase);
-        if (currentLevelSolved(g)) drawPicture(SolvedTickSprite, x + row.tickX, 408, 200);
-        break;
+    if (const LevelRow* row = digitRowFor(levelDigits, g.levelNumber)) {
+        drawNumber(g.levelNumber, row->x, row->count, x, 370, LargeDigitBase);
+        if (currentLevelSolved(g)) drawPicture(SolvedTickSprite, x + row->tickX, 408, 200);
     }
 }
 
@@ -164,7 +156,7 @@ void drawLevelSelectControls(const GameState& g, int language) {
     drawPicture(levelLeftArrow(g.setLeftPressed == 1), x + 65, 288);
     drawPicture(levelRightArrow(g.setRightPressed == 1), x + 301, 288);
     // Leaving with the start button shows it pressed; closing it without starting does not.
-    const bool startPressed = leaving(phase) && g.levelSelectDismissed == 0;
+    const bool startPressed = dialogLeaving(phase) && g.levelSelectDismissed == 0;
     drawPicture(startPressed ? pack.startButtonPressed : pack.startButton, x + 52, 477);
     drawLevelSetName(g, pack);
     drawLevelMark(g);
