@@ -6,6 +6,7 @@
 
 #include "levelformat/level_source.h"
 
+namespace level_pack {
 namespace {
 
 bool readSet(const char* path, std::vector<LevelSource>& levels) {
@@ -52,6 +53,9 @@ void writeRecord(std::ostream& out, const LevelSource& level) {
 }
 
 }  // namespace
+}  // namespace level_pack
+
+using namespace level_pack;
 
 int main(int argc, char** argv) {
     if (argc != 4) {
