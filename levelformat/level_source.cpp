@@ -1,4 +1,4 @@
-// level_source.cpp -- parser of the readable level sources.
+// level_source.cpp -- the readable level sources: the parser and the writer.
 #include "levelformat/level_source.h"
 
 #include <sstream>
@@ -49,4 +49,12 @@ std::vector<LevelSource> parseLevelSources(std::istream& in, std::string& error)
     }
     if (gridRow >= 0) return fail("a grid has fewer than 10 rows");
     return levels;
+}
+
+void writeLevelSource(std::ostream& out, std::span<const std::string> notes, int number, int32_t value,
+                      const std::string& solution, std::span<const std::string> rows) {
+    out << "\n";
+    for (const std::string& note : notes) out << "; " << note << "\n";
+    out << "level " << number << "\nvalue " << value << "\nsolution " << solution << "\n";
+    for (const std::string& row : rows) out << row << "\n";
 }

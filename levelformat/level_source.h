@@ -1,8 +1,10 @@
-// level_source.h -- reads the readable level sources (levels/*.txt) into level records.
+// level_source.h -- the readable level sources (levels/*.txt): read into level records, and written.
 #pragma once
 
 #include <cstdint>
 #include <istream>
+#include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,3 +18,7 @@ struct LevelSource {
 // A level is "level N", "value V" and "solution S" lines, then its 10 rows of 19 grid characters
 // (levelformat/grid.h). Returns the levels in file order; on a malformed file fills error.
 std::vector<LevelSource> parseLevelSources(std::istream& in, std::string& error);
+// Writes one level as parseLevelSources reads it, after a blank line: its notes as "; " comment
+// lines above it, then its number, value and solution, then its rows of grid characters.
+void writeLevelSource(std::ostream& out, std::span<const std::string> notes, int number, int32_t value,
+                      const std::string& solution, std::span<const std::string> rows);
