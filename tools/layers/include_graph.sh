@@ -45,9 +45,11 @@ while read -r count from arrow to; do
     mark=""
     lf=$(layer "$from")
     lt=$(layer "$to")
-    if [ "$lt" -gt "$lf" ] || { [ "$lt" -eq "$lf" ] && [ "$lf" -ne 0 ]; } ||
-        { [ "$from" = levelformat ] && [ "$lt" -eq 0 ]; }; then
+    if [ "$lt" -gt "$lf" ] || { [ "$lt" -eq "$lf" ] && [ "$lf" -ne 0 ]; }; then
         mark="   <-- points up"
+        bad=1
+    elif [ "$from" = levelformat ] && [ "$lt" -eq 0 ]; then
+        mark="   <-- the level format needs no platform"
         bad=1
     fi
     printf '%-14s -> %-14s %3d%s\n' "$from" "$to" "$count" "$mark"
