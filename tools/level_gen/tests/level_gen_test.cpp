@@ -1,5 +1,6 @@
 // level_gen_test.cpp -- the level generator's own parts: the level sources it writes, the inverse of the difficulty curves, the measure and a generated level.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,8 +25,9 @@ std::string fileText(const std::string& path) {
 // Writing back what was read gives the stored sources byte for byte, notes included: the
 // generator writes the format the packer reads. The heading is the stored file's own.
 TEST(LevelGenFiles, WritesTheStoredSourcesBackAsTheyAre) {
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "level_gen_test_sources";
-    std::filesystem::create_directories(scratch);
+    char pattern[] = "/tmp/level-gen-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::filesystem::path scratch = pattern;
     for (const char* name : {"classic.txt", "quarvex.txt"}) {
         SCOPED_TRACE(name);
         const std::string path = std::string(QUARVEX_SOURCE_DIR) + "/levels/" + name;
