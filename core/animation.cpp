@@ -53,8 +53,6 @@ constexpr int settleStop = 319;    // the settle right stops here (rest at 321)
 constexpr int windUpStop = 359;    // a leaving panel winds up to the right until here (361)
 constexpr int offScreen = -450;    // a panel this far left has gone
 
-bool showing(int phase) { return phase == SlidingIn || phase == Open; }
-bool leaving(int phase) { return phase == Leaving || phase == SlidingOut; }
 
 }  // namespace
 
@@ -84,8 +82,8 @@ void stepDialogSlide(GameState& g) {
     bool anyShowing = false;
     bool anyLeaving = false;
     for (int i = 1; i <= 5; ++i) {
-        anyShowing = anyShowing || showing(g.dialogState[i]);
-        anyLeaving = anyLeaving || leaving(g.dialogState[i]);
+        anyShowing = anyShowing || dialogShowing(g.dialogState[i]);
+        anyLeaving = anyLeaving || dialogLeaving(g.dialogState[i]);
     }
     // The scene darkens while a dialog comes or is up, and brightens as soon as one leaves.
     if (anyShowing && !anyLeaving) {

@@ -65,6 +65,16 @@ enum SpriteId : int {
     LevelArrowRightPressedSprite = 158,
 
     CloseButtonSprite = 170,
+
+    // The pictures of each language; render/language.cpp says which is which.
+    YesNoButtonFirst = 171,         // 171..194: the yes and no buttons, raised and pressed
+    WideButtonFirst = 195,          // 195..216: the continue and start buttons, raised and pressed
+    RandomLabelFirst = 220,         // 220..225: the colour theme's "random"
+    TooltipFirst = 227,             // 227..286: the toolbar's tooltips, ten per language
+    SetNameFirst = 287,             // 287..297: the level sets' names
+    FileButtonFirst = 323,          // 323..334: the editor's save and load buttons
+    PaletteLabelFirst = 337,        // 337..384: the editor palette's labels, eight per language
+
     DifficultyTroughSprite = 217,
     DifficultyFillSprite = 218,     // stretched to the bar's width
     ShieldSprite = 219,

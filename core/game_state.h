@@ -4,18 +4,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "levelformat/grid.h"  // CellCode, the codes of the board
 #include "platform/key_codes.h"
-
-// What a cell of a board holds. A goal under the character or a box is part of the code.
-enum CellCode : int8_t {
-    Empty = 0,         // floor, and everything outside the walls
-    Wall = 1,
-    Box = 2,           // a box on plain floor
-    Goal = 3,          // an uncovered goal square
-    BoxOnGoal = 4,
-    Player = 5,        // the character on plain floor
-    PlayerOnGoal = 6,  // the character on a goal
-};
 
 enum LevelSet : int8_t { ClassicSet = 1, QuarvexSet = 2, EditorSet = 3 };
 
@@ -26,6 +16,9 @@ enum DialogId : int8_t { Unsolvable = 1, QuitConfirm = 2, LevelComplete = 3, Set
 
 // Phase of one dialog; input acts on a dialog only while it is Open.
 enum DialogPhase : int8_t { Closed = 0, SlidingIn = 1, Open = 2, Leaving = 3, SlidingOut = 4 };
+// A dialog coming in or up, or one on its way out: the dimming and the dialogs' buttons follow these.
+inline bool dialogShowing(int phase) { return phase == SlidingIn || phase == Open; }
+inline bool dialogLeaving(int phase) { return phase == Leaving || phase == SlidingOut; }
 
 // Direction codes of facing and moveDirection.
 enum Direction : int8_t { DirRight = 1, DirLeft = 2, DirUp = 3, DirDown = 4 };

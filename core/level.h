@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/game_state.h"
+#include "levelformat/difficulty.h"
 
 constexpr size_t levelRecordSize = 194;  // 190 cells row by row, then levelValue (little endian)
 constexpr int levelsPerSet = 100;        // records of set s, level n: (s - 1) * 100 + n - 1
@@ -19,9 +20,6 @@ std::span<const uint8_t> builtinLevelStore();
 void loadLevel(GameState& g);
 // The same from another store of the same layout (tests use small fixture stores).
 void loadLevelFrom(GameState& g, std::span<const uint8_t> store);
-
-// Difficulty (0..about 200) of a stored value in set 1 or 2.
-float difficultyOf(int levelSet, int32_t levelValue);
 
 // Finds the character: the first character cell of each row, the lowest row that has one wins.
 // Returns false (and changes nothing) when the board holds no character.

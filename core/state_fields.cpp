@@ -29,8 +29,8 @@ constexpr FieldType typeOf() {
 #define TEXT(f) FieldInfo{#f, offsetof(GameState, f), FieldType::Text, 0}
 #define CONSTANT(name, value) FieldInfo{#name, 0, typeOf<decltype(value)>(), 0, &value}
 
-// The screen and the board have a fixed size; the simulator still answers for them by the names
-// they had as fields.
+// The screen and the board have a fixed size, and are no fields; scripts read them by these names
+// all the same (get windowWidth), as read-only constants.
 constexpr uint16_t windowWidth = screenWidth;
 constexpr uint16_t windowHeight = screenHeight;
 constexpr int8_t boardColumns = playColumns;

@@ -94,7 +94,7 @@ void startUp(GameState& g) {
 void startPresentation(GameState& g) {
     g.restartPending = 0;
     g.presentations += 1;
-    platform::createMainWindow(1, screenWidth, screenHeight, " Quarvex 1.0");
+    platform::createMainWindow(1, screenWidth, screenHeight, " Quarvex " QUARVEX_VERSION);
     platform::setWindowTopmost(1, true);
     platform::createDrawingSurface(screenWidth, screenHeight);
     platform::setFullscreen(g.fullscreen != 0);  // a window made again keeps filling its display

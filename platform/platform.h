@@ -41,10 +41,11 @@ struct SpriteSource {
     const uint8_t* png;
     size_t size;
 };
-// Before a batch of loads: starts decoding these PNGs in the background, on all cores, in this
-// order, and returns at once; the pictures are kept for the whole run (a restart of the
-// presentation decodes nothing again). The sprites are still made one by one by
-// loadSpriteFromMemory, in the order of the loads. Shared by both platforms.
+// Before a batch of loads: notes these PNGs and returns at once. The simulator starts decoding
+// them in the background, on all cores, in this order; the real window decodes each picture when
+// a frame first draws it. The pictures are kept for the whole run (a restart of the presentation
+// decodes nothing again). The sprites are still made one by one by loadSpriteFromMemory, in the
+// order of the loads. Shared by both platforms.
 void prepareSprites(const SpriteSource* sources, size_t count);
 // Decodes a PNG (8-bit RGBA, Adam7 too) into sprite id, replacing what the id held; drawn
 // alpha-blended. The display size starts equal to the pixel size.

@@ -2,14 +2,12 @@
 #include "render/dialogs.h"
 
 #include "core/asset_ids.h"
+#include "core/dialog_layout.h"
 #include "core/progress.h"
 #include "render/draw.h"
 #include "render/language.h"
 
 namespace {
-
-bool showing(int phase) { return phase == SlidingIn || phase == Open; }
-bool leaving(int phase) { return phase == Leaving || phase == SlidingOut; }
 
 // --- Numbers ---
 
@@ -50,45 +48,42 @@ void drawScoreMark(const GameState& g, bool ladderA) {
         return;
     }
     const int32_t value = shownScoreInRange(g);
-    for (const ScoreRow& row : scoreDigits) {
-        if (value >= row.below) continue;
-        drawNumber(value, ladderA ? row.showingX : row.leavingX, row.count, g.panelX + g.scoreOffsetX,
-                   g.scoreY + row.dy, SmallDigitBase);
-        break;
-    }
+    if (const ScoreRow* row = digitRowFor(scoreDigits, value))
+        drawNumber(value, ladderA ? row->showingX : row->leavingX, row->count, g.panelX + g.scoreOffsetX,
+                   g.scoreY + row->dy, SmallDigitBase);
 }
 
 // --- The five dialogs' contents ---
 
 void drawUnsolvable(const GameState& g, const LanguagePack& pack, int phase) {
     const int x = g.panelX;
-    const bool yesChosen = leaving(phase) && g.unsolvableAnswer == PlayOnAnswer;
-    const bool noChosen = leaving(phase) && g.unsolvableAnswer != PlayOnAnswer;
-    drawPicture(yesChosen ? pack.yesButtonPressed : pack.yesButton, x + 25, 410);
-    drawPicture(noChosen ? pack.noButtonPressed : pack.noButton, x + 222, 410);
+    const bool yesChosen = dialogLeaving(phase) && g.unsolvableAnswer == PlayOnAnswer;
+    const bool noChosen = dialogLeaving(phase) && g.unsolvableAnswer != PlayOnAnswer;
+    drawPicture(yesChosen ? pack.yesButtonPressed : pack.yesButton, x + yesButton.x, yesButton.y);
+    drawPicture(noChosen ? pack.noButtonPressed : pack.noButton, x + noButton.x, noButton.y);
 }
 
 void drawQuitConfirm(const GameState& g, const LanguagePack& pack, int phase) {
     const int x = g.panelX;
-    if (showing(phase)) {
-        drawPicture(pack.yesButton, x + 25, 410);
-        drawPicture(pack.noButton, x + 222, 410);
+    if (dialogShowing(phase)) {
+        drawPicture(pack.yesButton, x + yesButton.x, yesButton.y);
+        drawPicture(pack.noButton, x + noButton.x, noButton.y);
         drawPicture(CreditBannerSprite, x + 70, 577, 199);
         return;
     }
     drawPicture(CreditBannerSprite, x + 70, 577, 199);
     const bool yes = g.quitAnswer == 1;
-    drawPicture(yes ? pack.yesButtonPressed : pack.yesButton, x + 25, 410);
-    drawPicture(yes ? pack.noButton : pack.noButtonPressed, x + 222, 410);
+    drawPicture(yes ? pack.yesButtonPressed : pack.yesButton, x + yesButton.x, yesButton.y);
+    drawPicture(yes ? pack.noButton : pack.noButtonPressed, x + noButton.x, noButton.y);
 }
 
 void drawLevelComplete(const GameState& g, const LanguagePack& pack, int phase) {
-    drawPicture(showing(phase) ? pack.continueButton : pack.continueButtonPressed, g.panelX + 52, 477);
-    drawScoreMark(g, showing(phase));
+    drawPicture(dialogShowing(phase) ? pack.continueButton : pack.continueButtonPressed, g.panelX + wideButton.x, wideButton.y);
+    drawScoreMark(g, dialogShowing(phase));
 }
 
-int leftArrow(bool pressed) { return pressed ? SettingsArrowLeftPressedSprite : SettingsArrowLeftSprite; }
-int rightArrow(bool pressed) { return pressed ? SettingsArrowRightPressedSprite : SettingsArrowRightSprite; }
+int leftArrowSprite(bool pressed) { return pressed ? SettingsArrowLeftPressedSprite : SettingsArrowLeftSprite; }
+int rightArrowSprite(bool pressed) { return pressed ? SettingsArrowRightPressedSprite : SettingsArrowRightSprite; }
 
 void drawThemeValue(const GameState& g, const LanguagePack& pack) {
     if (g.colourTheme < 6) drawPicture(LargeDigitBase + g.colourTheme, g.panelX + 183, 250);
@@ -98,25 +93,25 @@ void drawThemeValue(const GameState& g, const LanguagePack& pack) {
 void drawSettings(const GameState& g, const LanguagePack& pack, int phase) {
     const int x = g.panelX;
     const int preview = g.character == Boy ? BoyPreviewSprite : GirlPreviewSprite;
-    if (showing(phase)) {
-        drawPicture(pack.continueButton, x + 52, 477);
+    if (dialogShowing(phase)) {
+        drawPicture(pack.continueButton, x + wideButton.x, wideButton.y);
         drawPicture(preview, x + 180, 406);
-        drawPicture(leftArrow(g.characterLeftPressed == 1), x + 50, 414);
-        drawPicture(rightArrow(g.characterRightPressed == 1), x + 322, 414);
-        drawPicture(leftArrow(g.speedLeftPressed == 1), x + 50, 156);
-        drawPicture(leftArrow(g.themeLeftPressed == 1), x + 50, 285);
-        drawPicture(rightArrow(g.speedRightPressed == 1), x + 322, 156);
-        drawPicture(rightArrow(g.themeRightPressed == 1), x + 322, 285);
+        drawPicture(leftArrowSprite(g.characterLeftPressed == 1), x + characterLeftArrow.x, characterLeftArrow.y);
+        drawPicture(rightArrowSprite(g.characterRightPressed == 1), x + characterRightArrow.x, characterRightArrow.y);
+        drawPicture(leftArrowSprite(g.speedLeftPressed == 1), x + speedLeftArrow.x, speedLeftArrow.y);
+        drawPicture(leftArrowSprite(g.themeLeftPressed == 1), x + themeLeftArrow.x, themeLeftArrow.y);
+        drawPicture(rightArrowSprite(g.speedRightPressed == 1), x + speedRightArrow.x, speedRightArrow.y);
+        drawPicture(rightArrowSprite(g.themeRightPressed == 1), x + themeRightArrow.x, themeRightArrow.y);
     } else {
         // Leaving, the arrows no longer answer: all six show at rest.
         drawPicture(preview, x + 180, 406);
-        drawPicture(pack.continueButtonPressed, x + 52, 477);
-        drawPicture(SettingsArrowLeftSprite, x + 50, 156);
-        drawPicture(SettingsArrowLeftSprite, x + 50, 285);
-        drawPicture(SettingsArrowRightSprite, x + 322, 156);
-        drawPicture(SettingsArrowRightSprite, x + 322, 285);
-        drawPicture(SettingsArrowLeftSprite, x + 50, 414);
-        drawPicture(SettingsArrowRightSprite, x + 322, 414);
+        drawPicture(pack.continueButtonPressed, x + wideButton.x, wideButton.y);
+        drawPicture(SettingsArrowLeftSprite, x + speedLeftArrow.x, speedLeftArrow.y);
+        drawPicture(SettingsArrowLeftSprite, x + themeLeftArrow.x, themeLeftArrow.y);
+        drawPicture(SettingsArrowRightSprite, x + speedRightArrow.x, speedRightArrow.y);
+        drawPicture(SettingsArrowRightSprite, x + themeRightArrow.x, themeRightArrow.y);
+        drawPicture(SettingsArrowLeftSprite, x + characterLeftArrow.x, characterLeftArrow.y);
+        drawPicture(SettingsArrowRightSprite, x + characterRightArrow.x, characterRightArrow.y);
     }
     drawPicture(LargeDigitBase + g.speed, x + 183, 123);
     drawThemeValue(g, pack);
@@ -134,22 +129,20 @@ void drawLevelMark(const GameState& g) {
         drawPicture(NoNumberSprite, x + 149, 390);  // the editor's one level has no number
         return;
     }
-    for (const LevelRow& row : levelDigits) {
-        if (g.levelNumber >= row.below) continue;
-        drawNumber(g.levelNumber, row.x, row.count, x, 370, LargeDigitBase);
-        if (currentLevelSolved(g)) drawPicture(SolvedTickSprite, x + row.tickX, 408, 200);
-        break;
+    if (const LevelRow* row = digitRowFor(levelDigits, g.levelNumber)) {
+        drawNumber(g.levelNumber, row->x, row->count, x, 370, LargeDigitBase);
+        if (currentLevelSolved(g)) drawPicture(SolvedTickSprite, x + row->tickX, 408, 200);
     }
 }
 
-int levelLeftArrow(bool pressed) { return pressed ? LevelArrowLeftPressedSprite : LevelArrowLeftSprite; }
-int levelRightArrow(bool pressed) { return pressed ? LevelArrowRightPressedSprite : LevelArrowRightSprite; }
+int levelLeftArrowSprite(bool pressed) { return pressed ? LevelArrowLeftPressedSprite : LevelArrowLeftSprite; }
+int levelRightArrowSprite(bool pressed) { return pressed ? LevelArrowRightPressedSprite : LevelArrowRightSprite; }
 
 // The top of the level selection, up to its flags, which show the intensities of the frame before.
 void drawLevelSelectFlags(const GameState& g) {
     const int x = g.panelX;
     drawPicture(TitleLetterSprite, x + 249, 39);
-    for (int j = 1; j <= 6; ++j) drawPicture(FlagBase + j, x + 62 * j - 27, 593, g.flagIntensity[j]);
+    for (int j = 1; j <= 6; ++j) drawPicture(FlagBase + j, x + languageFlag(j).x, languageFlag(j).y, g.flagIntensity[j]);
 }
 
 }  // namespace
@@ -159,13 +152,13 @@ void drawLevelSelectControls(const GameState& g, int language) {
     if (phase == Closed) return;
     const LanguagePack& pack = languagePack(language);
     const int x = g.panelX;
-    drawPicture(levelLeftArrow(g.levelLeftPressed == 1), x + 65, 403);
-    drawPicture(levelRightArrow(g.levelRightPressed == 1), x + 301, 403);
-    drawPicture(levelLeftArrow(g.setLeftPressed == 1), x + 65, 288);
-    drawPicture(levelRightArrow(g.setRightPressed == 1), x + 301, 288);
+    drawPicture(levelLeftArrowSprite(g.levelLeftPressed == 1), x + levelLeftArrow.x, levelLeftArrow.y);
+    drawPicture(levelRightArrowSprite(g.levelRightPressed == 1), x + levelRightArrow.x, levelRightArrow.y);
+    drawPicture(levelLeftArrowSprite(g.setLeftPressed == 1), x + setLeftArrow.x, setLeftArrow.y);
+    drawPicture(levelRightArrowSprite(g.setRightPressed == 1), x + setRightArrow.x, setRightArrow.y);
     // Leaving with the start button shows it pressed; closing it without starting does not.
-    const bool startPressed = leaving(phase) && g.levelSelectDismissed == 0;
-    drawPicture(startPressed ? pack.startButtonPressed : pack.startButton, x + 52, 477);
+    const bool startPressed = dialogLeaving(phase) && g.levelSelectDismissed == 0;
+    drawPicture(startPressed ? pack.startButtonPressed : pack.startButton, x + wideButton.x, wideButton.y);
     drawLevelSetName(g, pack);
     drawLevelMark(g);
 }
@@ -178,7 +171,7 @@ void drawDialogLayer(const GameState& g, int language) {
         const int phase = g.dialogState[i];
         if (phase == Closed) continue;
         drawPicture(pack.panelBase + i, g.panelX, 9);
-        drawPicture(CloseButtonSprite, g.panelX + 380, 15);
+        drawPicture(CloseButtonSprite, g.panelX + closeButton.x, closeButton.y);
         switch (i) {
             case Unsolvable: drawUnsolvable(g, pack, phase); break;
             case QuitConfirm: drawQuitConfirm(g, pack, phase); break;

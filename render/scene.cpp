@@ -2,6 +2,7 @@
 #include "render/scene.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "core/asset_ids.h"
 #include "core/progress.h"
@@ -78,12 +79,29 @@ void drawSeparators() {
     for (int x : {849, 898, 947}) drawPicture(SeparatorSprite, x, 615);
 }
 
+// The level number's digit places for each range of numbers, the solved mark's place and how far
+// the unsolved mark of the Quarvex set sits after the number's start.
+struct LevelRow {
+    int below;
+    int count;
+    int x[3];
+    int markX;
+    int unsolvedOffset;
+};
+constexpr LevelRow levelDigits[] = {
+    {10, 1, {460}, 500, 44},
+    {100, 2, {460, 485}, 523, 70},
+    {1000, 3, {464, 482, 506}, 542, 86},
+};
+
 // --- The unsolved mark of the Quarvex set ---
 
 void drawUnsolvedMark(const GameState& g) {
     if (g.levelSet != QuarvexSet || currentLevelSolved(g)) return;
-    // It sits right after the level number, whose width depends on its digits.
-    const int offset = g.levelNumber < 10 ? 44 : (g.levelNumber < 100 ? 70 : 86);
+    // It sits right after the level number, whose width depends on its digits; a wider number
+    // than the table knows keeps the widest row's place.
+    const LevelRow* row = digitRowFor(levelDigits, g.levelNumber);
+    const int offset = (row ? *row : levelDigits[std::size(levelDigits) - 1]).unsolvedOffset;
     drawPicture(UnsolvedMarkSprite, g.unsolvedMarkerX + offset, 620, 220);
 }
 
@@ -119,38 +137,21 @@ constexpr DigitRow scoreDigits[] = {
 };
 void drawScore(const GameState& g) {
     const int32_t value = shownScoreInRange(g);
-    for (const DigitRow& row : scoreDigits) {
-        if (value >= row.below) continue;
-        drawNumber(value, row.x, row.count, 0, row.y, SmallDigitBase);
-        break;
-    }
+    if (const DigitRow* row = digitRowFor(scoreDigits, value))
+        drawNumber(value, row->x, row->count, 0, row->y, SmallDigitBase);
 }
 
 // --- Level number and solved mark ---
 
-struct LevelRow {
-    int below;
-    int count;
-    int x[3];
-    int markX;
-};
-constexpr LevelRow levelDigits[] = {
-    {10, 1, {460}, 500},
-    {100, 2, {460, 485}, 523},
-    {1000, 3, {464, 482, 506}, 542},
-};
-
 void drawLevelNumber(const GameState& g) {
     const bool solved = currentLevelSolved(g);
-    for (const LevelRow& row : levelDigits) {
-        if (g.levelNumber >= row.below) continue;
-        // The three-digit number is wide enough to reach the mark's place: the mark goes under it.
-        const bool markFirst = row.count == 3;
-        if (solved && markFirst) drawPicture(SolvedTickSprite, row.markX, 619, 250);
-        drawNumber(g.levelNumber, row.x, row.count, 0, 599, SmallDigitBase);
-        if (solved && !markFirst) drawPicture(SolvedTickSprite, row.markX, 619, 250);
-        break;
-    }
+    const LevelRow* row = digitRowFor(levelDigits, g.levelNumber);
+    if (!row) return;
+    // The three-digit number is wide enough to reach the mark's place: the mark goes under it.
+    const bool markFirst = row->count == 3;
+    if (solved && markFirst) drawPicture(SolvedTickSprite, row->markX, 619, 250);
+    drawNumber(g.levelNumber, row->x, row->count, 0, 599, SmallDigitBase);
+    if (solved && !markFirst) drawPicture(SolvedTickSprite, row->markX, 619, 250);
 }
 
 // --- Board and character ---

@@ -58,12 +58,6 @@ constexpr PaletteTip paletteTips[9] = {
 
 bool inBand(const Band& b, int x) { return b.left < x && x < b.right; }
 
-bool anyDialogInAnyPhase(const GameState& g) {
-    for (int i = 1; i <= 5; ++i)
-        if (g.dialogState[i] != Closed) return true;
-    return false;
-}
-
 int toolbarLabel(const GameState& g, int item) {
     const ToolbarTip& tip = toolbarTips[item];
     if (item == memoryItem) return g.memoryState == MemoryEmpty ? tip.label : tip.otherLabel;
@@ -74,7 +68,7 @@ int toolbarLabel(const GameState& g, int item) {
 }  // namespace
 
 void drawTooltipLayer(const GameState& g) {
-    if (anyDialogInAnyPhase(g)) return;
+    if (!noDialogUp(g)) return;
     const LanguagePack& pack = activePack(g);
 
     if (toolbarRowTop < g.mouseY && g.mouseY < toolbarRowBottom) {

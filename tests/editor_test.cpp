@@ -11,6 +11,7 @@
 #include "platform/sim/sim_platform.h"
 #include "platform/sim/sim_script.h"
 #include "render/pointer_marks.h"
+#include "tests/sim_fixture.h"
 #include "ui/editor.h"
 
 namespace {
@@ -21,11 +22,9 @@ constexpr int paletteX[11] = {0, 92, 171, 250, 331, 411, 491, 591, 671, 795, 913
 
 // A started game in the editor set with no dialog up; each step is one editor block of the
 // mouse phase, after this frame's mouse snapshot.
-struct Editor {
-    std::ostringstream out, err;
-    SimSession session{out, err};
-    GameState& g = session.state();
-    Editor() { EXPECT_TRUE(session.runText("seed 2\nstart\nset levelSet 3\nload\nset dialogState[5] 0\n")) << err.str(); }
+struct Editor : Sim {
+    GameState& g = session.state();  // these tests name the state g
+    Editor() { run("seed 2\nstart\nset levelSet 3\nload\nset dialogState[5] 0\n"); }
 
     void step(int x, int y, bool button) {
         sim::setPointer(x, y);
@@ -308,12 +307,9 @@ TEST(EditorPalette, SaveAndLoadButtonsRunTheirDialogs) {
 }
 
 // The same through whole frames: the mouse phase runs the editor after the walking phase.
-struct Frames {
-    std::ostringstream out, err;
-    SimSession session{out, err};
-    GameState& g = session.state();
+struct Frames : Sim {
+    GameState& g = session.state();  // these tests name the state g
     Frames() { run("seed 2\nstart\nset levelSet 3\nload\nset dialogState[5] 0\n"); }
-    void run(const std::string& script) { ASSERT_TRUE(session.runText(script)) << err.str(); }
     static std::string over(int column, int row) {
         return "mouse " + std::to_string(column * 50 + 10) + " " + std::to_string(row * 50 + 70) + "\n";
     }

@@ -8,13 +8,13 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_executable(level_file_fuzz
     ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/level_file_fuzz.cpp
     ${CMAKE_SOURCE_DIR}/ui/level_files.cpp
-    ${CMAKE_SOURCE_DIR}/ui/level_codes.cpp
+    ${CMAKE_SOURCE_DIR}/levelformat/level_codes.cpp
     ${CMAKE_SOURCE_DIR}/platform/common/files.cpp
     ${CMAKE_SOURCE_DIR}/platform/common/text_reader.cpp)
-  target_link_libraries(level_file_fuzz PRIVATE ${QUARVEX_SIM_LIBS})
-  target_compile_options(level_file_fuzz PRIVATE ${QUARVEX_WARNINGS} ${QUARVEX_FUZZ_FLAGS})
+  target_link_libraries(level_file_fuzz PRIVATE ${QUARVEX_SIM_LIBS} quarvex_warnings)
+  target_compile_options(level_file_fuzz PRIVATE ${QUARVEX_FUZZ_FLAGS})
   target_link_options(level_file_fuzz PRIVATE ${QUARVEX_FUZZ_FLAGS})
   # The load tries the plain-text notation first: its reader is fuzzed along.
-  target_sources(level_file_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/ui/level_notation.cpp)
+  target_sources(level_file_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/ui/level_notation.cpp ${CMAKE_SOURCE_DIR}/levelformat/notation.cpp)
   add_test(NAME level_file_fuzz COMMAND level_file_fuzz -runs=5000 -max_len=4096 -seed=1)
 endif()

@@ -14,28 +14,16 @@
 
 #include "core/game_state.h"
 #include "platform/platform.h"
-#include "tests/file_support.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/sim/sim_script.h"
 #include "tests/fuzz/level_file_driver.h"
+#include "tests/sim_fixture.h"
+#include "tests/temp_files.h"
 #include "ui/level_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char pattern[] = "/tmp/quarvex-levels-XXXXXX";
-        path = ::mkdtemp(pattern);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::string operator/(const std::string& name) const { return (path / name).string(); }
-};
 
 // The file of a design given as its 190 cells' texts, one CR LF line each.
 std::string fileOfLines(const std::vector<std::string>& lines) {
@@ -52,12 +40,10 @@ std::string startDesignFile() {
 }
 
 // A started game in the editor set with no dialog up.
-struct Game {
-    std::ostringstream out, err;
-    SimSession session{out, err};
-    GameState& g = session.state();
+struct Game : Sim {
+    GameState& g = session.state();  // these tests name the state g
     Game() {
-        EXPECT_TRUE(session.runText("seed 4\nstart\nset levelSet 3\nload\nset dialogState[5] 0\n")) << err.str();
+        run("seed 4\nstart\nset levelSet 3\nload\nset dialogState[5] 0\n");
         sim::beginFrame();
     }
     void save(const std::string& answer) {

@@ -23,9 +23,9 @@
 
 #include "core/level.h"
 #include "tests/temp_files.h"
-#include "tools/level_pack/level_source.h"
+#include "levelformat/level_source.h"
 #include "tools/levels/level_tool.h"
-#include "ui/level_notation.h"
+#include "levelformat/notation.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "core/level.h"
 #include "tests/game_fixture.h"
-#include "tools/level_pack/level_source.h"
+#include "levelformat/level_source.h"
 
 namespace {
 

@@ -14,11 +14,11 @@ TEST(SoakDice, PointsDrawXBeforeY) {
         int left, top, width, height;
     } rectangles[] = {{-3, -3, 7, 7}, {36, 94, 957, 506}, {0, 0, 1037, 677}};
     for (uint64_t seed : {1u, 7u, 11u, 2024u}) {
-        SoakDice dice(seed);
+        soak::SoakDice dice(seed);
         std::mt19937_64 engine(seed);
         for (int round = 0; round < 20; ++round)
             for (const auto& r : rectangles) {
-                const SoakPoint p = dice.pointIn(r.left, r.top, r.width, r.height);
+                const soak::SoakPoint p = dice.pointIn(r.left, r.top, r.width, r.height);
                 const int x = r.left + static_cast<int>(engine() % static_cast<uint64_t>(r.width));
                 const int y = r.top + static_cast<int>(engine() % static_cast<uint64_t>(r.height));
                 ASSERT_EQ(p.x, x) << "seed " << seed << " round " << round;

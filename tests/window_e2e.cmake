@@ -9,18 +9,18 @@ endif()
 # The benchmark needs only the platform; it prints its figures and is not a test.
 add_executable(quarvex_startup_bench ${CMAKE_CURRENT_SOURCE_DIR}/e2e/startup_bench.cpp)
 target_link_libraries(quarvex_startup_bench PRIVATE quarvex_sdl_platform quarvex_platform_common PNG::PNG)
-target_compile_options(quarvex_startup_bench PRIVATE ${QUARVEX_WARNINGS})
+target_link_libraries(quarvex_startup_bench PRIVATE quarvex_warnings)
 
 # Letting go of the program data's pages needs no window either.
 add_executable(program_pages_test ${CMAKE_CURRENT_SOURCE_DIR}/sdl/program_pages_test.cpp)
 target_link_libraries(program_pages_test PRIVATE quarvex_sdl_platform GTest::gtest GTest::gtest_main)
-target_compile_options(program_pages_test PRIVATE ${QUARVEX_WARNINGS})
+target_link_libraries(program_pages_test PRIVATE quarvex_warnings)
 gtest_discover_tests(program_pages_test DISCOVERY_TIMEOUT 60)
 
 # Where the picture lies in the window and where the pointer lands on it: no window needed.
 add_executable(screen_fit_test ${CMAKE_CURRENT_SOURCE_DIR}/sdl/screen_fit_test.cpp)
 target_link_libraries(screen_fit_test PRIVATE quarvex_sdl_platform GTest::gtest GTest::gtest_main)
-target_compile_options(screen_fit_test PRIVATE ${QUARVEX_WARNINGS})
+target_link_libraries(screen_fit_test PRIVATE quarvex_warnings)
 gtest_discover_tests(screen_fit_test DISCOVERY_TIMEOUT 60)
 
 find_program(QUARVEX_XVFB Xvfb)
@@ -40,15 +40,15 @@ endif()
 
 add_executable(x_close_request ${CMAKE_CURRENT_SOURCE_DIR}/e2e/x_close_request.cpp)
 target_link_libraries(x_close_request PRIVATE X11::X11)
-target_compile_options(x_close_request PRIVATE ${QUARVEX_WARNINGS})
+target_link_libraries(x_close_request PRIVATE quarvex_warnings)
 
 add_executable(quarvex_restart_check ${CMAKE_CURRENT_SOURCE_DIR}/e2e/restart_check.cpp)
 target_link_libraries(quarvex_restart_check PRIVATE ${QUARVEX_SDL_LIBS})
-target_compile_options(quarvex_restart_check PRIVATE ${QUARVEX_WARNINGS})
+target_link_libraries(quarvex_restart_check PRIVATE quarvex_warnings)
 
 add_executable(quarvex_dialog_check ${CMAKE_CURRENT_SOURCE_DIR}/e2e/dialog_check.cpp)
 target_link_libraries(quarvex_dialog_check PRIVATE ${QUARVEX_SDL_LIBS})
-target_compile_options(quarvex_dialog_check PRIVATE ${QUARVEX_WARNINGS})
+target_link_libraries(quarvex_dialog_check PRIVATE quarvex_warnings)
 
 foreach(case display_not_reset basics quit_by_mouse resized_click close_at_once dummy_audio no_audio_device software_renderer
              no_display wrong_display short_presses close_after_storm huge_resize minimised_and_restored

@@ -15,7 +15,7 @@
 #include "core/level.h"
 #include "core/movement.h"
 #include "platform/platform.h"
-#include "ui/level_codes.h"
+#include "levelformat/level_codes.h"
 #include "ui/level_notation.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // order, the dialog keys, level navigation, the random level and quitting.
 #include "ui/mouse.h"
 
+#include "core/dialog_layout.h"
 #include "core/history.h"
 #include "core/level.h"
 #include "core/pointer.h"
@@ -33,12 +34,6 @@ constexpr HitRect toolbarButton[9] = {
     {909, 975, 21, 79},  // 8 quit
 };
 
-// The controls of the dialog panel at rest.
-constexpr HitRect closeButton{696, 740, 13, 60};  // the red round button at the panel's top right
-constexpr HitRect yesButton{344, 504, 438, 508};
-constexpr HitRect noButton{542, 702, 438, 508};
-constexpr HitRect wideButton{382, 664, 507, 570};  // continue, and the level selection's start
-
 // How a dialog control is worked. Enter counts only while Escape is not held with it.
 enum class Trigger { Click, EscapeKey, EnterKey };
 // When it is live besides its dialog being Open: AloneInPlace also wants the panel in place
@@ -59,25 +54,25 @@ struct DialogAnswer {
 // dialog, records its answer and makes its sound.
 constexpr DialogAnswer dialogAnswers[] = {
     // dialog      control             rectangle    live when            recorded                    sound
-    {Unsolvable, Trigger::Click, closeButton, Guard::AloneInPlace, &GameState::unsolvableAnswer, GiveUpAnswer, silent},
+    {Unsolvable, Trigger::Click, closeButton.hit, Guard::AloneInPlace, &GameState::unsolvableAnswer, GiveUpAnswer, silent},
     {Unsolvable, Trigger::EscapeKey, {}, Guard::DialogOpen, &GameState::unsolvableAnswer, GiveUpAnswer, silent},
-    {Unsolvable, Trigger::Click, yesButton, Guard::DialogOpen, &GameState::unsolvableAnswer, PlayOnAnswer, PlayOnSound},
-    {Unsolvable, Trigger::Click, noButton, Guard::DialogOpen, &GameState::unsolvableAnswer, GiveUpAnswer, GiveUpSound},
+    {Unsolvable, Trigger::Click, yesButton.hit, Guard::DialogOpen, &GameState::unsolvableAnswer, PlayOnAnswer, PlayOnSound},
+    {Unsolvable, Trigger::Click, noButton.hit, Guard::DialogOpen, &GameState::unsolvableAnswer, GiveUpAnswer, GiveUpSound},
 
     {QuitConfirm, Trigger::EscapeKey, {}, Guard::AloneInPlace, nullptr, 0, DialogClosedSound},
-    {QuitConfirm, Trigger::Click, closeButton, Guard::AloneInPlace, nullptr, 0, DialogClosedSound},
-    {QuitConfirm, Trigger::Click, yesButton, Guard::AloneInPlace, &GameState::quitAnswer, 1, GiveUpSound},
-    {QuitConfirm, Trigger::Click, noButton, Guard::AloneInPlace, &GameState::quitAnswer, 0, PlayOnSound},
+    {QuitConfirm, Trigger::Click, closeButton.hit, Guard::AloneInPlace, nullptr, 0, DialogClosedSound},
+    {QuitConfirm, Trigger::Click, yesButton.hit, Guard::AloneInPlace, &GameState::quitAnswer, 1, GiveUpSound},
+    {QuitConfirm, Trigger::Click, noButton.hit, Guard::AloneInPlace, &GameState::quitAnswer, 0, PlayOnSound},
 
-    {LevelComplete, Trigger::Click, closeButton, Guard::AloneInPlace, nullptr, 0, DialogClosedSound},
-    {LevelComplete, Trigger::Click, wideButton, Guard::AloneInPlace, nullptr, 0, WideButtonSound},
+    {LevelComplete, Trigger::Click, closeButton.hit, Guard::AloneInPlace, nullptr, 0, DialogClosedSound},
+    {LevelComplete, Trigger::Click, wideButton.hit, Guard::AloneInPlace, nullptr, 0, WideButtonSound},
     {LevelComplete, Trigger::EscapeKey, {}, Guard::DialogOpen, nullptr, 0, DialogClosedSound},
     {LevelComplete, Trigger::EnterKey, {}, Guard::DialogOpen, nullptr, 0, WideButtonSound},
 
     {Settings, Trigger::EscapeKey, {}, Guard::AloneInPlace, nullptr, 0, DialogClosedSound},
     {Settings, Trigger::EnterKey, {}, Guard::AloneInPlace, nullptr, 0, WideButtonSound},
-    {Settings, Trigger::Click, closeButton, Guard::AloneInPlace, nullptr, 0, DialogClosedSound},
-    {Settings, Trigger::Click, wideButton, Guard::AloneInPlace, nullptr, 0, WideButtonSound},
+    {Settings, Trigger::Click, closeButton.hit, Guard::AloneInPlace, nullptr, 0, DialogClosedSound},
+    {Settings, Trigger::Click, wideButton.hit, Guard::AloneInPlace, nullptr, 0, WideButtonSound},
 };
 
 void browseSet(GameState& g, int step);
@@ -100,22 +95,22 @@ struct ArrowControl {
 // Unsolvable, QuitConfirm and LevelSelect dialogs Closed.
 constexpr ArrowControl settingsArrows[] = {
     // rectangle            pressed field                       counter                   threshold change
-    {{365, 414, 156, 197}, &GameState::speedLeftPressed, &GameState::speedRepeat, 5, stepSpeed, -1, false},
-    {{637, 685, 156, 197}, &GameState::speedRightPressed, &GameState::speedRepeat, 5, stepSpeed, +1, false},
-    {{365, 414, 286, 328}, &GameState::themeLeftPressed, &GameState::themeRepeat, 5, stepColourTheme, -1, false},
-    {{637, 685, 286, 328}, &GameState::themeRightPressed, &GameState::themeRepeat, 5, stepColourTheme, +1, false},
-    {{365, 414, 416, 458}, &GameState::characterLeftPressed, &GameState::characterRepeat, 5, switchCharacter, -1, false},
-    {{637, 685, 416, 458}, &GameState::characterRightPressed, &GameState::characterRepeat, 5, switchCharacter, +1, false},
+    {speedLeftArrow.hit, &GameState::speedLeftPressed, &GameState::speedRepeat, 5, stepSpeed, -1, false},
+    {speedRightArrow.hit, &GameState::speedRightPressed, &GameState::speedRepeat, 5, stepSpeed, +1, false},
+    {themeLeftArrow.hit, &GameState::themeLeftPressed, &GameState::themeRepeat, 5, stepColourTheme, -1, false},
+    {themeRightArrow.hit, &GameState::themeRightPressed, &GameState::themeRepeat, 5, stepColourTheme, +1, false},
+    {characterLeftArrow.hit, &GameState::characterLeftPressed, &GameState::characterRepeat, 5, switchCharacter, -1, false},
+    {characterRightArrow.hit, &GameState::characterRightPressed, &GameState::characterRepeat, 5, switchCharacter, +1, false},
 };
 
 // Level-selection arrows: live with the button held, the panel in place, LevelSelect open and
 // the Unsolvable, QuitConfirm and Settings dialogs Closed.
 constexpr ArrowControl levelSelectArrows[] = {
     // rectangle            pressed field                  counter                 threshold change
-    {{380, 429, 289, 330}, &GameState::setLeftPressed, &GameState::setRepeat, 7, browseSet, -1, false},
-    {{616, 664, 289, 330}, &GameState::setRightPressed, &GameState::setRepeat, 7, browseSet, +1, false},
-    {{380, 429, 402, 444}, &GameState::levelLeftPressed, &GameState::levelRepeat, 5, browseLevel, -1, true},
-    {{616, 664, 402, 444}, &GameState::levelRightPressed, &GameState::levelRepeat, 5, browseLevel, +1, true},
+    {setLeftArrow.hit, &GameState::setLeftPressed, &GameState::setRepeat, 7, browseSet, -1, false},
+    {setRightArrow.hit, &GameState::setRightPressed, &GameState::setRepeat, 7, browseSet, +1, false},
+    {levelLeftArrow.hit, &GameState::levelLeftPressed, &GameState::levelRepeat, 5, browseLevel, -1, true},
+    {levelRightArrow.hit, &GameState::levelRightPressed, &GameState::levelRepeat, 5, browseLevel, +1, true},
 };
 
 // This frame's button and keys. The button is read after the editor, whose file dialogs release
@@ -323,8 +318,8 @@ bool levelSelectLive(const GameState& g, const Input& in) {
 }
 
 void levelSelectControls(GameState& g, const Input& in) {
-    if (levelSelectLive(g, in) && pointerIn(g, wideButton)) startChosenLevel(g);
-    if (levelSelectLive(g, in) && pointerIn(g, closeButton)) closeLevelSelect(g);
+    if (levelSelectLive(g, in) && pointerIn(g, wideButton.hit)) startChosenLevel(g);
+    if (levelSelectLive(g, in) && pointerIn(g, closeButton.hit)) closeLevelSelect(g);
     for (const ArrowControl& a : levelSelectArrows) {
         if (!levelSelectLive(g, in) || !pointerIn(g, a.rect)) continue;
         if (a.builtInSetsOnly && g.levelSet == EditorSet) continue;

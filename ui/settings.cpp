@@ -2,6 +2,7 @@
 // language flags.
 #include "ui/settings.h"
 
+#include "core/dialog_layout.h"
 #include "core/requests.h"
 #include "core/sound.h"
 #include "platform/platform.h"
@@ -97,12 +98,12 @@ void runSoundSwitch(GameState& g) {
 }
 
 // The flag row reacts to the mouse wherever the panel is: its boxes are window coordinates
-// (those of the panel at rest, a few pixels left of the drawn flags), not panel offsets. It reads
-// the mouse of the frame before: the frame runs it between the dialog layer and the tooltips.
+// (languageFlag), not panel offsets. It reads the mouse of the frame before: the frame runs it
+// between the dialog layer and the tooltips. All six boxes share their rows.
 void handleFlagRow(GameState& g) {
-    if (g.mouseY > 597 && g.mouseY < 629) {
+    if (g.mouseY > languageFlag(1).hit.top && g.mouseY < languageFlag(1).hit.bottom) {
         for (int j = 1; j <= 6; ++j) {
-            if (g.mouseX > 62 * j + 287 && g.mouseX < 62 * j + 328) {
+            if (g.mouseX > languageFlag(j).hit.left && g.mouseX < languageFlag(j).hit.right) {
                 if (platform::isMouseButtonDown(1)) {
                     playSoundIfOn(g, PopSound);
                     for (int l = 1; l <= 6; ++l) g.languageFlags[l] = 0;

@@ -4,7 +4,8 @@
 // load order. A caller that needs a picture before the workers got to it decodes it itself (or
 // waits for the worker that has it), so the first frame waits only for the pictures it draws.
 // Where pictures are wanted only once drawn (the real window, which keeps them as textures),
-// prepareSprites merely notes them, and decodeTogether decodes a frame's new pictures side by side.
+// prepareSprites merely notes them, and decodeAhead decodes the pictures a frame draws for the
+// first time side by side, on the other cores, while the caller decodes them too.
 #include "platform/common/picture_cache.h"
 
 #include "platform/common/process.h"

@@ -11,6 +11,7 @@
 
 namespace fs = std::filesystem;
 
+namespace asset_pack {
 namespace {
 
 struct Entry {
@@ -40,6 +41,9 @@ void collect(const fs::path& folder, const std::string& extension, uint32_t kind
 }
 
 }  // namespace
+}  // namespace asset_pack
+
+using namespace asset_pack;
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -11,6 +11,7 @@
 #include "core/embedded.h"
 #include "platform/common/png_decode.h"
 
+namespace contact_sheet {
 namespace {
 
 constexpr int cellWidth = 132;
@@ -68,6 +69,9 @@ std::vector<int> spriteIds() {
 }
 
 }  // namespace
+}  // namespace contact_sheet
+
+using namespace contact_sheet;
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -15,6 +15,9 @@ namespace {
 using Mask = std::array<std::array<uint8_t, kCols>, kRows>;  // [row][column], 0-based, 1 = floor
 using Rng = std::mt19937_64;
 
+// The grid characters the shapes are drawn with before the pieces go in.
+constexpr char kWallCharacter = gridCharacter(Wall), kFloorCharacter = gridCharacter(Empty);
+
 int uniform(Rng& rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
 bool chance(Rng& rng, double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
 
@@ -279,7 +282,7 @@ Mask makeShape(const GenParams& g, Rng& rng) {
 Rows rowsOf(const Mask& m) {
     Rows rows;
     for (int r = 0; r < kRows; ++r) {
-        rows[r].assign(kCols, '-');
+        rows[r].assign(kCols, kFloorCharacter);
         for (int c = 0; c < kCols; ++c) {
             if (m[r][c]) {
                 rows[r][c] = ' ';
@@ -291,14 +294,14 @@ Rows rowsOf(const Mask& m) {
                     int y = r + dy, x = c + dx;
                     if (y >= 0 && x >= 0 && y < kRows && x < kCols && m[y][x]) nearFloor = true;
                 }
-            if (nearFloor) rows[r][c] = '#';
+            if (nearFloor) rows[r][c] = kWallCharacter;
         }
     }
     // Pockets of nothing shut in by walls would look like floor: they become wall too.
     std::vector<std::pair<int, int>> stack;
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kCols; ++c)
-            if ((r == 0 || c == 0 || r == kRows - 1 || c == kCols - 1) && rows[r][c] == '-') {
+            if ((r == 0 || c == 0 || r == kRows - 1 || c == kCols - 1) && rows[r][c] == kFloorCharacter) {
                 rows[r][c] = 'o';
                 stack.push_back({r, c});
             }
@@ -308,13 +311,13 @@ Rows rowsOf(const Mask& m) {
         const int dy[4] = {0, 0, -1, 1}, dx[4] = {1, -1, 0, 0};
         for (int k = 0; k < 4; ++k) {
             int y = r + dy[k], x = c + dx[k];
-            if (y < 0 || x < 0 || y >= kRows || x >= kCols || rows[y][x] != '-') continue;
+            if (y < 0 || x < 0 || y >= kRows || x >= kCols || rows[y][x] != kFloorCharacter) continue;
             rows[y][x] = 'o';
             stack.push_back({y, x});
         }
     }
     for (auto& row : rows)
-        for (char& ch : row) ch = ch == 'o' || ch == ' ' ? '-' : ch == '-' ? '#' : ch;
+        for (char& ch : row) ch = ch == 'o' || ch == ' ' ? kFloorCharacter : ch == kFloorCharacter ? kWallCharacter : ch;
     return rows;
 }
 
@@ -457,9 +460,9 @@ Rows withPieces(const Rows& shape, const Puzzle& p, const Cells& boxes, int play
         for (int c = 1; c <= kCols; ++c) {
             const int cell = cellAt(c, r);
             char& ch = rows[r - 1][c - 1];
-            if (ch == '#') continue;
+            if (ch == kWallCharacter) continue;
             const bool goal = p.goal[cell], box = boxes.has(cell), man = cell == player;
-            ch = box ? (goal ? '*' : '$') : man ? (goal ? '+' : '@') : goal ? '.' : '-';
+            ch = gridCharacter(box ? (goal ? BoxOnGoal : Box) : man ? (goal ? PlayerOnGoal : Player) : goal ? Goal : Empty);
         }
     return rows;
 }
@@ -491,7 +494,7 @@ Rows wallUpIdleBoxes(Rows rows, const Puzzle& p, const std::vector<Push>& pushes
         origin[push.box] = -1;
         origin[push.box + kDir[push.dir]] = from;
     }
-    idle.forEach([&](int c) { rows[rowOf(c) - 1][columnOf(c) - 1] = '#'; });
+    idle.forEach([&](int c) { rows[rowOf(c) - 1][columnOf(c) - 1] = kWallCharacter; });
     return rows;
 }
 
@@ -525,15 +528,15 @@ void roomStats(const Rows& rows, int& width, int& height, int& blobs, int& squar
             for (int c = 1; c < kCols; ++c)
                 squares += !p.wall[cellAt(c, r)] && !p.wall[cellAt(c + 1, r)] && !p.wall[cellAt(c, r + 1)] &&
                            !p.wall[cellAt(c + 1, r + 1)];
-    auto wallAt = [&](int r, int c) { return r < 0 || c < 0 || r >= kRows || c >= kCols || rows[r][c] == '#'; };
+    auto wallAt = [&](int r, int c) { return r < 0 || c < 0 || r >= kRows || c >= kCols || rows[r][c] == kWallCharacter; };
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kCols; ++c) {
-            if (rows[r][c] == '-') continue;
+            if (rows[r][c] == kFloorCharacter) continue;
             top = std::min(top, r);
             bottom = std::max(bottom, r);
             left = std::min(left, c);
             right = std::max(right, c);
-            if (rows[r][c] != '#') continue;
+            if (rows[r][c] != kWallCharacter) continue;
             bool solid = true;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
@@ -550,7 +553,7 @@ bool gameWouldWarn(const Rows& rows, const std::string& solution) {
     if (!p.read(rows)) return true;
     // The game's own patterns: only plain boxes and walls take part, the ring around the area is floor.
     auto wall = [&](int column, int row) {
-        return column >= 1 && row >= 1 && column <= kCols && row <= kRows && rows[row - 1][column - 1] == '#';
+        return column >= 1 && row >= 1 && column <= kCols && row <= kRows && rows[row - 1][column - 1] == kWallCharacter;
     };
     Cells boxes = p.boxes;
     int player = p.player;
@@ -794,7 +797,7 @@ bool buildRoom(Room& room) {
     if (cells.empty()) return false;
     room.rows = rowsOf(room.shape);
     Rows probe = room.rows;
-    probe[rowOf(cells[0]) - 1][columnOf(cells[0]) - 1] = '@';
+    probe[rowOf(cells[0]) - 1][columnOf(cells[0]) - 1] = gridCharacter(Player);
     Puzzle& p = room.puzzle;
     p.read(probe);
     p.goal.fill(0);

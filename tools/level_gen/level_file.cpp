@@ -1,9 +1,10 @@
-// level_file.cpp -- the level sources, read through the packer's parser so both agree on the format.
+// level_file.cpp -- the level sources, read and written by the level format's own parser and writer, as the packer reads them.
 #include "level_file.h"
 
 #include <fstream>
 
-#include "tools/level_pack/level_source.h"
+#include "levelformat/grid.h"
+#include "levelformat/level_source.h"
 
 namespace level_gen {
 
@@ -20,7 +21,7 @@ std::vector<LevelText> readLevelFile(const std::string& path, std::string& error
         t.value = s.value;
         t.solution = s.solution;
         for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kCols; ++c) t.rows[r].push_back(cellCharacter(s.cells[r][c]));
+            for (int c = 0; c < kCols; ++c) t.rows[r].push_back(gridCharacter(s.cells[r][c]));
         out.push_back(t);
     }
     // The notes: the comment lines right above each "level" line (the packer skips them).
@@ -42,12 +43,7 @@ std::vector<LevelText> readLevelFile(const std::string& path, std::string& error
 bool writeLevelFile(const std::string& path, const std::string& heading, const std::vector<LevelText>& levels) {
     std::ofstream out(path);
     out << heading;
-    for (const LevelText& t : levels) {
-        out << "\n";
-        for (const std::string& note : t.notes) out << "; " << note << "\n";
-        out << "level " << t.number << "\nvalue " << t.value << "\nsolution " << t.solution << "\n";
-        for (const std::string& row : t.rows) out << row << "\n";
-    }
+    for (const LevelText& t : levels) writeLevelSource(out, t.notes, t.number, t.value, t.solution, t.rows);
     return static_cast<bool>(out);
 }
 

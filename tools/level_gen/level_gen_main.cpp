@@ -441,7 +441,7 @@ std::optional<Scored> withSpareBox(const Scored& base, uint64_t seed) {
     std::optional<Scored> best;
     for (int c : cells) {
         Scored s = base;
-        s.c.rows[rowOf(c) - 1][columnOf(c) - 1] = '$';
+        s.c.rows[rowOf(c) - 1][columnOf(c) - 1] = gridCharacter(Box);
         Puzzle q;
         q.read(s.c.rows);
         const Solution sol = solve(q);

@@ -20,10 +20,10 @@ void drawLevel(cairo_t* cr, const LevelText& t, int set, double x0, double y0) {
     p.read(t.rows);
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kCols; ++c) {
-            const char ch = t.rows[r - 1][c - 1];
+            const int code = cellCodeOfCharacter(t.rows[r - 1][c - 1]);
             const int cell = cellAt(c, r);
             const double x = x0 + (c - 1) * kCell, y = y0 + (r - 1) * kCell;
-            if (ch == '#')
+            if (code == Wall)
                 cairo_set_source_rgb(cr, 0.33, 0.30, 0.36);
             else if (!p.wall[cell])
                 cairo_set_source_rgb(cr, 0.93, 0.89, 0.80);
@@ -36,15 +36,15 @@ void drawLevel(cairo_t* cr, const LevelText& t, int set, double x0, double y0) {
                 cairo_arc(cr, x + kCell / 2.0, y + kCell / 2.0, kCell * 0.22, 0, 6.2832);
                 cairo_fill(cr);
             }
-            if (ch == '$' || ch == '*') {
-                if (ch == '*')
+            if (holdsBox(code)) {
+                if (code == BoxOnGoal)
                     cairo_set_source_rgb(cr, 0.20, 0.62, 0.25);
                 else
                     cairo_set_source_rgb(cr, 0.80, 0.52, 0.18);
                 cairo_rectangle(cr, x + 1.5, y + 1.5, kCell - 3, kCell - 3);
                 cairo_fill(cr);
             }
-            if (ch == '@' || ch == '+') {
+            if (holdsPlayer(code)) {
                 cairo_set_source_rgb(cr, 0.15, 0.35, 0.85);
                 cairo_arc(cr, x + kCell / 2.0, y + kCell / 2.0, kCell * 0.36, 0, 6.2832);
                 cairo_fill(cr);

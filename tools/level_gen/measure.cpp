@@ -2,9 +2,9 @@
 #include "measure.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
+#include "levelformat/difficulty.h"
 #include "solver.h"
 
 namespace level_gen {
@@ -62,17 +62,6 @@ Measure measureLevel(const Rows& rows, const std::string& solution) {
     m.trapRate = trapRateAlong(a, p.boxes, p.player, s.pushes);
     m.score = combinedScore(m);
     return m;
-}
-
-double difficultyOf(int set, int32_t value) {
-    // As the game does it: 32-bit constants, the square of v as a float, the sum in double.
-    const float v = static_cast<float>(value);
-    const double square = static_cast<double>(v * v);
-    if (set == 1)
-        return static_cast<float>(static_cast<double>(-2.303e-8f) * square + static_cast<double>(0.0061463f) * v +
-                                  static_cast<double>(-209.00056f));
-    return static_cast<float>(static_cast<double>(-1.058e-8f) * square + static_cast<double>(0.0034599f) * v +
-                              static_cast<double>(-85.82797f));
 }
 
 int32_t valueFor(int set, double difficulty) {

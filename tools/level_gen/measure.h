@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "levelformat/difficulty.h"  // difficultyOf, the game's curve of each set
 #include "puzzle.h"
 #include "solver.h"
 
@@ -27,8 +28,6 @@ double combinedScore(const Measure& m);
 // share of the pushes the character could make there that leave a position proved lost.
 double trapRateAlong(const Analysis& a, Cells boxes, int player, const std::vector<Push>& pushes);
 
-// The game's difficulty curve of a set (1 classic, 2 Quarvex), as the game computes it.
-double difficultyOf(int set, int32_t value);
 // The smallest value in the set's range whose difficulty reaches `difficulty`.
 int32_t valueFor(int set, double difficulty);
 constexpr int32_t kClassicLow = 40000, kClassicHigh = 133400;

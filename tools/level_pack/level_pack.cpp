@@ -4,8 +4,9 @@
 #include <iostream>
 #include <vector>
 
-#include "tools/level_pack/level_source.h"
+#include "levelformat/level_source.h"
 
+namespace level_pack {
 namespace {
 
 bool readSet(const char* path, std::vector<LevelSource>& levels) {
@@ -52,6 +53,9 @@ void writeRecord(std::ostream& out, const LevelSource& level) {
 }
 
 }  // namespace
+}  // namespace level_pack
+
+using namespace level_pack;
 
 int main(int argc, char** argv) {
     if (argc != 4) {

@@ -1,6 +1,8 @@
 // puzzle.cpp -- reading a level's grid into the padded form, reachability and walking paths.
 #include "puzzle.h"
 
+#include "levelformat/grid.h"
+
 namespace level_solver {
 
 bool Puzzle::read(const Rows& rows) {
@@ -10,12 +12,13 @@ bool Puzzle::read(const Rows& rows) {
     int players = 0;
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 1; column <= kCols; ++column) {
-            const char ch = rows[row - 1].size() == kCols ? rows[row - 1][column - 1] : '#';
+            // A row of another length is wall; a character that is no grid character, floor.
+            const int code = rows[row - 1].size() == kCols ? cellCodeOfCharacter(rows[row - 1][column - 1]) : Wall;
             const int c = cellAt(column, row);
-            solid[c] = ch == '#';
-            if (ch == '.' || ch == '*' || ch == '+') goal[c] = 1;
-            if (ch == '$' || ch == '*') boxes.add(c);
-            if (ch == '@' || ch == '+') {
+            solid[c] = code == Wall;
+            if (holdsGoal(code)) goal[c] = 1;
+            if (holdsBox(code)) boxes.add(c);
+            if (holdsPlayer(code)) {
                 player = c;
                 ++players;
             }
@@ -96,7 +99,7 @@ std::string walkPath(const Puzzle& p, const Cells& boxes, int from, int to, bool
     for (int c = to; c != from; c = came[c]) {
         int d = c - came[c];
         for (int k = 0; k < 4; ++k)
-            if (kDir[k] == d) keys.push_back(kDirKey[k]);
+            if (kDir[k] == d) keys.push_back(stepLetters[k]);
     }
     ok = true;
     return std::string(keys.rbegin(), keys.rend());

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "levelformat/grid.h"
+
 namespace level_solver {
 
 constexpr int kCols = 19, kRows = 10;          // the play area
 constexpr int kW = kCols + 2, kH = kRows + 2;  // with the ring around it
 constexpr int kN = kW * kH;                    // 252 cells, each fits a byte
-constexpr int kDir[4] = {+1, -1, -kW, +kW};    // right, left, up, down
-constexpr char kDirKey[4] = {'r', 'l', 'u', 'd'};
+constexpr int kDir[4] = {+1, -1, -kW, +kW};    // right, left, up, down: the order of stepLetters
 
 inline int cellAt(int column, int row) { return row * kW + column; }  // column 1..19, row 1..10
 inline int columnOf(int cell) { return cell % kW; }
@@ -34,7 +35,7 @@ struct Cells {
     }
 };
 
-using Rows = std::array<std::string, kRows>;  // 10 rows of 19 grid characters
+using Rows = std::array<std::string, kRows>;  // 10 rows of 19 grid characters (levelformat/grid.h)
 
 // The static part of a level (walls, goals, the room) and its starting position.
 struct Puzzle {

@@ -2,7 +2,6 @@
 #include "solver.h"
 
 #include <algorithm>
-#include <cctype>
 #include <queue>
 
 namespace level_solver {
@@ -184,10 +183,8 @@ std::vector<Push> legalPushes(const Puzzle& p, const Cells& boxes, int player) {
 
 bool play(const Puzzle& p, const std::string& keys, Cells& boxes, int& player) {
     for (char key : keys) {
-        int k = 0;
-        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
-        while (k < 4 && kDirKey[k] != lower) ++k;
-        if (k == 4) return false;
+        const int k = directionOfLetter(key);
+        if (k < 0) return false;
         const int a = player + kDir[k], b = a + kDir[k];
         if (p.wall[a]) return false;
         if (boxes.has(a)) {
@@ -212,9 +209,8 @@ std::vector<Push> pushesOf(const Puzzle& p, const std::string& keys) {
     Cells boxes = p.boxes;
     int player = p.player;
     for (char key : keys) {
-        int k = 0;
-        while (k < 4 && kDirKey[k] != std::tolower(static_cast<unsigned char>(key))) ++k;
-        if (k == 4) break;
+        const int k = directionOfLetter(key);
+        if (k < 0) break;
         if (boxes.has(player + kDir[k]))
             pushes.push_back({static_cast<uint8_t>(player + kDir[k]), static_cast<uint8_t>(k)});
         if (!play(p, std::string(1, key), boxes, player)) break;
@@ -228,7 +224,7 @@ std::string keysOf(const Puzzle& p, Cells boxes, int player, const std::vector<P
         bool ok = false;
         keys += walkPath(p, boxes, player, push.box - kDir[push.dir], ok);
         if (!ok) return {};
-        keys.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(kDirKey[push.dir]))));
+        keys.push_back(pushLetter(push.dir));
         boxes.remove(push.box);
         boxes.add(push.box + kDir[push.dir]);
         player = push.box;

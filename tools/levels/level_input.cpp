@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "ui/level_codes.h"
+#include "levelformat/level_codes.h"
 
 namespace levels {
 namespace {
@@ -57,20 +57,6 @@ std::optional<std::string> readBytes(const std::string& path, std::string& error
     return bytes;
 }
 
-// A line of a Quarvex file in the form the game writes: blanks, an optional sign and decimal
-// digits of a code -128..127, then nothing or a blank and a comment.
-bool writtenForm(std::string_view line) {
-    size_t i = 0;
-    while (i < line.size() && isBlank(line[i])) ++i;
-    const bool negative = i < line.size() && line[i] == '-';
-    if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
-    const size_t digits = i;
-    int value = 0;
-    while (i < line.size() && isDigit(line[i]) && i - digits < 4) value = value * 10 + (line[i++] - '0');
-    if (i == digits || (i < line.size() && !isBlank(line[i]))) return false;
-    return negative ? value <= 128 : value <= 127;
-}
-
 bool isDigitOf(char c, int base) {
     if (base == 2) return c == '0' || c == '1';
     return isDigit(c) || (base == 16 && ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')));
@@ -96,7 +82,7 @@ bool looksLikeQuarvexFile(const std::vector<std::string_view>& lines) {
 
 std::string at(const std::string& path, size_t line) { return path + ":" + std::to_string(line) + ": "; }
 
-// Reads the codes as the game's load does (ui/level_codes.h), so that every file the game opens
+// Reads the codes as the game's load does (levelformat/level_codes.h), so that every file the game opens
 // is read here too, the same: a line in another form than the game writes, lines after the 190th
 // and missing ones are each named in a warning.
 void readQuarvexFile(InputFile& file, const std::vector<std::string_view>& lines) {
@@ -110,7 +96,7 @@ void readQuarvexFile(InputFile& file, const std::vector<std::string_view>& lines
             break;
         }
         const int8_t code = cellCodeOfLine(line);
-        if (!writtenForm(lines[k]))
+        if (!inWrittenForm(lines[k]))
             file.warnings.push_back(at(file.path, k + 1) + "warning: \"" + std::string(line.substr(0, 40)) +
                                     "\" is not a cell code as the game writes one; read as the game reads it: " +
                                     std::to_string(code));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/level_notation.h"
+#include "levelformat/notation.h"
 
 namespace levels {
 

@@ -219,7 +219,7 @@ level_solver::Puzzle puzzleOf(const BoardCells& cells) {
     level_solver::Rows rows;
     for (int row = 1; row <= designRows; ++row)
         for (int column = 1; column <= designColumns; ++column)
-            rows[static_cast<size_t>(row - 1)].push_back(notationCharacter(cellOf(cells, column, row)));
+            rows[static_cast<size_t>(row - 1)].push_back(gridCharacter(cellOf(cells, column, row)));
     level_solver::Puzzle p;
     p.read(rows);
     return p;

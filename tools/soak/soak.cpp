@@ -23,6 +23,7 @@
 #include "platform/sim/sim_script.h"
 #include "tools/soak/soak_dice.h"
 
+namespace soak {
 namespace {
 
 struct Point {
@@ -345,6 +346,9 @@ std::string prepareFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+}  // namespace soak
+
+using namespace soak;
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {

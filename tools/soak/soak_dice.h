@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <random>
 
+namespace soak {
+
 struct SoakPoint {
     int x, y;
 };
@@ -32,3 +34,5 @@ public:
 private:
     std::mt19937_64 engine_;
 };
+
+}  // namespace soak

@@ -1,4 +1,4 @@
-// Recipes of the game's sound clips: each one is built from tones, noise and a small room.
+// clips.cpp -- the recipes of the game's sound clips: each one is built from tones, noise and a small room.
 #include "clips.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// The game's 18 sound clips: their file formats and the recipes that synthesise them.
+// clips.h -- the game's 18 sound clips: their file formats and the recipes that synthesise them.
 #pragma once
 
 #include "dsp.h"

@@ -1,4 +1,4 @@
-// Signal-processing kit of the sound generator: noise, envelopes, filters, room and level tools.
+// dsp.cpp -- the signal-processing kit of the sound generator: noise, envelopes, filters, room and level tools.
 #include "dsp.h"
 
 #include <algorithm>

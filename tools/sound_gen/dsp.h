@@ -1,4 +1,4 @@
-// Small signal-processing kit for the sound generator: noise, oscillators, envelopes, filters, reverb.
+// dsp.h -- a small signal-processing kit for the sound generator: noise, oscillators, envelopes, filters, reverb.
 #pragma once
 
 #include <cstdint>

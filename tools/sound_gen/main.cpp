@@ -1,4 +1,4 @@
-// sound_gen: writes the game's sound clips to <repo-root>/assets/sounds/NN.wav.
+// main.cpp -- sound_gen: writes the game's sound clips to <repo-root>/assets/sounds/NN.wav.
 #include "clips.h"
 
 #include <cstdio>

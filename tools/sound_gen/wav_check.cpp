@@ -1,4 +1,4 @@
-// Checks the committed clips in assets/sounds: RIFF layout, format, length, levels, and that they are current.
+// wav_check.cpp -- checks the committed clips in assets/sounds: RIFF layout, format, length, levels, and that they are current.
 #include "clips.h"
 
 #include <gtest/gtest.h>

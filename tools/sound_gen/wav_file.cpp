@@ -1,4 +1,4 @@
-// PCM WAV encoder of the sound generator: quantising, chunk layout, file output.
+// wav_file.cpp -- the PCM WAV encoder of the sound generator: quantising, chunk layout, file output.
 #include "wav_file.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Encoding of rendered clips as PCM WAV files (16- or 24-bit, mono or stereo, optional JUNK/iXML).
+// wav_file.h -- encoding of rendered clips as PCM WAV files (16- or 24-bit, mono or stereo, optional JUNK/iXML).
 #pragma once
 
 #include "dsp.h"

@@ -9,6 +9,7 @@
 
 #include "draw.h"
 #include "hud_layout.h"
+#include "levelformat/grid.h"
 #include "text.h"
 
 namespace art_world {
@@ -66,7 +67,7 @@ void smallDigits(Screen& s, int value, const std::vector<int>& xs, int y) {
     }
 }
 
-// A small level of our own for the mock-up: # wall, $ box, . goal, * box on goal.
+// A small level of our own for the mock-up, in the grid characters (levelformat/grid.h), ' ' for floor.
 const char* const mockLevel[10] = {
     "    #######        ", "    #     ###      ", "  ###.$$    #      ", "  #  .#  *  ####   ", "  #   #  $.    #   ",
     "  #   ####  #  #   ", "  ##     *  #  #   ", "   #  ####     #   ", "   #######  ####   ", "                   ",
@@ -178,12 +179,12 @@ Picture mockupScreen(const SpriteSet& sprites, int variant, int language, int cl
     // Board tiles, then the characters.
     for (int c = 1; c <= 19; ++c)
         for (int r = 1; r <= 10; ++r) {
-            const char code = mockLevel[r - 1][c - 1];
+            const int code = cellCodeOfCharacter(mockLevel[r - 1][c - 1]);
             const int x = 50 * c - 6, y = 50 * r + 49;
-            if (code == '#') s.draw(139, x, y);
-            if (code == '$') s.draw(140, x, y, 210);
-            if (code == '.') s.draw(141, 50 * c + 9, 50 * r + 63, 210);
-            if (code == '*') s.draw(142, x, y, 210);
+            if (code == Wall) s.draw(139, x, y);
+            if (code == Box) s.draw(140, x, y, 210);
+            if (code == Goal) s.draw(141, 50 * c + 9, 50 * r + 63, 210);
+            if (code == BoxOnGoal) s.draw(142, x, y, 210);
         }
     const int who = variant % 2 == 1 ? 1000 : 5000;
     s.draw(who + 1, 50 * 4 - 6, 50 * 4 + 49);        // standing, facing right

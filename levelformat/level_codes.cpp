@@ -1,5 +1,5 @@
 // level_codes.cpp -- a line of a custom level file read as its cell code (see level_codes.h).
-#include "ui/level_codes.h"
+#include "levelformat/level_codes.h"
 
 namespace {
 
@@ -43,4 +43,18 @@ bool holdsCellCode(std::string_view line) {
     int base = 10;
     if (i < line.size() && (line[i] == '$' || line[i] == '%')) base = line[i++] == '$' ? 16 : 2;
     return i < line.size() && digitValue(line[i]) < base;
+}
+
+bool inWrittenForm(std::string_view line) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t i = 0;
+    while (i < line.size() && blank(line[i])) ++i;
+    const bool negative = i < line.size() && line[i] == '-';
+    if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
+    const size_t digits = i;
+    int value = 0;
+    while (i < line.size() && digit(line[i]) && i - digits < 4) value = value * 10 + (line[i++] - '0');
+    if (i == digits || (i < line.size() && !blank(line[i]))) return false;
+    return negative ? value <= 128 : value <= 127;
 }

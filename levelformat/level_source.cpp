@@ -1,19 +1,9 @@
-// level_source.cpp -- parser of the readable level sources.
-#include "tools/level_pack/level_source.h"
+// level_source.cpp -- the readable level sources: the parser and the writer.
+#include "levelformat/level_source.h"
 
 #include <sstream>
 
-namespace {
-constexpr char kCharacters[] = "-#$.*@+";
-}
-
-int cellCodeOf(char c) {
-    for (int code = 0; code < 7; ++code)
-        if (kCharacters[code] == c) return code;
-    return -1;
-}
-
-char cellCharacter(int8_t code) { return code >= 0 && code < 7 ? kCharacters[code] : '?'; }
+#include "levelformat/grid.h"
 
 std::vector<LevelSource> parseLevelSources(std::istream& in, std::string& error) {
     std::vector<LevelSource> levels;
@@ -27,12 +17,12 @@ std::vector<LevelSource> parseLevelSources(std::istream& in, std::string& error)
     while (std::getline(in, line)) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (gridRow < 0 && !levels.empty() && line.size() == 19 && cellCodeOf(line[0]) >= 0)
+        if (gridRow < 0 && !levels.empty() && line.size() == 19 && cellCodeOfCharacter(line[0]) >= 0)
             gridRow = 0;  // the first row of a grid
         if (gridRow >= 0) {
             if (line.size() != 19) return fail("a grid row must be 19 characters");
             for (int column = 0; column < 19; ++column) {
-                int code = cellCodeOf(line[column]);
+                int code = cellCodeOfCharacter(line[column]);
                 if (code < 0) return fail(std::string("unknown grid character '") + line[column] + "'");
                 levels.back().cells[gridRow][column] = static_cast<int8_t>(code);
             }
@@ -59,4 +49,12 @@ std::vector<LevelSource> parseLevelSources(std::istream& in, std::string& error)
     }
     if (gridRow >= 0) return fail("a grid has fewer than 10 rows");
     return levels;
+}
+
+void writeLevelSource(std::ostream& out, std::span<const std::string> notes, int number, int32_t value,
+                      const std::string& solution, std::span<const std::string> rows) {
+    out << "\n";
+    for (const std::string& note : notes) out << "; " << note << "\n";
+    out << "level " << number << "\nvalue " << value << "\nsolution " << solution << "\n";
+    for (const std::string& row : rows) out << row << "\n";
 }

@@ -1,4 +1,4 @@
-// level_codes.h -- a line of a custom level file read as its cell code, as the editor's load reads it; quarvex-levels reads by it too.
+// level_codes.h -- the lines of a Quarvex level file: a line read as its cell code, as the editor's load reads it, and the form the game writes one in; quarvex-levels reads by it too.
 #pragma once
 
 #include <cstddef>
@@ -17,3 +17,7 @@ int8_t cellCodeOfLine(std::string_view line);
 // optional sign, at least one digit (of the base "$" or "%" names). A pasted text counts as a
 // file's codes only when each line does.
 bool holdsCellCode(std::string_view line);
+
+// True when the line holds a code in the form the game writes one: blanks, an optional sign and
+// decimal digits of a code -128..127, then nothing or a blank and a comment.
+bool inWrittenForm(std::string_view line);
