@@ -53,13 +53,14 @@ soak: build
 trace-record: build
 	@cmake --build $(BUILD) --target trace-record
 
-# Start-up, frame, load and memory figures; then the real window's beside its floor, on two cores.
+# Start-up, frame, load and memory figures; then the real window's at every size beside its floors,
+# on two cores.
 bench: build
 	./$(BUILD)/quarvex-bench
 	./$(BUILD)/quarvex-solver-bench
 	@if [ -x $(BUILD)/quarvex ] && [ -x $(BUILD)/tests/x_close_request ]; then \
 	  tools/bench/window_bench.sh $(BUILD)/quarvex $(BUILD)/quarvex-window-floor $(BUILD)/quarvex-sim \
-	    $(BUILD)/tests/x_close_request; \
+	    $(BUILD)/tests/x_close_request 0,1 $(BUILD)/quarvex-window-input; \
 	else echo "bench: no real window built (SDL2 or Xvfb missing): its figures are left out"; fi
 
 # docs/contact-sheet.png (every sprite with its id) and docs/screenshots/ from the simulator.

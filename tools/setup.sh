@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev
   libgtest-dev cppcheck
   xvfb xfonts-base xdotool x11-utils zenity jwm xclip
+  libxtst-dev libxdamage-dev
 )
 if [ "${QUARVEX_ART_TOOLS:-0}" = 1 ]; then
   packages+=(libcairo2-dev fonts-dejavu-core sox)

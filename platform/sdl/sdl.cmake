@@ -32,6 +32,15 @@ set_target_properties(quarvex PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY
 add_executable(quarvex-window-floor ${CMAKE_SOURCE_DIR}/tools/bench/window_floor.cpp)
 target_link_libraries(quarvex-window-floor PRIVATE quarvex_game quarvex_sdl_platform quarvex_platform_common)
 target_compile_options(quarvex-window-floor PRIVATE ${QUARVEX_WARNINGS})
+# The benchmark's input, paced by the game's frames, and the X server's damage events (XTest and
+# XDamage; Debian: libxtst-dev libxdamage-dev). Without them make bench leaves those rows out.
+find_package(X11 QUIET)
+if(X11_FOUND AND X11_XTest_FOUND AND X11_Xdamage_FOUND)
+  add_executable(quarvex-window-input ${CMAKE_SOURCE_DIR}/tools/bench/window_input.cpp)
+  target_include_directories(quarvex-window-input PRIVATE ${X11_INCLUDE_DIR})
+  target_link_libraries(quarvex-window-input PRIVATE ${X11_LIBRARIES} ${X11_XTest_LIB} ${X11_Xdamage_LIB})
+  target_compile_options(quarvex-window-input PRIVATE ${QUARVEX_WARNINGS})
+endif()
 
 # --- Installing: the game in games/, its menu entry, metainfo, icons, manual page and documents ---
 set(QUARVEX_INSTALL_GAMESDIR games CACHE PATH "Where the game programs go, under the prefix")

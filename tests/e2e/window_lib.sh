@@ -34,8 +34,9 @@ fail() {
 # drops every client still in the middle of connecting. The steps below start short-lived clients
 # (xdotool, xwininfo, xprop) while the game or a dialog is connecting; one of them leaving first
 # then cost the game its display, now and then, with "no display could be opened".
+# The screen is 1600x1200 unless display_screen names another size (WIDTHxHEIGHTxDEPTH).
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset "$@" 3>"$workdir/display" 2>"$workdir/xvfb.err" &
+    Xvfb -displayfd 3 -screen 0 "${display_screen:-1600x1200x24}" -nolisten tcp -noreset "$@" 3>"$workdir/display" 2>"$workdir/xvfb.err" &
     display_pid=$!
     for _ in $(seq 100); do
         [ -s "$workdir/display" ] && break

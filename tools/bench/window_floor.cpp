@@ -167,38 +167,84 @@ double percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
 }
 
-void printPhase(const Log& log, const Phase& phase) {
-    std::vector<double> intervals, showing;
-    long long cpuFrom = -1, cpuTo = 0, first = 0, last = 0;
-    long drawn = 0, peakKb = 0;
+// The phases whose picture changes in every frame: there the intervals between presents are the
+// smoothness a player sees. (In the others the game presents only what changed; the pointer
+// phase's moves come every 20 ms, not every frame.)
+bool changesEveryFrame(const std::string& program, const std::string& phase) {
+    return program != "game" || phase == "walking" || phase == "dialog-slide" || phase == "painting";
+}
+
+void printPhase(const std::string& program, const Log& log, const Phase& phase) {
+    std::vector<double> intervals;
+    long long cpuFrom = -1, cpuTo = 0, first = 0, last = 0, lastShown = 0;
+    long frames = 0, presents = 0, peakKb = 0;
     long long textures = 0;
     for (size_t i = 1; i < log.frames.size(); ++i) {
         const Frame& f = log.frames[i];
         if (f.wall < phase.from || f.wall > phase.to) continue;
         textures = std::max(textures, f.textureBytes);
         peakKb = std::max(peakKb, f.peakKb);
-        intervals.push_back(static_cast<double>(f.wall - log.frames[i - 1].wall) / 1e6);
-        if (cpuFrom < 0) cpuFrom = log.frames[i - 1].cpu, first = log.frames[i - 1].wall;
-        cpuTo = f.cpu, last = f.wall;
-        drawn += f.drawn ? 1 : 0;
-        if (f.drawn) showing.push_back(static_cast<double>(f.shown - f.wall) / 1e6);
+        if (cpuFrom < 0) cpuFrom = log.frames[i - 1].cpu, first = log.frames[i - 1].shown;
+        cpuTo = f.cpu, last = f.shown;
+        ++frames;
+        if (!f.drawn) continue;
+        ++presents;
+        if (lastShown != 0) intervals.push_back(static_cast<double>(f.shown - lastShown) / 1e6);
+        lastShown = f.shown;
     }
-    if (intervals.empty()) {
-        std::printf("%-6s %-12s no frames\n", log.name.c_str(), phase.name.c_str());
+    if (frames == 0) {
+        std::printf("  %-7s %-13s no frames\n", program.c_str(), phase.name.c_str());
         return;
     }
-    const double n = static_cast<double>(intervals.size());
     const double wallMs = static_cast<double>(last - first) / 1e6, cpuMs = static_cast<double>(cpuTo - cpuFrom) / 1e6;
-    std::printf("%-6s %-12s %5.1f %6.1f %6.1f %6.1f %6.1f %8.2f ms %5.0f %% %5.0f %% %6.1f", log.name.c_str(),
-                phase.name.c_str(), n / (wallMs / 1000), percentile(intervals, 0.5), percentile(intervals, 0.95),
-                percentile(intervals, 0.99), *std::max_element(intervals.begin(), intervals.end()), cpuMs / n,
-                100 * cpuMs / wallMs, 100.0 * static_cast<double>(drawn) / n, percentile(showing, 0.95));
+    std::printf("  %-7s %-13s %6.1f", program.c_str(), phase.name.c_str(), 1000.0 * static_cast<double>(presents) / wallMs);
+    if (changesEveryFrame(program, phase.name) && !intervals.empty())
+        std::printf(" %6.1f %6.1f %6.1f", percentile(intervals, 0.5), percentile(intervals, 0.95),
+                    *std::max_element(intervals.begin(), intervals.end()));
+    else
+        std::printf(" %6s %6s %6s", "-", "-", "-");
+    std::printf(" %6.0f %% %7.2f %6.0f %%", 100 * cpuMs / wallMs, presents > 0 ? cpuMs / static_cast<double>(presents) : 0.0,
+                100.0 * static_cast<double>(presents) / static_cast<double>(frames));
     if (peakKb > 0)
         std::printf(" %6.1f %6.1f", static_cast<double>(textures) / (1 << 20), static_cast<double>(peakKb) / 1024);
     std::printf("\n");
 }
 
+// The presses of the latency phase ("press NS damage NS"), each against the game's first frame
+// presented after it: the time to that present, the frame's number counted from the press (1:
+// the first frame whose turn came after the press), and the time to the X server's damage event.
+void printLatency(const Log& game, const std::string& path) {
+    std::ifstream in(path);
+    std::vector<double> toPresent, toDamage, frameNumbers;
+    std::string word;
+    long long pressed = 0, damaged = 0;
+    while (in >> word >> pressed >> word >> damaged) {
+        long turns = 0;
+        for (const Frame& f : game.frames) {
+            if (f.wall > pressed) ++turns;
+            if (f.drawn && f.wall > pressed) {
+                toPresent.push_back(static_cast<double>(f.shown - pressed) / 1e6);
+                frameNumbers.push_back(static_cast<double>(turns));
+                break;
+            }
+        }
+        if (damaged > 0) toDamage.push_back(static_cast<double>(damaged - pressed) / 1e6);
+    }
+    if (toPresent.empty()) {
+        std::printf("  %-7s %-13s no presses\n", "game", "key-to-screen");
+        return;
+    }
+    std::printf("  %-7s %-13s %zu presses: to the present p50 %.1f ms, max %.1f ms (frame %.0f of the press, "
+                "max %.0f); to the damage event p50 %.1f ms, max %.1f ms (%zu seen)\n",
+                "game", "key-to-screen", toPresent.size(), percentile(toPresent, 0.5),
+                *std::max_element(toPresent.begin(), toPresent.end()), percentile(frameNumbers, 0.5),
+                *std::max_element(frameNumbers.begin(), frameNumbers.end()), percentile(toDamage, 0.5),
+                toDamage.empty() ? 0.0 : *std::max_element(toDamage.begin(), toDamage.end()), toDamage.size());
+}
+
 // PHASES: lines "PROGRAM PHASE FROM_NS TO_NS", and "PROGRAM launch NS" for the moment it started.
+// Each NAME is SIZE/PROGRAM (PROGRAM game, clear or canvas; latency for the presses' file): the
+// rows are printed size by size, each size's game beside its floors.
 int summary(const std::string& phasesPath, int count, char** logs) {
     std::vector<Phase> phases;
     std::ifstream in(phasesPath);
@@ -210,11 +256,16 @@ int summary(const std::string& phasesPath, int count, char** logs) {
         phases.push_back(p);
     }
     std::vector<Log> all;
+    std::vector<std::pair<std::string, std::string>> presses;  // size, file
     for (int i = 0; i < count; ++i) {
         const std::string arg = logs[i];
         const size_t eq = arg.find('=');
         Log log;
         log.name = arg.substr(0, eq);
+        if (eq != std::string::npos && log.name.ends_with("/latency")) {
+            presses.emplace_back(log.name.substr(0, log.name.find('/')), arg.substr(eq + 1));
+            continue;
+        }
         if (eq == std::string::npos || !readLog(arg.substr(eq + 1), log)) {
             std::printf("%s: no frame log\n", log.name.c_str());
             continue;
@@ -223,17 +274,31 @@ int summary(const std::string& phasesPath, int count, char** logs) {
             if (p.program == log.name && p.name == "launch") log.launch = p.from;
         all.push_back(log);
     }
-    std::printf("%-6s %-12s %5s %6s %6s %6s %6s %11s %7s %7s %6s %6s %6s\n", "", "", "", "frame", "interval", "(ms)",
-                "", "cpu per", "cpu of", "frames", "drawn", "tex MB", "RSS MB");
-    std::printf("%-6s %-12s %5s %6s %6s %6s %6s %11s %7s %7s %6s %6s %6s\n", "run", "phase", "fps", "p50", "p95", "p99",
-                "max", "frame", "a core", "drawn", "p95", "held", "peak");
-    for (const Log& log : all)
+    std::printf("  %-7s %-13s %6s %6s %6s %6s %8s %7s %8s %6s %6s\n", "", "", "", "betw.", "presents",
+                "(ms)", "cpu of", "cpu ms", "frames", "tex MB", "RSS MB");
+    std::printf("  %-7s %-13s %6s %6s %6s %6s %8s %7s %8s %6s %6s\n", "run", "phase", "pres/s", "p50", "p95",
+                "max", "a core", "/pres.", "presented", "held", "peak");
+    std::string size;
+    for (const Log& log : all) {
+        const std::string logSize = log.name.substr(0, log.name.find('/'));
+        const std::string program = log.name.substr(log.name.find('/') + 1);
+        if (logSize != size) {
+            size = logSize;
+            std::printf("%s\n", size.c_str());
+        }
         for (const Phase& p : phases)
-            if (p.program == log.name && p.name != "launch") printPhase(log, p);
-    std::printf("\n%-6s %12s %14s %6s\n", "run", "peak RSS", "first frame", "cores");
-    for (const Log& log : all)
-        std::printf("%-6s %9.1f MB %11.0f ms %6d\n", log.name.c_str(), static_cast<double>(log.peakKb) / 1024,
-                    static_cast<double>(log.frames.front().shown - log.launch) / 1e6, log.cores);
+            if (p.program == log.name && p.name != "launch" && p.name != "window") printPhase(program, log, p);
+        for (const auto& [where, path] : presses)
+            if (where == size && program == "game") printLatency(log, path);
+    }
+    std::printf("\n%-24s %12s %14s %6s %12s\n", "run", "peak RSS", "first frame", "cores", "client area");
+    for (const Log& log : all) {
+        std::string area = "?";
+        for (const Phase& p : phases)
+            if (p.program == log.name && p.name == "window") area = std::to_string(p.from) + "x" + std::to_string(p.to);
+        std::printf("%-24s %9.1f MB %11.0f ms %6d %12s\n", log.name.c_str(), static_cast<double>(log.peakKb) / 1024,
+                    static_cast<double>(log.frames.front().shown - log.launch) / 1e6, log.cores, area.c_str());
+    }
     for (const Log& log : all) {
         if (log.letGo <= 0 && log.textures.empty()) continue;  // the floor draws without the game's textures
         // The textures held at the end, by how long ago they were last drawn (at 60 frames a second).
