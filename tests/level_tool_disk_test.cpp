@@ -27,27 +27,12 @@
 #include <vector>
 
 #include "tests/temp_files.h"
+#include "tests/tool_run.h"
 #include "tools/levels/level_tool.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string collectionPath = std::string(QUARVEX_SOURCE_DIR) + "/tests/notation/collection.txt";
-
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
-
-ToolRun tool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    ToolRun r;
-    r.status = levels::runLevelTool(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
 
 // The tool run as a user without root ("nobody", in a child process) when the test runs as root,
 // so that permissions count; in-process as this user otherwise. None when there is no such user.

@@ -23,6 +23,7 @@
 
 #include "core/level.h"
 #include "tests/temp_files.h"
+#include "tests/tool_run.h"
 #include "levelformat/level_source.h"
 #include "tools/levels/level_tool.h"
 #include "levelformat/notation.h"
@@ -30,22 +31,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string collectionPath = std::string(QUARVEX_SOURCE_DIR) + "/tests/notation/collection.txt";
-
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
-
-ToolRun tool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    ToolRun r;
-    r.status = levels::runLevelTool(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
 
 // A Quarvex level file: one code per line, CR LF, as the game writes it.
 std::string quarvexFile(const std::vector<int>& codes) {
