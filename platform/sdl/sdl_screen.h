@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/screen_fit.h"
 
@@ -16,7 +17,6 @@ constexpr int screenHeight = 677;
 struct Screen {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* canvas = nullptr;  // in a window of another size the frame is drawn here, then stretched
     bool topmostWanted = false;     // what the game asked for; dialogs lower it for a while
     bool closePending = false;      // a close request taken from the queue, not yet answered
 };
@@ -46,6 +46,22 @@ void startFrameList(uint8_t red, uint8_t green, uint8_t blue);  // the frame is 
 // is the same as the one on screen (same calls, same values, same pictures).
 bool frameListChanged();
 void drawFrameList(bool shownOne);  // draws the collected frame, or the one on screen
+// The areas of the screen (merged rectangles) where the collected frame may differ from the one
+// on screen; false when it is to be drawn whole (none on screen, another clear colour).
+bool changedAreas(std::vector<SDL_Rect>& areas);
+// Draws the collected frame within those areas only, over the one on screen.
+void drawFrameListWithin(const std::vector<SDL_Rect>& areas);
+// The drawing check (QUARVEX_CHECK_DRAWING=1): a frame drawn with a shortcut against the same
+// frame drawn plainly, both read back; the pixels that differ are counted in the frame report.
+bool drawingChecked();
+void countCheckedPixels(const std::vector<uint32_t>& drawn, const std::vector<uint32_t>& plain);
+
+// The kept canvas (kept_canvas.cpp): the frame is drawn into a texture of the game's screen kept
+// from frame to frame, only where it changed, and copied onto the window, or stretched over it
+// through a texture of the window's size kept likewise, again only where it changed.
+void drawKeptFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars);
+void forgetKeptCanvas();  // the renderer lost what its target textures held
+void freeKeptCanvas();
 bool frameListShown();              // there is a frame on screen to draw again
 void noteFrameListShown();          // the collected frame is now on screen
 void forgetBackdrop();              // the renderer lost what its target textures held

@@ -252,6 +252,14 @@ void clearIn(const FrameList& list) {
     SDL_RenderClear(screen().renderer);
 }
 
+// Within a clip rectangle: SDL's clear ignores the clip, a rectangle of the colour does not.
+void clearWithin(const FrameList& list, const SDL_Rect& area) {
+    SDL_Renderer* r = screen().renderer;
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, list.red, list.green, list.blue, 255);
+    SDL_RenderFillRect(r, &area);
+}
+
 void drawCalls(const DrawCall* from, const DrawCall* to) {
     SDL_Renderer* r = screen().renderer;
     for (const DrawCall* c = from; c != to; ++c) {
@@ -344,11 +352,10 @@ void checkDrawing(const FrameList& list) {
     drawCalls(list.calls.data(), list.calls.data() + list.calls.size());
     plainDrawing = false;
     SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, c.plain.data(), screenWidth * 4);
-    ++c.frames;
-    for (size_t i = 0; i < c.plain.size(); ++i) c.differingPixels += (c.drawn[i] & 0xFFFFFF) != (c.plain[i] & 0xFFFFFF);
+    countCheckedPixels(c.drawn, c.plain);
 }
 
-void drawList(const FrameList& list) {
+void drawList(const FrameList& list, const std::vector<SDL_Rect>* areas) {
     SDL_Renderer* r = screen().renderer;
     // A texture's scaling applies to every call of it that is still queued, so it is chosen for
     // the whole frame before the first call: sampled plainly where the picture is only ever drawn
@@ -365,17 +372,46 @@ void drawList(const FrameList& list) {
         }
     }
     solidDrawn = false;
+    // Before any clip: making the backdrop changes the target, and with it SDL's clip.
     const size_t held = backdropFor(list);
-    if (held > 0) {
-        // The backdrop covers the whole screen: it replaces the clear and the calls it holds.
-        const SDL_Rect whole{0, 0, screenWidth, screenHeight};
-        SDL_RenderCopy(r, backdrop.texture, nullptr, &whole);
-        backdrop.lastUsed = frameNumber;
-    } else {
-        clearIn(list);
+    const SDL_Rect whole{0, 0, screenWidth, screenHeight};
+    const size_t passes = areas != nullptr ? areas->size() : 1;
+    for (size_t i = 0; i < passes; ++i) {
+        const SDL_Rect& area = areas != nullptr ? (*areas)[i] : whole;
+        if (areas != nullptr) SDL_RenderSetClipRect(r, &area);
+        if (held > 0) {
+            // The backdrop covers the whole screen: it replaces the clear and the calls it holds.
+            SDL_RenderCopy(r, backdrop.texture, nullptr, &whole);
+            backdrop.lastUsed = frameNumber;
+        } else if (areas != nullptr) {
+            clearWithin(list, area);
+        } else {
+            clearIn(list);
+        }
+        drawCalls(list.calls.data() + held, list.calls.data() + list.calls.size());
     }
-    drawCalls(list.calls.data() + held, list.calls.data() + list.calls.size());
-    if ((held > 0 || solidDrawn) && drawingCheck.wanted) checkDrawing(list);
+    if (areas != nullptr) SDL_RenderSetClipRect(r, nullptr);
+    if ((held > 0 || solidDrawn || areas != nullptr) && drawingCheck.wanted) checkDrawing(list);
+}
+
+SDL_Rect areaOf(const DrawCall& c) { return {c.x, c.y, c.width, c.height}; }
+
+// Adds the part of the rectangle within the screen to the areas, merged with any it touches.
+void addArea(std::vector<SDL_Rect>& areas, SDL_Rect rect) {
+    const SDL_Rect whole{0, 0, screenWidth, screenHeight};
+    if (!SDL_IntersectRect(&rect, &whole, &rect)) return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            SDL_Rect grown{areas[i].x - 1, areas[i].y - 1, areas[i].w + 2, areas[i].h + 2};
+            if (!SDL_HasIntersection(&grown, &rect)) continue;
+            SDL_UnionRect(&areas[i], &rect, &rect);
+            areas.erase(areas.begin() + static_cast<long>(i));
+            merged = true;
+            break;
+        }
+    }
+    areas.push_back(rect);
 }
 
 }  // namespace
@@ -418,7 +454,42 @@ bool frameListChanged() {
     return !shownValid || !(collecting == shown);
 }
 
-void drawFrameList(bool shownOne) { drawList(shownOne ? shown : collecting); }
+void drawFrameList(bool shownOne) { drawList(shownOne ? shown : collecting, nullptr); }
+
+bool changedAreas(std::vector<SDL_Rect>& areas) {
+    areas.clear();
+    const FrameList& a = shown;
+    const FrameList& b = collecting;
+    if (!shownValid || a.red != b.red || a.green != b.green || a.blue != b.blue) return false;
+    // A pixel that no differing call covers, in either list, is drawn by the same calls in both.
+    // The calls the lists begin and end with alike, then those between, pair by pair where both
+    // have as many, else all of them.
+    const size_t start = sameStart(a, b);
+    size_t endA = a.calls.size(), endB = b.calls.size();
+    while (endA > start && endB > start && a.calls[endA - 1] == b.calls[endB - 1]) --endA, --endB;
+    const bool paired = endA - start == endB - start;
+    constexpr size_t mostAreas = 8;  // beyond these, one rectangle around them all
+    for (size_t i = start; i < endA; ++i)
+        if (!paired || !(a.calls[i] == b.calls[i])) addArea(areas, areaOf(a.calls[i]));
+    for (size_t i = start; i < endB; ++i)
+        if (!paired || !(a.calls[i] == b.calls[i])) addArea(areas, areaOf(b.calls[i]));
+    if (areas.size() > mostAreas) {
+        SDL_Rect all = areas.front();
+        for (const SDL_Rect& rect : areas) SDL_UnionRect(&all, &rect, &all);
+        areas.assign(1, all);
+    }
+    return true;
+}
+
+void drawFrameListWithin(const std::vector<SDL_Rect>& areas) { drawList(collecting, &areas); }
+
+bool drawingChecked() { return drawingCheck.wanted; }
+
+void countCheckedPixels(const std::vector<uint32_t>& drawn, const std::vector<uint32_t>& plain) {
+    ++drawingCheck.frames;
+    for (size_t i = 0; i < drawn.size() && i < plain.size(); ++i)
+        drawingCheck.differingPixels += (drawn[i] & 0xFFFFFF) != (plain[i] & 0xFFFFFF);
+}
 
 bool frameListShown() { return shownValid; }
 

@@ -49,6 +49,7 @@ int drawnWidth = 0, drawnHeight = 0;  // the window's size in pixels when the la
 int noteRepaint(void*, SDL_Event* e) {
     if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) {
         forgetBackdrop();
+        forgetKeptCanvas();
         repaintWanted = true;
     }
     if (e->type == SDL_WINDOWEVENT) switch (e->window.event) {
@@ -62,33 +63,14 @@ int noteRepaint(void*, SDL_Event* e) {
     return 0;
 }
 
-// Draws the collected frame (or the one on screen again) onto the window: straight onto it at
-// the game's own size, else into the canvas, which is then stretched over the window.
 SDL_Color barColour{0, 0, 0, 255};  // beside the picture in fullscreen: the frame's colour
 
+// Draws the collected frame (or the one on screen again) onto the window, through the kept canvas:
+// straight onto it at the game's own size, stretched over it (or, in fullscreen, over the part
+// the picture takes, bars beside it) at another.
 void drawToWindow(bool shownOne) {
-    Screen& s = theScreen;
-    SDL_GetRendererOutputSize(s.renderer, &drawnWidth, &drawnHeight);
-    const ScreenFit fit = pictureIn(drawnWidth, drawnHeight);
-    if (fit.x == 0 && fit.y == 0 && fit.width == screenWidth && fit.height == screenHeight) {
-        SDL_SetRenderTarget(s.renderer, nullptr);
-        drawFrameList(shownOne);
-        return;
-    }
-    if (s.canvas == nullptr) {
-        s.canvas = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screenWidth,
-                                     screenHeight);
-        if (s.canvas == nullptr) failWithoutWindow(SDL_GetError());
-        SDL_SetTextureBlendMode(s.canvas, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(s.canvas, SDL_ScaleModeLinear);
-    }
-    SDL_SetRenderTarget(s.renderer, s.canvas);
-    drawFrameList(shownOne);
-    SDL_SetRenderTarget(s.renderer, nullptr);
-    SDL_SetRenderDrawColor(s.renderer, barColour.r, barColour.g, barColour.b, 255);
-    SDL_RenderClear(s.renderer);
-    const SDL_Rect picture{fit.x, fit.y, fit.width, fit.height};
-    SDL_RenderCopy(s.renderer, s.canvas, nullptr, &picture);
+    SDL_GetRendererOutputSize(theScreen.renderer, &drawnWidth, &drawnHeight);
+    drawKeptFrame(shownOne, pictureIn(drawnWidth, drawnHeight), barColour);
 }
 
 // Start-up report (QUARVEX_STARTUP_REPORT=1): time from the start to the first frame shown.
@@ -250,7 +232,7 @@ bool takePendingEvents() {
 
 void destroyScreen() {
     freeAllPictures();
-    if (theScreen.canvas != nullptr) SDL_DestroyTexture(theScreen.canvas);
+    freeKeptCanvas();
     if (theScreen.renderer != nullptr) SDL_DestroyRenderer(theScreen.renderer);
     if (theScreen.window != nullptr) SDL_DestroyWindow(theScreen.window);
     theScreen = Screen{};

@@ -280,11 +280,12 @@ frames_at_rest)
     ;;
 shortcuts_same_pixels)
     # A dialog sliding in over a still scene copies the scene from a texture made once, and the dim
-    # of one colour over it is drawn as a rectangle: every such frame must show the pixels of the
-    # frame drawn plainly, at the window's own size and in a window of another size (drawn into
-    # the canvas, then stretched).
+    # of one colour over it is drawn as a rectangle; the kept canvas is drawn again only where the
+    # frame changed, and stretched again only there. Every such frame must show the pixels of the
+    # frame drawn plainly (and stretched whole), at the window's own size and at larger ones.
+    display_screen=1920x1080x24
     start_display
-    for size in "1037 677" "1400 900"; do
+    for size in "1037 677" "1400 900" "1600 1000" "1920 1080"; do
         rm -f "$workdir/frames.log"
         start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_CHECK_DRAWING=1 QUARVEX_FRAME_REPORT="$workdir/frames.log"
         id=$(find_window)
@@ -294,6 +295,9 @@ shortcuts_same_pixels)
         [ "$(window_size "$id")" = "$size" ] || fail "the window was not resized to $size"
         wait_frames 90  # the level selection has slid in
         press_key Escape
+        wait_frames 30
+        # Over the board the click-to-move mark pulses: a small part changes in every frame.
+        xdotool mousemove --window "$id" "$(to_window 520 "$width" 1037)" "$(to_window 340 "$height" 677)"
         wait_frames 30
         # The menu button slides the level selection in again.
         click_at "$id" "$(to_window 215 "$width" 1037)" "$(to_window 50 "$height" 677)"

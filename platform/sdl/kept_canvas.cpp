@@ -1,0 +1,167 @@
+// kept_canvas.cpp -- the frame onto a window of another size than the game's screen, through
+// textures kept from frame to frame. The frame is drawn into a canvas of the game's screen, only
+// within the areas where it differs from the last one drawn there (the same calls give the same
+// pixels). The canvas is stretched smoothly into a texture of the window's size, again only within
+// the changed areas (grown by the pixels that smooth scaling reads around them), and that texture
+// is copied onto the window; where much changed, the canvas is stretched onto the window instead.
+// Each part of a stretch is drawn as the whole stretch clipped to it: the same pixels as
+// stretching it all. At the game's own size the frame is drawn straight onto the window. In
+// fullscreen the picture keeps its proportions, and the bars beside it are cleared in their colour.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/sdl/sdl_screen.h"
+
+namespace sdlplatform {
+namespace {
+
+struct Kept {
+    SDL_Texture* canvas = nullptr;
+    bool canvasHolds = false;       // the canvas holds the frame on screen
+    SDL_Texture* stretched = nullptr;
+    int width = 0, height = 0;      // the stretched texture's size
+    bool stretchedHolds = false;    // it holds the canvas, stretched
+    std::vector<SDL_Rect> areas;    // kept, so that a frame allocates nothing
+    std::vector<SDL_Rect> windowAreas;
+    std::vector<uint32_t> drawn, plain;  // for the drawing check
+};
+Kept kept;
+
+// Beyond this share of the window changed, the canvas is stretched whole onto the window.
+constexpr double mostChanged = 0.3;
+
+double pixelsOf(const std::vector<SDL_Rect>& areas) {
+    double pixels = 0;
+    for (const SDL_Rect& a : areas) pixels += double(a.w) * a.h;
+    return pixels;
+}
+
+SDL_Texture* makeTarget(int width, int height) {
+    SDL_Texture* t =
+        SDL_CreateTexture(screen().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (t == nullptr) failWithoutWindow(SDL_GetError());
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    return t;
+}
+
+// The pixels of a window of width x height that stretching the canvas smoothly makes from the
+// canvas's area: a window pixel X samples the canvas around (X + 0.5) * 1037 / width - 0.5.
+SDL_Rect windowAreaOf(const SDL_Rect& a, int width, int height) {
+    const double sx = double(width) / screenWidth, sy = double(height) / screenHeight;
+    const int x0 = std::max(0, static_cast<int>(std::floor((a.x - 1) * sx)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor((a.y - 1) * sy)) - 1);
+    const int x1 = std::min(width, static_cast<int>(std::ceil((a.x + a.w + 1) * sx)) + 1);
+    const int y1 = std::min(height, static_cast<int>(std::ceil((a.y + a.h + 1) * sy)) + 1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The drawing check of the stretch: the kept texture against the canvas stretched whole into it.
+void checkStretch(SDL_Renderer* r) {
+    const SDL_Rect whole{0, 0, kept.width, kept.height};
+    kept.drawn.resize(static_cast<size_t>(kept.width) * kept.height);
+    kept.plain.resize(kept.drawn.size());
+    SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, kept.drawn.data(), kept.width * 4);
+    SDL_RenderCopy(r, kept.canvas, nullptr, nullptr);
+    SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, kept.plain.data(), kept.width * 4);
+    countCheckedPixels(kept.drawn, kept.plain);
+}
+
+// In fullscreen the bars beside the picture: the whole window cleared in their colour.
+void clearWindow(SDL_Renderer* r, SDL_Color bars) {
+    SDL_SetRenderDrawColor(r, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(r);
+}
+
+}  // namespace
+
+void drawKeptFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
+    SDL_Renderer* r = screen().renderer;
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetRendererOutputSize(r, &windowWidth, &windowHeight);
+    const SDL_Rect picture{fit.x, fit.y, fit.width, fit.height};
+    if (picture.x == 0 && picture.y == 0 && picture.w == screenWidth && picture.h == screenHeight) {
+        // At the game's own size, copying a kept canvas onto the window costs as much as drawing
+        // the whole frame there (llvmpipe, 2 cores): it is drawn there.
+        SDL_SetRenderTarget(r, nullptr);
+        drawFrameList(shownOne);
+        forgetKeptCanvas();
+        return;
+    }
+    const int width = picture.w, height = picture.h;  // the picture's size in the window
+    if (kept.canvas == nullptr) {
+        kept.canvas = makeTarget(screenWidth, screenHeight);
+        kept.canvasHolds = false;
+    }
+    if (kept.stretched == nullptr || kept.width != width || kept.height != height) {
+        if (kept.stretched != nullptr) SDL_DestroyTexture(kept.stretched);
+        kept.stretched = makeTarget(width, height);
+        SDL_SetTextureScaleMode(kept.stretched, SDL_ScaleModeNearest);
+        kept.width = width;
+        kept.height = height;
+        kept.stretchedHolds = false;
+    }
+    // What changed since the frame on screen (nothing when it is shown again), in the canvas and
+    // in the stretched picture.
+    bool whole = false;
+    if (shownOne) kept.areas.clear();
+    else whole = !changedAreas(kept.areas);
+    kept.windowAreas.clear();
+    if (whole) kept.windowAreas.push_back({0, 0, width, height});
+    else
+        for (const SDL_Rect& a : kept.areas) kept.windowAreas.push_back(windowAreaOf(a, width, height));
+    // The canvas: drawn whole when it does not hold the frame on screen, else only where it changed.
+    if (!kept.canvasHolds) {
+        whole = true;
+        kept.areas.assign(1, SDL_Rect{0, 0, screenWidth, screenHeight});
+        kept.stretchedHolds = false;
+    }
+    if (whole || !kept.areas.empty()) {
+        SDL_SetRenderTarget(r, kept.canvas);
+        if (whole) drawFrameList(shownOne);
+        else drawFrameListWithin(kept.areas);
+    }
+    kept.canvasHolds = true;
+    // The stretch, smooth as the simulator's screenshots.
+    SDL_SetTextureScaleMode(kept.canvas, SDL_ScaleModeLinear);
+    const bool barsShow = width != windowWidth || height != windowHeight;
+    if (pixelsOf(kept.windowAreas) > mostChanged * double(width) * height) {
+        // Much changed: stretched whole onto the window, which costs less than stretching that
+        // much into the kept texture and copying it.
+        SDL_SetRenderTarget(r, nullptr);
+        if (barsShow) clearWindow(r, bars);
+        SDL_RenderCopy(r, kept.canvas, nullptr, &picture);
+        kept.stretchedHolds = false;
+        return;
+    }
+    SDL_SetRenderTarget(r, kept.stretched);
+    if (!kept.stretchedHolds) {
+        SDL_RenderCopy(r, kept.canvas, nullptr, nullptr);
+    } else if (!kept.windowAreas.empty()) {
+        for (const SDL_Rect& a : kept.windowAreas) {
+            SDL_RenderSetClipRect(r, &a);
+            SDL_RenderCopy(r, kept.canvas, nullptr, nullptr);
+        }
+        SDL_RenderSetClipRect(r, nullptr);
+        if (drawingChecked()) checkStretch(r);
+    }
+    kept.stretchedHolds = true;
+    SDL_SetRenderTarget(r, nullptr);
+    if (barsShow) clearWindow(r, bars);
+    SDL_RenderCopy(r, kept.stretched, nullptr, &picture);
+}
+
+void forgetKeptCanvas() {
+    kept.canvasHolds = false;
+    kept.stretchedHolds = false;
+}
+
+void freeKeptCanvas() {
+    if (screen().renderer != nullptr) {
+        if (kept.canvas != nullptr) SDL_DestroyTexture(kept.canvas);
+        if (kept.stretched != nullptr) SDL_DestroyTexture(kept.stretched);
+    }
+    kept = Kept{};
+}
+
+}  // namespace sdlplatform
