@@ -95,6 +95,14 @@ void waitForFrameSlot() {
     pacing.nextFrame += pacing.period;
 }
 
+// Where the frames are paced here, a frame is presented as soon as it is drawn, and the wait for
+// the next frame's turn comes after it: the next frame then reads the input of that moment and
+// shows it at once. (Waiting before the present instead showed a key press a frame later.)
+void waitForNextFrame() {
+    waitForFrameSlot();
+    markFrameSlot();
+}
+
 void paceOurselves(Clock::time_point now) {
     pacing.selfPaced = true;
     pacing.nextFrame = now + pacing.period;
@@ -418,10 +426,9 @@ void presentFrame() {
         height == sdlplatform::drawnHeight) {
         // The same picture as on screen: nothing to draw or present, but the frame still takes
         // its refresh period, for the game counts its time in frames.
-        sdlplatform::waitForFrameSlot();
         sdlplatform::keepWithinMaximumNow();
-        sdlplatform::markFrameSlot();
         sdlplatform::noteFrame(false);
+        sdlplatform::waitForNextFrame();
         return;
     }
     sdlplatform::repaintWanted = false;
@@ -433,16 +440,17 @@ void presentFrame() {
         sdlplatform::windowShown = true;
         sdlplatform::setPointerCaptured(sdlplatform::pointerCaptured());
     }
-    if (sdlplatform::pacing.selfPaced) sdlplatform::waitForFrameSlot();
     sdlplatform::keepWithinMaximumNow();
-    sdlplatform::markFrameSlot();
     SDL_RenderPresent(s.renderer);
     sdlplatform::notePresentDuration();
     // Where the vertical blank paces the presents, a frame that is not presented keeps the same
     // rhythm from the last present.
-    if (!sdlplatform::pacing.selfPaced) sdlplatform::pacing.nextFrame = sdlplatform::Clock::now() + sdlplatform::pacing.period;
+    const bool selfPaced = sdlplatform::pacing.selfPaced;
+    if (!selfPaced) sdlplatform::pacing.nextFrame = sdlplatform::Clock::now() + sdlplatform::pacing.period;
     sdlplatform::noteFrame(true);
     if (!sdlplatform::firstFrameShown) sdlplatform::reportStartUp();
+    if (selfPaced) sdlplatform::waitForNextFrame();
+    else sdlplatform::markFrameSlot();
 }
 
 }  // namespace platform
