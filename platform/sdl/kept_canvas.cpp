@@ -110,11 +110,12 @@ void drawKeptFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
     if (whole) kept.windowAreas.push_back({0, 0, width, height});
     else
         for (const SDL_Rect& a : kept.areas) kept.windowAreas.push_back(windowAreaOf(a, width, height));
-    // The canvas: drawn whole when it does not hold the frame on screen, else only where it changed.
-    if (!kept.canvasHolds) {
+    // The canvas: drawn whole when it does not hold the frame on screen or much changed (each
+    // area is a pass over the calls), else only where it changed.
+    if (!kept.canvasHolds || pixelsOf(kept.areas) > mostChanged * double(screenWidth) * screenHeight) {
+        if (!kept.canvasHolds) kept.stretchedHolds = false;
         whole = true;
         kept.areas.assign(1, SDL_Rect{0, 0, screenWidth, screenHeight});
-        kept.stretchedHolds = false;
     }
     if (whole || !kept.areas.empty()) {
         SDL_SetRenderTarget(r, kept.canvas);
