@@ -282,25 +282,35 @@ shortcuts_same_pixels)
     # A dialog sliding in over a still scene copies the scene from a texture made once, and the dim
     # of one colour over it is drawn as a rectangle; the kept canvas is drawn again only where the
     # frame changed, and stretched again only there. Every such frame must show the pixels of the
-    # frame drawn plainly (and stretched whole), at the window's own size and at larger ones.
+    # frame drawn plainly (and stretched whole), at the window's own size, at larger ones and in
+    # fullscreen (the picture 1654 x 1080 between bars, at x 133).
     display_screen=1920x1080x24
     start_display
-    for size in "1037 677" "1400 900" "1600 1000" "1920 1080"; do
+    for size in "1037 677" "1400 900" "1600 1000" "1920 1080" fullscreen; do
         rm -f "$workdir/frames.log"
         start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_CHECK_DRAWING=1 QUARVEX_FRAME_REPORT="$workdir/frames.log"
         id=$(find_window)
-        width=${size% *} height=${size#* }
-        xdotool windowmove "$id" 0 0 windowsize "$id" "$width" "$height"
-        for _ in $(seq 50); do [ "$(window_size "$id")" = "$size" ] && break; sleep 0.1; done
-        [ "$(window_size "$id")" = "$size" ] || fail "the window was not resized to $size"
+        if [ "$size" = fullscreen ]; then
+            start_window_manager
+            wait_frames 60
+            fill_the_screen "$id" F11
+            for _ in $(seq 50); do [ "$(window_size "$id")" = "1920 1080" ] && break; sleep 0.1; done
+            [ "$(window_size "$id")" = "1920 1080" ] || fail "F11 did not fill the screen: $(window_size "$id")"
+            left=133 width=1654 height=1080
+        else
+            width=${size% *} height=${size#* } left=0
+            xdotool windowmove "$id" 0 0 windowsize "$id" "$width" "$height"
+            for _ in $(seq 50); do [ "$(window_size "$id")" = "$size" ] && break; sleep 0.1; done
+            [ "$(window_size "$id")" = "$size" ] || fail "the window was not resized to $size"
+        fi
         wait_frames 90  # the level selection has slid in
         press_key Escape
         wait_frames 30
         # Over the board the click-to-move mark pulses: a small part changes in every frame.
-        xdotool mousemove --window "$id" "$(to_window 520 "$width" 1037)" "$(to_window 340 "$height" 677)"
+        xdotool mousemove --window "$id" $((left + $(to_window 520 "$width" 1037))) "$(to_window 340 "$height" 677)"
         wait_frames 30
         # The menu button slides the level selection in again.
-        click_at "$id" "$(to_window 215 "$width" 1037)" "$(to_window 50 "$height" 677)"
+        click_at "$id" $((left + $(to_window 215 "$width" 1037))) "$(to_window 50 "$height" 677)"
         wait_frames 90
         close_window "$id"
         expect_exit 0 5
