@@ -236,9 +236,20 @@ bool finishInPlace(TextFile& slot) {
 
 }  // namespace
 
-namespace textfiles {
+int64_t queryFileSize(const std::string& path) {
+    struct stat info;
+    if (path.empty()) return fileMissing;
+    if (stat(path.c_str(), &info) != 0) return errno == ENOENT ? fileMissing : fileUnexamined;
+    if (S_ISDIR(info.st_mode)) return fileIsDirectory;
+    return static_cast<int64_t>(info.st_size);
+}
 
-Slot& slotOf(int file) { return files[file]; }
+void removeUnfinishedFiles() {
+    for (const char* path : unfinished)
+        if (path[0] != '\0') ::unlink(path);
+}
+
+namespace textfiles {
 
 // Opens path for reading, without ever blocking on a pipe or a device, and keeps it only when it
 // is a plain file. The descriptor is closed again otherwise; -1 then.
@@ -287,19 +298,8 @@ bool finishWriting(int file) {
     return slot.out != nullptr ? finishReplacement(file, slot) : finishInPlace(slot);
 }
 
+Slot& slotOf(int file) { return files[file]; }
+
 }  // namespace textfiles
-
-int64_t queryFileSize(const std::string& path) {
-    struct stat info;
-    if (path.empty()) return fileMissing;
-    if (stat(path.c_str(), &info) != 0) return errno == ENOENT ? fileMissing : fileUnexamined;
-    if (S_ISDIR(info.st_mode)) return fileIsDirectory;
-    return static_cast<int64_t>(info.st_size);
-}
-
-void removeUnfinishedFiles() {
-    for (const char* path : unfinished)
-        if (path[0] != '\0') ::unlink(path);
-}
 
 }  // namespace platform

@@ -159,9 +159,25 @@ bool finishReplacement(int number, TextFile& slot) {
 
 }  // namespace
 
-namespace textfiles {
+int64_t queryFileSize(const std::string& path) {
+    if (path.empty()) return fileMissing;
+    const std::wstring name = toUtf16(path);
+    if (name.empty()) return fileUnexamined;
+    WIN32_FILE_ATTRIBUTE_DATA info;
+    if (!GetFileAttributesExW(name.c_str(), GetFileExInfoStandard, &info)) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? fileMissing : fileUnexamined;
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return fileIsDirectory;
+    return static_cast<int64_t>((static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+}
 
-Slot& slotOf(int file) { return files[file]; }
+void removeUnfinishedFiles() {
+    for (const wchar_t* name : unfinished)
+        if (name[0] != L'\0') DeleteFileW(name);
+}
+
+namespace textfiles {
 
 // Opens path for reading and keeps it only when it is a plain file; -1 otherwise.
 int openPlainFile(const std::string& path) {
@@ -190,24 +206,8 @@ bool writeLine(int file, const std::string& text) {
 
 bool finishWriting(int file) { return finishReplacement(file, files[file]); }
 
+Slot& slotOf(int file) { return files[file]; }
+
 }  // namespace textfiles
-
-int64_t queryFileSize(const std::string& path) {
-    if (path.empty()) return fileMissing;
-    const std::wstring name = toUtf16(path);
-    if (name.empty()) return fileUnexamined;
-    WIN32_FILE_ATTRIBUTE_DATA info;
-    if (!GetFileAttributesExW(name.c_str(), GetFileExInfoStandard, &info)) {
-        const DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? fileMissing : fileUnexamined;
-    }
-    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return fileIsDirectory;
-    return static_cast<int64_t>((static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
-}
-
-void removeUnfinishedFiles() {
-    for (const wchar_t* name : unfinished)
-        if (name[0] != L'\0') DeleteFileW(name);
-}
 
 }  // namespace platform
