@@ -91,7 +91,7 @@ constexpr int answerOk = 1;
 // can show the box, the title and the text go to stderr and a question is answered no.
 int messageBox(const std::string& title, const std::string& text, int flags);
 
-// --- Files (file numbers 0..3); shared by both platforms, see files.cpp ---
+// --- Files (file numbers 0..3); shared by both platforms, see platform/common/files.cpp ---
 // The size of a file, or one of the answers below. Only a name with nothing under it (also a link
 // to nothing) is missing; any other failure to look, such as a loop of links or a folder that may
 // not be entered, is fileUnexamined.
