@@ -6,7 +6,7 @@
 #
 # Prints one line per arrow (FROM -> TO, how many includes) and exits 1 when one points up or
 # sideways between render and ui. The programs are the files that start the game: the real
-# one's main and the simulator's interpreter. The level format stands on nothing of the game's:
+# one's main; the simulator's folder, sim/, is not among the folders read. The level format stands on nothing of the game's:
 # it includes neither the platform nor anything above it.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/../..}"
@@ -25,7 +25,7 @@ layer() {
 
 folder_of() {
     case "$1" in
-        platform/sdl/main.cpp | platform/sim/sim_main.cpp | platform/sim/sim_script.*) echo program ;;
+        platform/sdl/main.cpp) echo program ;;
         *) dirname "$1" ;;
     esac
 }

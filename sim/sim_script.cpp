@@ -1,5 +1,5 @@
 // sim_script.cpp -- parses and runs the simulator's commands (seed, start, input, frame, get, ...).
-#include "platform/sim/sim_script.h"
+#include "sim/sim_script.h"
 
 #include <charconv>
 #include <cmath>
