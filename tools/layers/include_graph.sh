@@ -91,7 +91,7 @@ bad=0
 edges=$(
     while read -r file; do
         from=$(folder_of "$file")
-        grep -oE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "$file" |
+        { grep -oE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "$file" || true; } |
             sed -E 's/.*"(.*)"/\1/' | while read -r included; do
             path=$(resolve "$file" "$included")
             if [ -z "$path" ]; then
