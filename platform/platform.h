@@ -2,7 +2,8 @@
 //
 // Exactly one implementation is linked: platform/sdl for the real window, platform/sim for the
 // headless simulator. The game code never sees a type of either. Coordinates are pixels of the
-// 1037 x 677 screen; opacities are 0..255. Results that the game does not need are not returned.
+// 1037 x 677 screen (platform/screen_size.h); opacities are 0..255. Results that the game does
+// not need are not returned.
 #pragma once
 
 #include <cstddef>
