@@ -14,7 +14,7 @@ set(QUARVEX_SDL_SHARED_SOURCES
   ${QUARVEX_SDL_DIR}/window.cpp ${QUARVEX_SDL_DIR}/input.cpp ${QUARVEX_SDL_DIR}/sprites.cpp
   ${QUARVEX_SDL_DIR}/sound.cpp ${QUARVEX_SDL_DIR}/picture_scale.cpp ${QUARVEX_SDL_DIR}/frame_report.cpp
   ${QUARVEX_SDL_DIR}/screen_fit.cpp ${QUARVEX_SDL_DIR}/clipboard.cpp ${QUARVEX_SDL_DIR}/kept_canvas.cpp
-  ${QUARVEX_SDL_DIR}/message_box.cpp)
+  ${QUARVEX_SDL_DIR}/message_box.cpp ${QUARVEX_SDL_DIR}/software_frame.cpp)
 add_library(quarvex_sdl_platform STATIC ${QUARVEX_SDL_SHARED_SOURCES}
   ${QUARVEX_SDL_DIR}/dialogs_linux.cpp ${QUARVEX_SDL_DIR}/program_pages_linux.cpp
   ${QUARVEX_SDL_DIR}/end_signals_linux.cpp ${QUARVEX_SDL_DIR}/start_failure_linux.cpp)

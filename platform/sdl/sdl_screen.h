@@ -62,6 +62,19 @@ void countCheckedPixels(const std::vector<uint32_t>& drawn, const std::vector<ui
 void drawKeptFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars);
 void forgetKeptCanvas();  // the renderer lost what its target textures held
 void freeKeptCanvas();
+
+// Without a graphics card (software_frame.cpp): the software renderer into a canvas in memory,
+// copied or stretched into the window's own pixels only where the frame changed.
+// The renderer to draw with: the one made, or, where OpenGL is drawn by the processor, the
+// software renderer of the canvas instead (the one made is then destroyed).
+SDL_Renderer* softwareInstead(SDL_Renderer* renderer);
+bool drawsInSoftware();
+void windowPixelSize(int& width, int& height);  // the window's client area in pixels
+void drawSoftwareFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars);
+void presentSoftwareFrame();  // sends the areas drawn to the display
+void forgetSoftwareFrame();   // neither the canvas nor the window holds the frame any more
+void forgetSoftwareWindow();  // the window lost its pixels (exposed): all of them are sent again
+void freeSoftwareFrame();
 bool frameListShown();              // there is a frame on screen to draw again
 void noteFrameListShown();          // the collected frame is now on screen
 void forgetBackdrop();              // the renderer lost what its target textures held

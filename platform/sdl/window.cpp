@@ -50,6 +50,7 @@ int noteRepaint(void*, SDL_Event* e) {
     if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) {
         forgetBackdrop();
         forgetKeptCanvas();
+        forgetSoftwareFrame();
         repaintWanted = true;
     }
     if (e->type == SDL_WINDOWEVENT) switch (e->window.event) {
@@ -69,8 +70,14 @@ SDL_Color barColour{0, 0, 0, 255};  // beside the picture in fullscreen: the fra
 // straight onto it at the game's own size, stretched over it (or, in fullscreen, over the part
 // the picture takes, bars beside it) at another.
 void drawToWindow(bool shownOne) {
-    SDL_GetRendererOutputSize(theScreen.renderer, &drawnWidth, &drawnHeight);
-    drawKeptFrame(shownOne, pictureIn(drawnWidth, drawnHeight), barColour);
+    windowPixelSize(drawnWidth, drawnHeight);
+    if (drawsInSoftware()) drawSoftwareFrame(shownOne, pictureIn(drawnWidth, drawnHeight), barColour);
+    else drawKeptFrame(shownOne, pictureIn(drawnWidth, drawnHeight), barColour);
+}
+
+void presentToWindow() {
+    SDL_RenderPresent(theScreen.renderer);
+    if (drawsInSoftware()) presentSoftwareFrame();
 }
 
 // Start-up report (QUARVEX_STARTUP_REPORT=1): time from the start to the first frame shown.
@@ -241,6 +248,7 @@ bool takePendingEvents() {
 void destroyScreen() {
     freeAllPictures();
     freeKeptCanvas();
+    freeSoftwareFrame();
     if (theScreen.renderer != nullptr) SDL_DestroyRenderer(theScreen.renderer);
     if (theScreen.window != nullptr) SDL_DestroyWindow(theScreen.window);
     theScreen = Screen{};
@@ -270,8 +278,9 @@ void failWithoutWindow(const std::string& reason) {
 void showCanvasAgain() {
     Screen& s = theScreen;
     if (s.renderer == nullptr || !firstFrameShown || !frameListShown()) return;
+    forgetSoftwareWindow();  // the window was exposed, or is shown for the first time
     drawToWindow(true);
-    SDL_RenderPresent(s.renderer);
+    presentToWindow();
 }
 
 void pumpWhileBlocked() {
@@ -369,6 +378,7 @@ void createDrawingSurface(int, int) {
     if (s.window == nullptr) sdlplatform::failWithoutWindow("there is no window to draw in");
     if (s.renderer == nullptr) {
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (s.renderer != nullptr) s.renderer = sdlplatform::softwareInstead(s.renderer);
         if (s.renderer == nullptr) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         if (s.renderer == nullptr) sdlplatform::failWithoutWindow(SDL_GetError());
         sdlplatform::limitWindowSize();  // here: an OpenGL renderer makes the system window anew
@@ -421,7 +431,7 @@ void presentFrame() {
     sdlplatform::settleSound();
     const bool changed = sdlplatform::frameListChanged();
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(s.renderer, &width, &height);
+    sdlplatform::windowPixelSize(width, height);
     if (!changed && sdlplatform::windowShown && !sdlplatform::repaintWanted && width == sdlplatform::drawnWidth &&
         height == sdlplatform::drawnHeight) {
         // The same picture as on screen: nothing to draw or present, but the frame still takes
@@ -431,6 +441,7 @@ void presentFrame() {
         sdlplatform::waitForNextFrame();
         return;
     }
+    if (sdlplatform::repaintWanted) sdlplatform::forgetSoftwareWindow();
     sdlplatform::repaintWanted = false;
     sdlplatform::drawToWindow(false);
     sdlplatform::noteFrameListShown();
@@ -441,7 +452,7 @@ void presentFrame() {
         sdlplatform::setPointerCaptured(sdlplatform::pointerCaptured());
     }
     sdlplatform::keepWithinMaximumNow();
-    SDL_RenderPresent(s.renderer);
+    sdlplatform::presentToWindow();
     sdlplatform::notePresentDuration();
     // Where the vertical blank paces the presents, a frame that is not presented keeps the same
     // rhythm from the last present.
