@@ -69,6 +69,7 @@ void freeKeptCanvas();
 // software renderer of the canvas instead (the one made is then destroyed).
 SDL_Renderer* softwareInstead(SDL_Renderer* renderer);
 bool drawsInSoftware();
+const std::string& replacedRenderer();  // the OpenGL renderer replaced; empty where none was
 void windowPixelSize(int& width, int& height);  // the window's client area in pixels
 void drawSoftwareFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars);
 void presentSoftwareFrame();  // sends the areas drawn to the display

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL_opengl.h>
@@ -42,23 +43,25 @@ struct SoftwareFrame {
     std::vector<uint32_t> columnWeight, rowWeight;
     std::vector<uint32_t> rowA, rowB;  // canvas rows stretched across, for the rows that read them
     std::vector<uint32_t> plain;  // for the drawing check: the picture stretched whole
+    std::string replaced;  // the OpenGL renderer's name, where it was replaced
 };
 SoftwareFrame sw;
 
-// OpenGL that the processor draws: the software renderer below does less work for the same picture.
-bool drawnByProcessor(SDL_Renderer* renderer) {
+// OpenGL that the processor draws (its renderer's name; empty where a graphics card draws it):
+// the software renderer below does less work for the same picture.
+std::string drawnByProcessor(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
-    if (std::strcmp(info.name, "opengl") != 0 && std::strcmp(info.name, "opengles2") != 0) return false;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return {};
+    if (std::strcmp(info.name, "opengl") != 0 && std::strcmp(info.name, "opengles2") != 0) return {};
     using GetString = const GLubyte*(APIENTRY*)(GLenum);
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (getString == nullptr) return false;
+    if (getString == nullptr) return {};
     const GLubyte* name = getString(GL_RENDERER);
-    if (name == nullptr) return false;
+    if (name == nullptr) return {};
     const std::string n(reinterpret_cast<const char*>(name));
     for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
-        if (n.find(software) != std::string::npos) return true;
-    return false;
+        if (n.find(software) != std::string::npos) return n;
+    return {};
 }
 
 void makeTables(int width, int height) {
@@ -177,8 +180,12 @@ void checkStretch(SDL_Surface* window, const ScreenFit& fit) {
 
 bool drawsInSoftware() { return sw.on; }
 
+const std::string& replacedRenderer() { return sw.replaced; }
+
 SDL_Renderer* softwareInstead(SDL_Renderer* renderer) {
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr || !drawnByProcessor(renderer)) return renderer;
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return renderer;  // the player's choice
+    std::string name = drawnByProcessor(renderer);
+    if (name.empty()) return renderer;
     // The window's own pixels, not a texture of another renderer, and sent to the display as they are.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -195,6 +202,7 @@ SDL_Renderer* softwareInstead(SDL_Renderer* renderer) {
     sw = SoftwareFrame{};
     sw.on = true;
     sw.canvas = canvas;
+    sw.replaced = std::move(name);
     return software;
 }
 

@@ -128,6 +128,20 @@ software_renderer)
     close_window "$id"
     expect_exit 0 5
     ;;
+drawn_by_processor)  # OpenGL that the processor draws (Xvfb's llvmpipe): the software renderer instead
+    start_display
+    start_game SDL_AUDIODRIVER=dummy QUARVEX_STARTUP_REPORT=1
+    id=$(find_window)
+    startup_report | grep -q "renderer software, in place of OpenGL drawn by the processor" ||
+        fail "the renderer was not replaced: $(startup_report)"
+    close_window "$id"
+    expect_exit 0 5
+    start_game SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=opengl QUARVEX_STARTUP_REPORT=1  # asked for: kept
+    id=$(find_window)
+    startup_report | grep -q "renderer opengl" || fail "the renderer asked for was not used: $(startup_report)"
+    close_window "$id"
+    expect_exit 0 5
+    ;;
 no_display)
     start_game -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11
     expect_exit 1 10
