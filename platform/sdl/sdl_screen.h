@@ -68,6 +68,8 @@ void freeKeptCanvas();
 // The renderer to draw with: the one made, or, where OpenGL is drawn by the processor, the
 // software renderer of the canvas instead (the one made is then destroyed).
 SDL_Renderer* softwareInstead(SDL_Renderer* renderer);
+// The software renderer of the canvas at once, where no graphics device may be opened; else null.
+SDL_Renderer* softwareFirst();
 bool drawsInSoftware();
 const std::string& replacedRenderer();  // the OpenGL renderer replaced; empty where none was
 void windowPixelSize(int& width, int& height);  // the window's client area in pixels

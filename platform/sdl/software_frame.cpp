@@ -18,6 +18,11 @@
 
 #include <SDL_opengl.h>
 
+#if defined(__linux__)
+#include <dirent.h>
+#include <unistd.h>
+#endif
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -176,16 +181,9 @@ void checkStretch(SDL_Surface* window, const ScreenFit& fit) {
     countCheckedPixels(drawn, sw.plain);
 }
 
-}  // namespace
-
-bool drawsInSoftware() { return sw.on; }
-
-const std::string& replacedRenderer() { return sw.replaced; }
-
-SDL_Renderer* softwareInstead(SDL_Renderer* renderer) {
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return renderer;  // the player's choice
-    std::string name = drawnByProcessor(renderer);
-    if (name.empty()) return renderer;
+// The software renderer of the canvas, drawn into the window's own pixels; null where the window
+// cannot give them as the stretch writes them (32 bits, red, green, blue from the top).
+SDL_Renderer* softwareCanvas(std::string reason) {
     // The window's own pixels, not a texture of another renderer, and sent to the display as they are.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -195,14 +193,62 @@ SDL_Renderer* softwareInstead(SDL_Renderer* renderer) {
         window->format->Gmask != 0xFF00u || window->format->Bmask != 0xFFu) {
         if (software != nullptr) SDL_DestroyRenderer(software);
         SDL_FreeSurface(canvas);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
-        return renderer;
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        return nullptr;
     }
-    SDL_DestroyRenderer(renderer);
     sw = SoftwareFrame{};
     sw.on = true;
     sw.canvas = canvas;
-    sw.replaced = std::move(name);
+    sw.replaced = std::move(reason);
+    return software;
+}
+
+// No device that a graphics card's OpenGL draws through (Mesa's /dev/dri, NVIDIA's /dev/nvidiactl)
+// may be opened: OpenGL would be drawn by the processor.
+bool noGraphicsDevice() {
+#if defined(__linux__)
+    if (access("/dev/nvidiactl", R_OK | W_OK) == 0) return false;
+    DIR* dri = opendir("/dev/dri");
+    if (dri == nullptr) return true;
+    bool found = false;
+    while (const dirent* entry = readdir(dri)) {
+        const std::string name = entry->d_name;
+        if ((name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) &&
+            access(("/dev/dri/" + name).c_str(), R_OK | W_OK) == 0)
+            found = true;
+    }
+    closedir(dri);
+    return !found;
+#else
+    return false;
+#endif
+}
+
+// Only where the player named no renderer, and the window's pixels go to an X server as they are.
+bool softwareMayBeChosen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && driver != nullptr && std::strcmp(driver, "x11") == 0;
+}
+
+}  // namespace
+
+bool drawsInSoftware() { return sw.on; }
+
+const std::string& replacedRenderer() { return sw.replaced; }
+
+SDL_Renderer* softwareFirst() {
+    // OpenGL is not even started: its driver alone would hold some 40 MB.
+    if (!softwareMayBeChosen() || !noGraphicsDevice()) return nullptr;
+    return softwareCanvas("no graphics device");
+}
+
+SDL_Renderer* softwareInstead(SDL_Renderer* renderer) {
+    if (!softwareMayBeChosen()) return renderer;
+    std::string name = drawnByProcessor(renderer);
+    if (name.empty()) return renderer;
+    SDL_Renderer* software = softwareCanvas(std::move(name));
+    if (software == nullptr) return renderer;
+    SDL_DestroyRenderer(renderer);
     return software;
 }
 

@@ -379,8 +379,11 @@ void createDrawingSurface(int, int) {
     sdlplatform::Screen& s = theScreen;
     if (s.window == nullptr) sdlplatform::failWithoutWindow("there is no window to draw in");
     if (s.renderer == nullptr) {
-        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (s.renderer != nullptr) s.renderer = sdlplatform::softwareInstead(s.renderer);
+        s.renderer = sdlplatform::softwareFirst();
+        if (s.renderer == nullptr) {
+            s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (s.renderer != nullptr) s.renderer = sdlplatform::softwareInstead(s.renderer);
+        }
         if (s.renderer == nullptr) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         if (s.renderer == nullptr) sdlplatform::failWithoutWindow(SDL_GetError());
         sdlplatform::limitWindowSize();  // here: an OpenGL renderer makes the system window anew

@@ -181,14 +181,15 @@ run_game() {
     report="${report:-$(grep "first frame" "$workdir/game.out" || true)}"
 }
 
-# The floors at one size: a window that clears and presents, after a first frame with the
-# pictures that the game's first frame draws (as the simulator records it); then one that clears
-# a canvas of the game's screen and stretches it over the window.
+# The floors at one size: a window that clears and presents through OpenGL, after a first frame
+# with the pictures that the game's first frame draws (as the simulator records it); one that
+# clears a canvas of the game's screen and stretches it over the window; and one without OpenGL,
+# whose own pixels are filled and sent to the display whole.
 pictures=$(printf 'seed 1\nstart\nframe\ntrace\n' | "$SIM" |
     awk '$1 == "draw" && $5 > 0 { id = $2; if (id >= 4000 && id <= 4009) id -= 1000; print id }' | sort -un)
 run_floors() {
     local size=$1 mode
-    for mode in clear canvas; do
+    for mode in clear canvas surface; do
         run=$size/$mode
         echo "$run launch $(now)" >>"$phases"
         QUARVEX_FRAME_REPORT="$workdir/$size-$mode.log" taskset -c "$cores" "$FLOOR" "$mode" 6 $pictures \
@@ -211,12 +212,15 @@ for size in $sizes; do
     logs+=("$size/game=$workdir/$size-game.log")
     [ -s "$workdir/$size-presses" ] && logs+=("$size/latency=$workdir/$size-presses")
     logs+=("$size/clear=$workdir/$size-clear.log" "$size/canvas=$workdir/$size-canvas.log")
+    logs+=("$size/surface=$workdir/$size-surface.log")
 done
 
 echo "window bench on cores $cores of $(nproc --all), in an Xvfb of its own ($DISPLAY, 1920x1080); max: maximised"
 echo "under jwm. ${report:-no start-up report}"
-echo "floor: clear = a window that clears and presents; canvas = a 1037x677 canvas cleared and stretched over"
-echo "the window; both after a first frame with the $(echo "$pictures" | wc -w) pictures the game's first frame draws."
+echo "floor: clear = a window that clears and presents through OpenGL; canvas = a 1037x677 canvas cleared and"
+echo "stretched over the window through OpenGL; surface = the window's own pixels filled and sent whole, without"
+echo "OpenGL (as the game draws where no graphics card does); each after a first frame with the"
+echo "$(echo "$pictures" | wc -w) pictures the game's first frame draws."
 echo "pres/s: presents a second (frames with nothing new are not presented); between presents: the intervals"
 echo "between the presents, in the phases whose picture changes every frame (elsewhere -); cpu: the process's,"
 echo "every thread. walking: each key down from the middle of the step before, paced by the game's frames."

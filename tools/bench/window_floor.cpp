@@ -1,8 +1,8 @@
 // window_floor.cpp -- the floor that the real window's figures are read against: a window of the
-// game's size that only clears and presents (or draws into a canvas and copies it), paced to the
-// refresh as the game is, after a first frame with the given pictures of the game. And the
-// summary of the frame logs of a window benchmark run, the game's and the floor's side by side.
-// usage: quarvex-window-floor clear|canvas SECONDS [SPRITE_ID...]
+// game's size that only clears and presents (or draws into a canvas and copies it, or fills its own
+// pixels without OpenGL and sends them), paced to the refresh as the game is, after a first frame
+// with the given pictures of the game. And the summary of the frame logs of a window benchmark run, the game's and the floor's side by side.
+// usage: quarvex-window-floor clear|canvas|surface SECONDS [SPRITE_ID...]
 //        quarvex-window-floor summary PHASES NAME=LOG...
 #include <SDL.h>
 #include <sched.h>
@@ -105,6 +105,66 @@ int runFloor(bool canvas, double seconds, const std::vector<int>& ids) {
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
     if (target != nullptr) SDL_DestroyTexture(target);
     SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+// The floor of the window without a graphics card: the window's own pixels (no OpenGL at all)
+// filled and sent to the display whole in every frame, after a first frame that copies the
+// pictures in, held as the software renderer holds them.
+int runSurfaceFloor(double seconds, const std::vector<int>& ids) {
+    sdlplatform::startFrameReport();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "window_floor: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow(" Quarvex floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    if (window == nullptr) {
+        std::fprintf(stderr, "window_floor: %s\n", SDL_GetError());
+        return 1;
+    }
+    std::vector<Picture> decoded = decodeAll(ids);
+    std::vector<SDL_Surface*> pictures;
+    for (Picture& p : decoded) {
+        SDL_Surface* held = SDL_CreateRGBSurfaceWithFormat(0, p.width, p.height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (held == nullptr) continue;
+        for (int y = 0; y < p.height; ++y)
+            std::copy_n(p.rgba.data() + static_cast<size_t>(y) * p.width * 4, static_cast<size_t>(p.width) * 4,
+                        static_cast<uint8_t*>(held->pixels) + static_cast<ptrdiff_t>(y) * held->pitch);
+        SDL_SetSurfaceBlendMode(held, SDL_BLENDMODE_BLEND);
+        pictures.push_back(held);
+        p = Picture{};  // the pixels are held once, as the game lets go of the decoded ones
+    }
+    const auto period = std::chrono::microseconds(16667);
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<double>(seconds));
+    Clock::time_point nextFrame = Clock::now();
+    for (long frame = 0; Clock::now() < end; ++frame) {
+        SDL_Event e;
+        bool closed = false;
+        while (SDL_PollEvent(&e))
+            closed = closed || e.type == SDL_QUIT ||
+                     (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
+        if (closed) break;
+        if (frame == 0) SDL_ShowWindow(window);
+        SDL_Surface* shown = SDL_GetWindowSurface(window);
+        if (shown == nullptr) break;
+        SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 100, 74, 70));
+        if (frame == 0)
+            for (SDL_Surface* p : pictures) SDL_BlitSurface(p, nullptr, shown, nullptr);
+        const Clock::time_point now = Clock::now();
+        if (now > nextFrame + std::chrono::milliseconds(2)) nextFrame = now;
+        else std::this_thread::sleep_until(nextFrame);
+        nextFrame += period;
+        sdlplatform::markFrameSlot();
+        SDL_UpdateWindowSurface(window);
+        sdlplatform::noteFrame(true);
+    }
+    sdlplatform::writeFrameReport();
+    for (SDL_Surface* p : pictures) SDL_FreeSurface(p);
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;
@@ -243,7 +303,7 @@ void printLatency(const Log& game, const std::string& path) {
 }
 
 // PHASES: lines "PROGRAM PHASE FROM_NS TO_NS", and "PROGRAM launch NS" for the moment it started.
-// Each NAME is SIZE/PROGRAM (PROGRAM game, clear or canvas; latency for the presses' file): the
+// Each NAME is SIZE/PROGRAM (PROGRAM game, clear, canvas or surface; latency for the presses' file): the
 // rows are printed size by size, each size's game beside its floors.
 int summary(const std::string& phasesPath, int count, char** logs) {
     std::vector<Phase> phases;
@@ -326,12 +386,13 @@ int summary(const std::string& phasesPath, int count, char** logs) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "summary" && argc >= 3) return summary(argv[2], argc - 3, argv + 3);
-    if ((mode == "clear" || mode == "canvas") && argc >= 3) {
+    if ((mode == "clear" || mode == "canvas" || mode == "surface") && argc >= 3) {
         std::vector<int> ids;
         for (int i = 3; i < argc; ++i) ids.push_back(std::atoi(argv[i]));
+        if (mode == "surface") return runSurfaceFloor(std::atof(argv[2]), ids);
         return runFloor(mode == "canvas", std::atof(argv[2]), ids);
     }
-    std::fprintf(stderr, "usage: quarvex-window-floor clear|canvas SECONDS [SPRITE_ID...]\n"
+    std::fprintf(stderr, "usage: quarvex-window-floor clear|canvas|surface SECONDS [SPRITE_ID...]\n"
                          "       quarvex-window-floor summary PHASES NAME=LOG...\n");
     return 2;
 }
