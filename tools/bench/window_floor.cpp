@@ -1,7 +1,8 @@
 // window_floor.cpp -- the floor that the real window's figures are read against: a window of the
 // game's size that only clears and presents (or draws into a canvas and copies it, or fills its own
 // pixels without OpenGL and sends them), paced to the refresh as the game is, after a first frame
-// with the given pictures of the game. And the summary of the frame logs of a window benchmark run, the game's and the floor's side by side.
+// with the given pictures of the game. And the summary of the frame logs of a window benchmark
+// run, the game's and the floor's side by side.
 // usage: quarvex-window-floor clear|canvas|surface SECONDS [SPRITE_ID...]
 //        quarvex-window-floor summary PHASES NAME=LOG...
 #include <SDL.h>
