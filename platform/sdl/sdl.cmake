@@ -8,15 +8,9 @@ if(NOT TARGET SDL2::SDL2 OR NOT TARGET SDL2_mixer::SDL2_mixer)
 endif()
 include(GNUInstallDirs)
 
-set(QUARVEX_SDL_DIR ${CMAKE_SOURCE_DIR}/platform/sdl)
-# The pieces shared with Windows, then Linux's own (their Windows twins: platform/sdl/windows.cmake).
-set(QUARVEX_SDL_SHARED_SOURCES
-  ${QUARVEX_SDL_DIR}/window.cpp ${QUARVEX_SDL_DIR}/input.cpp ${QUARVEX_SDL_DIR}/sprites.cpp
-  ${QUARVEX_SDL_DIR}/sound.cpp ${QUARVEX_SDL_DIR}/picture_scale.cpp ${QUARVEX_SDL_DIR}/frame_report.cpp
-  ${QUARVEX_SDL_DIR}/screen_fit.cpp ${QUARVEX_SDL_DIR}/clipboard.cpp ${QUARVEX_SDL_DIR}/kept_canvas.cpp)
-add_library(quarvex_sdl_platform STATIC ${QUARVEX_SDL_SHARED_SOURCES}
-  ${QUARVEX_SDL_DIR}/dialogs_linux.cpp ${QUARVEX_SDL_DIR}/program_pages_linux.cpp
-  ${QUARVEX_SDL_DIR}/end_signals_linux.cpp ${QUARVEX_SDL_DIR}/start_failure_linux.cpp)
+# The pieces shared with Windows and Linux's own (their Windows twins: windows.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/sources.cmake)
+add_library(quarvex_sdl_platform STATIC ${QUARVEX_SDL_SOURCES})
 target_link_libraries(quarvex_sdl_platform PUBLIC quarvex_platform_common SDL2::SDL2 SDL2_mixer::SDL2_mixer
                       Threads::Threads)
 target_compile_options(quarvex_sdl_platform PRIVATE ${QUARVEX_WARNINGS})
