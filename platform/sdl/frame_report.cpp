@@ -3,13 +3,13 @@
 #include "platform/sdl/frame_report.h"
 
 #include "platform/common/process.h"
+#include "platform/sdl/options.h"
 #include "platform/sdl/sdl_screen.h"
 
 #include <time.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,7 +26,7 @@ struct FrameRecord {
 };
 
 std::string reportPath;
-bool logWanted = false;       // QUARVEX_FRAME_LOG=1
+bool logWanted = false;
 unsigned long framesLogged = 0;
 int64_t startNs = 0;
 int64_t slotNs = 0;
@@ -41,11 +41,9 @@ int64_t nanoseconds(clockid_t clock) {
 }  // namespace
 
 void startFrameReport() {
-    const char* log = std::getenv("QUARVEX_FRAME_LOG");
-    logWanted = log != nullptr && std::string(log) == "1";
-    const char* path = std::getenv("QUARVEX_FRAME_REPORT");
-    if (path == nullptr || *path == '\0') return;
-    reportPath = path;
+    logWanted = options().frameLog;
+    if (options().frameReport.empty()) return;
+    reportPath = options().frameReport;
     startNs = nanoseconds(CLOCK_REALTIME);
     frames.reserve(60 * 600);  // ten minutes at 60 frames a second before the vector grows
 }

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <future>
 #include <map>
 #include <memory>
@@ -24,6 +23,7 @@
 #include "platform/common/picture_cache.h"
 #include "platform/common/png_decode.h"
 #include "platform/platform.h"
+#include "platform/sdl/options.h"
 #include "platform/sdl/picture_scale.h"
 #include "platform/sdl/program_pages.h"
 #include "platform/sdl/sdl_screen.h"
@@ -113,10 +113,7 @@ Backdrop backdrop;
 // rectangle) is read back, drawn again plainly (every call a texture, no backdrop) and read back
 // again, and the pixels that differ are counted (in the frame report); for tests.
 struct DrawingCheck {
-    const bool wanted = [] {
-        const char* v = std::getenv("QUARVEX_CHECK_DRAWING");
-        return v != nullptr && std::string(v) == "1";
-    }();
+    const bool wanted = options().checkDrawing;
     long frames = 0, differingPixels = 0;
     std::vector<uint32_t> drawn, plain;
 };

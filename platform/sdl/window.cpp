@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/end_signals.h"
 #include "platform/sdl/frame_report.h"
+#include "platform/sdl/options.h"
 #include "platform/sdl/sdl_screen.h"
 
 namespace sdlplatform {
@@ -134,8 +135,7 @@ void notePresentDuration() {
 
 void reportStartUp() {
     firstFrameShown = true;
-    const char* wanted = std::getenv("QUARVEX_STARTUP_REPORT");
-    if (wanted == nullptr || std::string(wanted) != "1") return;
+    if (!options().startupReport) return;
     SDL_RendererInfo info;
     const char* renderer = SDL_GetRendererInfo(theScreen.renderer, &info) == 0 ? info.name : "unknown";
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count();
@@ -286,6 +286,7 @@ using sdlplatform::theScreen;
 
 void startServices() {
     sdlplatform::startTime = sdlplatform::Clock::now();
+    sdlplatform::options();  // the QUARVEX_* switches, read from the environment once, here
     // Decoded pictures and textures are large blocks that come and go. Each gets pages of its own
     // and hands them back when freed: else the allocator, after the first such block is freed,
     // keeps the later ones in its heap, where the freed pixels stay resident.
@@ -300,8 +301,7 @@ void startServices() {
     uint64_t seed = (static_cast<uint64_t>(entropy()) << 32) ^ entropy() ^
                     static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     // The benchmarks compare runs of the same level, colour and background (as the simulator's seed).
-    const char* fixed = std::getenv("QUARVEX_SEED");
-    if (fixed != nullptr && *fixed != '\0') seed = std::strtoull(fixed, nullptr, 10);
+    if (sdlplatform::options().seedFixed) seed = sdlplatform::options().seed;
     seedRandom(seed);
 }
 
