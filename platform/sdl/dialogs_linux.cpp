@@ -16,7 +16,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/end_signals.h"
-#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/dialog_host.h"
 
 extern char** environ;
 

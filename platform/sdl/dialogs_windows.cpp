@@ -14,7 +14,7 @@
 
 #include "platform/common/utf16.h"
 #include "platform/platform.h"
-#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/dialog_host.h"
 
 namespace sdlplatform {
 namespace {

@@ -2,16 +2,17 @@
 // memory, and writes it all at the end, so that the log itself costs nothing while running.
 #include "platform/sdl/frame_report.h"
 
-#include "platform/common/process.h"
-#include "platform/sdl/options.h"
-#include "platform/sdl/sdl_screen.h"
-
 #include <time.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "platform/common/process.h"
+#include "platform/sdl/drawing_check.h"
+#include "platform/sdl/options.h"
+#include "platform/sdl/texture_store.h"
 
 namespace sdlplatform {
 namespace {
@@ -75,7 +76,9 @@ void writeFrameReport() {
         std::fprintf(f, "frame %lld %lld %lld %d %lld %ld\n", static_cast<long long>(r.slotNs),
                      static_cast<long long>(r.shownNs), static_cast<long long>(r.cpuNs), r.drawn ? 1 : 0,
                      static_cast<long long>(r.textureBytes), r.peakRssKb);
-    writeTextureReport(f);
+    writeTextureTotals(f);
+    writeDrawingCheckReport(f);
+    writeTexturesHeld(f);
     std::fclose(f);
     reportPath.clear();
 }

@@ -14,10 +14,19 @@
 #include "platform/common/picture_cache.h"
 #include "platform/common/random.h"
 #include "platform/platform.h"
+#include "platform/sdl/backdrop.h"
 #include "platform/sdl/end_signals.h"
+#include "platform/sdl/frame_list.h"
 #include "platform/sdl/frame_report.h"
+#include "platform/sdl/input.h"
+#include "platform/sdl/kept_canvas.h"
 #include "platform/sdl/options.h"
-#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/screen.h"
+#include "platform/sdl/screen_size.h"
+#include "platform/sdl/sound.h"
+#include "platform/sdl/start_failure.h"
+#include "platform/sdl/texture_store.h"
+#include "platform/sdl/window_icon.h"
 
 namespace sdlplatform {
 namespace {
@@ -239,7 +248,10 @@ bool takePendingEvents() {
 }
 
 void destroyScreen() {
-    freeAllPictures();
+    forgetFrameLists();
+    freeBackdrop();
+    freeTextures();
+    freeWindowIcon();
     freeKeptCanvas();
     if (theScreen.renderer != nullptr) SDL_DestroyRenderer(theScreen.renderer);
     if (theScreen.window != nullptr) SDL_DestroyWindow(theScreen.window);
