@@ -4,14 +4,17 @@
 
 #include <time.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/common/picture_cache.h"
 #include "platform/common/process.h"
 #include "platform/sdl/drawing_check.h"
 #include "platform/sdl/options.h"
+#include "platform/sdl/sound.h"
 #include "platform/sdl/texture_store.h"
 
 namespace sdlplatform {
@@ -32,6 +35,7 @@ unsigned long framesLogged = 0;
 int64_t startNs = 0;
 int64_t slotNs = 0;
 std::vector<FrameRecord> frames;
+std::chrono::steady_clock::time_point startTime;  // for the start-up report
 
 int64_t nanoseconds(clockid_t clock) {
     timespec t{};
@@ -81,6 +85,22 @@ void writeFrameReport() {
     writeTexturesHeld(f);
     std::fclose(f);
     reportPath.clear();
+}
+
+void noteProgramStart() { startTime = std::chrono::steady_clock::now(); }
+
+void reportStartUp(SDL_Renderer* renderer) {
+    if (!options().startupReport) return;
+    SDL_RendererInfo info;
+    const char* name = SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startTime).count();
+    const char* sound = soundDriver();
+    // Pictures are decoded when first drawn; the first frame decoded only those it draws.
+    const std::string decoding = std::to_string(platform::pictureDecodeCount()) + " pictures decoded";
+    std::printf("quarvex: first frame after %lld ms (%s; renderer %s, sound %s)\n", static_cast<long long>(ms),
+                decoding.c_str(), name, sound != nullptr ? sound : "none");
+    std::fflush(stdout);
 }
 
 }  // namespace sdlplatform

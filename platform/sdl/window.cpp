@@ -1,15 +1,14 @@
-// window.cpp -- life cycle, the main window, the frame drawn onto it (through a canvas stretched
-// onto it when the window has another size than the game's screen), events and frame pacing.
+// window.cpp -- life cycle, the main window and its events, and each frame's way onto it: the
+// pictures made, the frame compared with the one on screen, drawn (through a canvas stretched onto
+// the window when it has another size than the game's screen), presented and paced.
 #include <malloc.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "platform/common/picture_cache.h"
 #include "platform/common/random.h"
@@ -17,6 +16,7 @@
 #include "platform/sdl/backdrop.h"
 #include "platform/sdl/end_signals.h"
 #include "platform/sdl/frame_list.h"
+#include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/frame_report.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/kept_canvas.h"
@@ -27,29 +27,15 @@
 #include "platform/sdl/start_failure.h"
 #include "platform/sdl/texture_store.h"
 #include "platform/sdl/window_icon.h"
+#include "platform/sdl/window_size.h"
 
 namespace sdlplatform {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 Screen theScreen;
 bool videoReady = false;
 std::string videoError;  // why the video subsystem did not start
 unsigned endSignalsTaken = 0;  // the end signals already turned into close requests
-
-// Presenting waits for the vertical blank where the renderer can. Where it cannot (no vsync,
-// the software renderer, a virtual display), frames are paced here to the display's refresh.
-struct Pacing {
-    Clock::duration period = std::chrono::microseconds(16667);
-    bool selfPaced = false;
-    int quickPresents = 0;  // presents in a row that came back well before a refresh
-    Clock::duration measured{};  // ordinary intervals between presents, summed over a window
-    int intervals = 0;
-    Clock::time_point lastPresent{};
-    Clock::time_point nextFrame{};
-};
-Pacing pacing;
 
 // The window's content was lost or changed its size: the next frame is drawn even if it is the
 // same as the last. Set by an event watch, so that no event has to be taken for it.
@@ -73,6 +59,9 @@ int noteRepaint(void*, SDL_Event* e) {
     return 0;
 }
 
+bool firstFrameShown = false;
+bool windowShown = false;
+
 SDL_Color barColour{0, 0, 0, 255};  // beside the picture in fullscreen: the frame's colour
 
 // Draws the collected frame (or the one on screen again) onto the window, through the kept canvas:
@@ -83,77 +72,42 @@ void drawToWindow(bool shownOne) {
     drawKeptFrame(shownOne, pictureIn(drawnWidth, drawnHeight), barColour);
 }
 
-// Start-up report (QUARVEX_STARTUP_REPORT=1): time from the start to the first frame shown.
-Clock::time_point startTime;
-bool firstFrameShown = false;
-bool windowShown = false;
-
-void readRefreshPeriod() {
-    SDL_DisplayMode mode;
-    int hz = 60;
-    const int display = SDL_GetWindowDisplayIndex(theScreen.window);
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
-        hz = mode.refresh_rate;
-    pacing.period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
+// The window shows the frame on screen as it was drawn: not lost, nor of another size since.
+bool pictureStillShown() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(theScreen.renderer, &width, &height);
+    return windowShown && !repaintWanted && width == drawnWidth && height == drawnHeight;
 }
 
-void waitForFrameSlot() {
-    const Clock::time_point now = Clock::now();
-    // After a long frame (a dialog, the first decode) start the rhythm again instead of racing.
-    if (now > pacing.nextFrame + std::chrono::milliseconds(2)) pacing.nextFrame = now;
-    else std::this_thread::sleep_until(pacing.nextFrame);
-    pacing.nextFrame += pacing.period;
+// The same picture as on screen: nothing to draw or present, but the frame still takes its
+// refresh period, for the game counts its time in frames.
+void passUnchangedFrame() {
+    keepWithinMaximumNow();
+    noteFrame(false);
+    waitForNextFrame();
 }
 
-// Where the frames are paced here, a frame is presented as soon as it is drawn, and the wait for
-// the next frame's turn comes after it: the next frame then reads the input of that moment and
-// shows it at once. (Waiting before the present instead showed a key press a frame later.)
-void waitForNextFrame() {
-    waitForFrameSlot();
-    markFrameSlot();
+// The collected frame onto the window; it is the one on screen from now on.
+void drawFrame() {
+    repaintWanted = false;
+    drawToWindow(false);
+    noteFrameListShown();
 }
 
-void paceOurselves(Clock::time_point now) {
-    pacing.selfPaced = true;
-    pacing.nextFrame = now + pacing.period;
-    SDL_RenderSetVSync(theScreen.renderer, 0);  // one pacer only: SDL's stand-in rounds to whole ms
+// The window, hidden until its first frame is drawn, shown with its icon and the pointer as the
+// game holds it.
+void showWindowOnce() {
+    if (windowShown) return;
+    showIconNow();
+    SDL_ShowWindow(theScreen.window);
+    windowShown = true;
+    setPointerCaptured(pointerCaptured());
 }
 
-// Presents that keep coming back far sooner than a refresh did not wait for the vertical blank;
-// intervals that are a little short on average come from a stand-in for it (SDL's, at 16 ms for
-// 60 Hz). Either way the frames are paced here from then on.
-void notePresentDuration() {
-    constexpr int window = 30;
-    const Clock::time_point now = Clock::now();
-    if (!pacing.selfPaced && pacing.lastPresent != Clock::time_point{}) {
-        const Clock::duration interval = now - pacing.lastPresent;
-        pacing.quickPresents = interval < pacing.period / 2 ? pacing.quickPresents + 1 : 0;
-        if (interval < pacing.period * 2) {  // not a frame held up by a dialog or the start-up
-            pacing.measured += interval;
-            ++pacing.intervals;
-        }
-        if (pacing.quickPresents >= 12 || (pacing.intervals == window && pacing.measured < pacing.period * window * 97 / 100))
-            paceOurselves(now);
-        if (pacing.intervals == window) {
-            pacing.measured = {};
-            pacing.intervals = 0;
-        }
-    }
-    pacing.lastPresent = now;
-}
-
-void reportStartUp() {
+void noteFirstFrameShown() {
+    if (firstFrameShown) return;
     firstFrameShown = true;
-    if (!options().startupReport) return;
-    SDL_RendererInfo info;
-    const char* renderer = SDL_GetRendererInfo(theScreen.renderer, &info) == 0 ? info.name : "unknown";
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count();
-    const char* sound = soundDriver();
-    // Pictures are decoded when first drawn; the first frame decoded only those it draws.
-    const std::string decoding = std::to_string(platform::pictureDecodeCount()) + " pictures decoded";
-    std::printf("quarvex: first frame after %lld ms (%s; renderer %s, sound %s)\n", static_cast<long long>(ms),
-                decoding.c_str(), renderer, sound != nullptr ? sound : "none");
-    std::fflush(stdout);
+    reportStartUp(theScreen.renderer);
 }
 
 // Drivers that show nothing: used only when SDL_VIDEODRIVER names them. SDL would fall back on
@@ -188,37 +142,6 @@ bool startVideo() {
     return started;
 }
 
-// The window may grow to cover all the displays together, no further: its back buffer grows with
-// it, and a window some thousands of pixels a side takes gigabytes or brings the renderer down.
-// Never below the game's own size, which every (re)opening of the window asks for.
-void limitWindowSize() {
-    if (theScreen.window == nullptr) return;
-    SDL_Rect all{0, 0, 0, 0};
-    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-        SDL_Rect bounds;
-        if (SDL_GetDisplayBounds(i, &bounds) == 0) SDL_UnionRect(&all, &bounds, &all);
-    }
-    SDL_SetWindowMaximumSize(theScreen.window, std::max(all.w, screenWidth), std::max(all.h, screenHeight));
-}
-
-// A window manager keeps the window within its maximum size; without one, any program can resize
-// it, and the game shrinks it back (SDL_SetWindowSize holds to the maximum).
-void keepWithinMaximum(int width, int height) {
-    int maxWidth = 0, maxHeight = 0;
-    SDL_GetWindowMaximumSize(theScreen.window, &maxWidth, &maxHeight);
-    if (maxWidth > 0 && maxHeight > 0 && (width > maxWidth || height > maxHeight))
-        SDL_SetWindowSize(theScreen.window, width, height);
-}
-
-// Right before the window's back buffer is drawn: a size beyond the maximum that came since the
-// frame's events were taken is undone first, before the renderer makes a buffer of that size.
-void keepWithinMaximumNow() {
-    SDL_PumpEvents();
-    int width = 0, height = 0;
-    SDL_GetWindowSize(theScreen.window, &width, &height);
-    keepWithinMaximum(width, height);
-}
-
 // Takes every pending event: remembers a close request, follows the displays and the window's
 // size; true when the window needs its picture again (exposed or resized).
 bool takePendingEvents() {
@@ -235,7 +158,7 @@ bool takePendingEvents() {
         if (e.type != SDL_WINDOWEVENT) continue;
         switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE: theScreen.closePending = true; break;
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: readRefreshPeriod(); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: readRefreshPeriod(theScreen.window); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             keepWithinMaximum(e.window.data1, e.window.data2);
             repaint = true;
@@ -297,7 +220,7 @@ namespace platform {
 using sdlplatform::theScreen;
 
 void startServices() {
-    sdlplatform::startTime = sdlplatform::Clock::now();
+    sdlplatform::noteProgramStart();
     sdlplatform::options();  // the QUARVEX_* switches, read from the environment once, here
     // Decoded pictures and textures are large blocks that come and go. Each gets pages of its own
     // and hands them back when freed: else the allocator, after the first such block is freed,
@@ -384,12 +307,7 @@ void createDrawingSurface(int, int) {
         if (s.renderer == nullptr) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         if (s.renderer == nullptr) sdlplatform::failWithoutWindow(SDL_GetError());
         sdlplatform::limitWindowSize();  // here: an OpenGL renderer makes the system window anew
-        SDL_RendererInfo info;
-        SDL_GetRendererInfo(s.renderer, &info);
-        sdlplatform::pacing = {};
-        sdlplatform::pacing.selfPaced =
-            (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        sdlplatform::readRefreshPeriod();
+        sdlplatform::startPacing(s.renderer, s.window);
         SDL_AddEventWatch(sdlplatform::noteRepaint, nullptr);
     }
     // The canvas, of the game's screen size, is made when the window first has another size.
@@ -427,42 +345,24 @@ void clearSurface(uint8_t red, uint8_t green, uint8_t blue) {
 }
 
 void presentFrame() {
-    sdlplatform::Screen& s = theScreen;
-    if (s.renderer == nullptr) return;
-    sdlplatform::showIconWhenReady();
-    sdlplatform::settleSound();
-    const bool changed = sdlplatform::frameListChanged();
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(s.renderer, &width, &height);
-    if (!changed && sdlplatform::windowShown && !sdlplatform::repaintWanted && width == sdlplatform::drawnWidth &&
-        height == sdlplatform::drawnHeight) {
-        // The same picture as on screen: nothing to draw or present, but the frame still takes
-        // its refresh period, for the game counts its time in frames.
-        sdlplatform::keepWithinMaximumNow();
-        sdlplatform::noteFrame(false);
-        sdlplatform::waitForNextFrame();
+    using namespace sdlplatform;
+    if (theScreen.renderer == nullptr) return;
+    showIconWhenReady();
+    settleSound();
+    const bool changed = frameListChanged();  // the pictures it draws first made textures
+    const bool stillShown = pictureStillShown();
+    if (!changed && stillShown) {
+        passUnchangedFrame();
         return;
     }
-    sdlplatform::repaintWanted = false;
-    sdlplatform::drawToWindow(false);
-    sdlplatform::noteFrameListShown();
-    if (!sdlplatform::windowShown) {
-        sdlplatform::showIconNow();
-        SDL_ShowWindow(s.window);
-        sdlplatform::windowShown = true;
-        sdlplatform::setPointerCaptured(sdlplatform::pointerCaptured());
-    }
-    sdlplatform::keepWithinMaximumNow();
-    SDL_RenderPresent(s.renderer);
-    sdlplatform::notePresentDuration();
-    // Where the vertical blank paces the presents, a frame that is not presented keeps the same
-    // rhythm from the last present.
-    const bool selfPaced = sdlplatform::pacing.selfPaced;
-    if (!selfPaced) sdlplatform::pacing.nextFrame = sdlplatform::Clock::now() + sdlplatform::pacing.period;
-    sdlplatform::noteFrame(true);
-    if (!sdlplatform::firstFrameShown) sdlplatform::reportStartUp();
-    if (selfPaced) sdlplatform::waitForNextFrame();
-    else sdlplatform::markFrameSlot();
+    drawFrame();
+    showWindowOnce();
+    keepWithinMaximumNow();
+    SDL_RenderPresent(theScreen.renderer);
+    notePresent();
+    noteFrame(true);
+    noteFirstFrameShown();
+    awaitFrameTurn();
 }
 
 }  // namespace platform
