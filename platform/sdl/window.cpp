@@ -299,9 +299,16 @@ void setWindowTopmost(int, bool on) {
     if (theScreen.window != nullptr) SDL_SetWindowAlwaysOnTop(theScreen.window, on ? SDL_TRUE : SDL_FALSE);
 }
 
-void createDrawingSurface(int, int) {
+void createDrawingSurface(int width, int height) {
     sdlplatform::Screen& s = theScreen;
     if (s.window == nullptr) sdlplatform::failWithoutWindow("there is no window to draw in");
+    // The frame is drawn at the game's screen size (the canvas, the backdrop, the pointer's
+    // range), whatever the window's: a surface of another size is one this platform cannot give.
+    if (width != sdlplatform::screenWidth || height != sdlplatform::screenHeight)
+        sdlplatform::failWithoutWindow("a drawing surface of " + std::to_string(width) + " x " + std::to_string(height) +
+                                       " was asked for; the window draws the game's screen of " +
+                                       std::to_string(sdlplatform::screenWidth) + " x " +
+                                       std::to_string(sdlplatform::screenHeight));
     if (s.renderer == nullptr) {
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (s.renderer == nullptr) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
