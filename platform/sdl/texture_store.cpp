@@ -25,13 +25,14 @@ namespace {
 // The textures of one screen take up to about 7 MB; beyond this budget the resting ones are let go.
 constexpr size_t textureBudget = 8u << 20;
 constexpr unsigned long restingFrames = 120;  // two seconds undrawn, at 60 frames a second
-constexpr int largestId = 7006;
+// The table is indexed directly: no id from this on, so that a wild one cannot make it huge.
+constexpr int idCeiling = 1 << 16;
 
 size_t heldBytes = 0;          // the pixels held as textures
 unsigned long frameNumber = 0;  // frames that drew so far
 long texturesLetGo = 0;
 
-Sprite sprites[largestId + 1];
+std::vector<Sprite> sprites;
 std::map<std::pair<const uint8_t*, size_t>, std::weak_ptr<Image>> imagesByData;
 std::vector<platform::SpriteSource> decodeBatch;  // kept, so that a frame allocates nothing
 std::vector<Image*> batchImages;
@@ -42,9 +43,16 @@ bool pagesRead = false;
 std::vector<ByteRange> pictureData;  // kept, so that letting go allocates little
 ByteRange iconData{nullptr, 0};
 
-// The sprite of an id; null for an id out of range.
-Sprite* existing(int id) { return id >= 0 && id <= largestId ? &sprites[id] : nullptr; }
-Sprite* grownTo(int id) { return existing(id); }
+// The sprite of a valid id, the table grown to hold it; null for an id it cannot hold.
+Sprite* grownTo(int id) {
+    if (id < 0 || id >= idCeiling) return nullptr;
+    if (static_cast<size_t>(id) >= sprites.size()) sprites.resize(static_cast<size_t>(id) + 1);
+    return &sprites[static_cast<size_t>(id)];
+}
+
+Sprite* existing(int id) {
+    return id >= 0 && static_cast<size_t>(id) < sprites.size() ? &sprites[static_cast<size_t>(id)] : nullptr;
+}
 
 void forgetPicturePages() {
     pagesRead = false;
@@ -157,11 +165,11 @@ void setSpriteSize(int id, int width, int height) {
 }
 
 bool copySprite(int source, int target) {
-    const Sprite* from = existing(source);
+    if (source < 0 || source >= idCeiling) return false;
     Sprite* to = grownTo(target);
-    if (from == nullptr || to == nullptr) return false;
+    if (to == nullptr) return false;
     Sprite copy;
-    copy.image = from->image;
+    if (const Sprite* from = existing(source)) copy.image = from->image;
     if (copy.image) {
         copy.displayWidth = copy.image->width;  // the copy takes the source's pixel size
         copy.displayHeight = copy.image->height;

@@ -40,12 +40,13 @@ struct Sprite {
     int displayWidth = 0, displayHeight = 0;
 };
 
-// The sprite table, indexed by the game's ids; an id out of range is refused. False when the call
-// was refused.
+// The sprite table, indexed by the game's ids, grows to the largest id loaded or copied to (the
+// loads come at the start, not in the frames). An id below 0 or from 65536 on is refused; one
+// beyond the table holds nothing. False when the call was refused.
 bool loadSprite(int id, const uint8_t* png, size_t size);
 void setSpriteSize(int id, int width, int height);
 bool copySprite(int source, int target);
-const Sprite* spriteAt(int id);  // null out of range
+const Sprite* spriteAt(int id);  // null beyond the table
 
 // A frame's pictures: the frame is counted, each picture it draws noted, then those not yet
 // textures are decoded side by side and made textures (those resting let go first where the
