@@ -71,10 +71,10 @@ contact-sheet: build
 assets:
 	@QUARVEX_ART_TOOLS=1 bash tools/setup.sh
 	@cmake -S . -B $(BUILD)-assets -DQUARVEX_ART_TOOLS=ON -DQUARVEX_WINDOW=OFF >/dev/null
-	@cmake --build $(BUILD)-assets -j $(JOBS) --target art_world art_words sound_gen
-	./$(BUILD)-assets/tools/art_world/art_world .
-	./$(BUILD)-assets/tools/art_words/art_words .
-	./$(BUILD)-assets/tools/sound_gen/sound_gen .
+	@cmake --build $(BUILD)-assets -j $(JOBS) --target quarvex-art-world quarvex-art-words quarvex-sound-gen
+	./$(BUILD)-assets/tools/art_world/quarvex-art-world .
+	./$(BUILD)-assets/tools/art_words/quarvex-art-words .
+	./$(BUILD)-assets/tools/sound_gen/quarvex-sound-gen .
 
 # Generates the 200 built-in levels again (about 40 minutes on 16 cores), redraws their contact
 # sheets and checks every level with the solver.
@@ -82,9 +82,9 @@ levels:
 	@QUARVEX_ART_TOOLS=1 bash tools/setup.sh
 	@cmake -S tools/level_gen -B $(BUILD)-level-gen -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD)-level-gen -j $(JOBS)
-	./$(BUILD)-level-gen/level_gen
-	./$(BUILD)-level-gen/level_sheet
-	./$(BUILD)-level-gen/level_bench
+	./$(BUILD)-level-gen/quarvex-level-gen
+	./$(BUILD)-level-gen/quarvex-level-sheet
+	./$(BUILD)-level-gen/quarvex-level-bench
 
 # The Debian package ($(BUILD)/quarvex_VERSION_ARCH.deb), then its checks: lintian, the AppStream
 # and desktop-entry validators and its file list.

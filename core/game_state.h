@@ -6,6 +6,7 @@
 
 #include "levelformat/grid.h"  // CellCode, the codes of the board
 #include "platform/key_codes.h"
+#include "platform/screen_size.h"
 
 enum LevelSet : int8_t { ClassicSet = 1, QuarvexSet = 2, EditorSet = 3 };
 
@@ -55,8 +56,8 @@ enum UnsolvableAnswer : int8_t {   // unsolvableAnswer: the Unsolvable dialog's 
 };
 enum Character : int8_t { Boy = 1, Girl = 2 };  // character: any value but Boy shows the girl
 
-constexpr int screenWidth = 1037;  // the window's client area and the drawing surface
-constexpr int screenHeight = 677;
+using platform::screenWidth;  // the window's client area and the drawing surface
+using platform::screenHeight;
 constexpr int playColumns = 19;    // the play area: columns 1..19, rows 1..10
 constexpr int playRows = 10;
 constexpr int boardWidth = 21;   // columns 0..20; the play area is 1..19

@@ -2,7 +2,8 @@
 //
 // Exactly one implementation is linked: platform/sdl for the real window, platform/sim for the
 // headless simulator. The game code never sees a type of either. Coordinates are pixels of the
-// 1037 x 677 screen; opacities are 0..255. Results that the game does not need are not returned.
+// 1037 x 677 screen (platform/screen_size.h); opacities are 0..255. Results that the game does
+// not need are not returned.
 #pragma once
 
 #include <cstddef>
@@ -91,7 +92,7 @@ constexpr int answerOk = 1;
 // can show the box, the title and the text go to stderr and a question is answered no.
 int messageBox(const std::string& title, const std::string& text, int flags);
 
-// --- Files (file numbers 0..3); shared by both platforms, see files.cpp ---
+// --- Files (file numbers 0..3); shared by both platforms, see platform/common/files.cpp ---
 // The size of a file, or one of the answers below. Only a name with nothing under it (also a link
 // to nothing) is missing; any other failure to look, such as a loop of links or a folder that may
 // not be entered, is fileUnexamined.

@@ -9,8 +9,8 @@
 #include "core/embedded.h"
 #include "platform/common/png_decode.h"
 #include "platform/sim/sim_platform.h"
-#include "platform/sim/sim_script.h"
 #include "render/language.h"
+#include "sim/sim_script.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/game.h"
 #include "platform/sim/sim_platform.h"
 #include "tests/trace_support.h"
-#include "platform/sim/sim_script.h"
+#include "sim/sim_script.h"
 #include "platform/platform.h"
 #include "core/animation.h"
 #include "render/dialogs.h"

@@ -9,8 +9,8 @@
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
-#include "platform/sim/sim_script.h"
 #include "render/pointer_marks.h"
+#include "sim/sim_script.h"
 #include "tests/sim_fixture.h"
 #include "ui/editor.h"
 

@@ -10,7 +10,7 @@
 #include "game/game.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
-#include "platform/sim/sim_script.h"
+#include "sim/sim_script.h"
 #include "tests/sim_fixture.h"
 
 namespace {
@@ -155,6 +155,10 @@ TEST(Simulator, ReportsErrorsWithTheLineAndExitsTheScript) {
         // A script is text: a NUL byte is named, with where it is.
         {"start\nfr\0ame\n"s, "error: 2: NUL byte in the line, at column 3"},
         {"start\n\0\n"s, "error: 2: NUL byte in the line, at column 1"},
+        // The pointer stays on the screen: 0..1036 across, 0..676 down.
+        {"start\nmouse 1037 0\n", "error: 2: pointer outside the 1037 x 677 screen"},
+        {"start\nmouse 0 677\n", "error: 2: pointer outside the 1037 x 677 screen"},
+        {"start\nmouse -1 0\n", "error: 2: pointer outside the 1037 x 677 screen"},
     };
     for (const auto& c : cases) {
         Sim sim;
@@ -164,6 +168,7 @@ TEST(Simulator, ReportsErrorsWithTheLineAndExitsTheScript) {
     // The editor set does not use the number, so any number loads it.
     Sim editor;
     editor.run("start\nset levelSet 3\nset levelNumber 0\nload\n# a comment may hold anything: \0\n"s);
+    editor.run("mouse 1036 676\nmouse 0 0\n");  // the screen's corners
 }
 
 // The clipboard's text goes in and out with the same escapes, blanks kept; it outlives a start.

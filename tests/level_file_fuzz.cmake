@@ -10,6 +10,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     ${CMAKE_SOURCE_DIR}/ui/level_files.cpp
     ${CMAKE_SOURCE_DIR}/levelformat/level_codes.cpp
     ${CMAKE_SOURCE_DIR}/platform/common/files.cpp
+    ${CMAKE_SOURCE_DIR}/platform/common/files_linux.cpp
     ${CMAKE_SOURCE_DIR}/platform/common/text_reader.cpp)
   target_link_libraries(level_file_fuzz PRIVATE ${QUARVEX_SIM_LIBS} quarvex_warnings)
   target_compile_options(level_file_fuzz PRIVATE ${QUARVEX_FUZZ_FLAGS})

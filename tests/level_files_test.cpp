@@ -15,7 +15,7 @@
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
-#include "platform/sim/sim_script.h"
+#include "sim/sim_script.h"
 #include "tests/fuzz/level_file_driver.h"
 #include "tests/sim_fixture.h"
 #include "tests/temp_files.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "platform/sim/sim_script.h"
+#include "sim/sim_script.h"
 #include "tests/game_fixture.h"
 #include "tests/temp_files.h"
 #include "ui/level_notation.h"

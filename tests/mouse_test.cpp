@@ -11,7 +11,7 @@
 #include "core/game_state.h"
 #include "core/pointer.h"
 #include "platform/sim/sim_platform.h"
-#include "platform/sim/sim_script.h"
+#include "sim/sim_script.h"
 #include "tests/sim_fixture.h"
 #include "ui/mouse.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/game_state.h"
 #include "platform/sim/sim_platform.h"
-#include "platform/sim/sim_script.h"
+#include "sim/sim_script.h"
 #include "tests/sim_fixture.h"
 
 namespace {

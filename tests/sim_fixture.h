@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "platform/sim/sim_script.h"
+#include "sim/sim_script.h"
 
 // One session; run() fails the test with the simulator's error when a line is refused.
 struct Sim {

@@ -10,7 +10,7 @@
 #include "platform/sim/sim_platform.h"
 #include "tests/game_fixture.h"
 #include "tests/trace_support.h"
-#include "platform/sim/sim_script.h"
+#include "sim/sim_script.h"
 #include "tests/sim_fixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "core/game_state.h"
 #include "platform/sim/sim_platform.h"
-#include "platform/sim/sim_script.h"
 #include "render/tooltips.h"
+#include "sim/sim_script.h"
 
 namespace {
 

@@ -7,9 +7,9 @@ if(NOT TARGET quarvex)
 endif()
 
 # The benchmark needs only the platform; it prints its figures and is not a test.
-add_executable(quarvex_startup_bench ${CMAKE_CURRENT_SOURCE_DIR}/e2e/startup_bench.cpp)
-target_link_libraries(quarvex_startup_bench PRIVATE quarvex_sdl_platform quarvex_platform_common PNG::PNG)
-target_link_libraries(quarvex_startup_bench PRIVATE quarvex_warnings)
+add_executable(quarvex-startup-bench ${CMAKE_CURRENT_SOURCE_DIR}/e2e/startup_bench.cpp)
+target_link_libraries(quarvex-startup-bench PRIVATE quarvex_sdl_platform quarvex_platform_common PNG::PNG)
+target_link_libraries(quarvex-startup-bench PRIVATE quarvex_warnings)
 
 # Letting go of the program data's pages needs no window either.
 add_executable(program_pages_test ${CMAKE_CURRENT_SOURCE_DIR}/sdl/program_pages_test.cpp)

@@ -1,5 +1,5 @@
-// files_windows.cpp -- the text-file operations of the custom level files on Windows; the twin
-// of files.cpp, with the same rule.
+// files_windows.cpp -- how Windows writes the custom level files (the operations: files.cpp); the
+// twin of files_linux.cpp, with the same rule.
 //
 // A file is written whole or not at all: the lines go to a new file in the target's folder, which
 // is flushed to the disk (FlushFileBuffers) and then moved over the target (MoveFileExW, replace
@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/common/text_reader.h"
+#include "platform/common/files.h"
 #include "platform/common/utf16.h"
 #include "platform/platform.h"
 
@@ -22,22 +22,21 @@ namespace {
 
 constexpr size_t flushAt = 64 * 1024;  // bytes gathered before they go to the file
 
-struct TextFile {
-    TextReader reader;                        // when open for reading
+using textfiles::failWith;
+
+struct TextFile : textfiles::Slot {
     HANDLE out = INVALID_HANDLE_VALUE;        // when open for writing: the new file
     std::string pending;                      // bytes not yet written to it
     std::wstring temporaryPath;               // its name, next to the target
     std::wstring targetPath;                  // the file it replaces when closed
-    bool failed = false;                      // a write on it went wrong
-    int cause = 0;                            // the errno of the first failure
 };
 
-TextFile files[4];
+TextFile files[textfiles::slotCount];
 
 // The new files being written, by file number, for removeUnfinishedFiles from a console control
 // handler (another thread): fixed buffers, and each file opened to be deletable while it is open,
 // so that a deletion ordered then takes it away once the program ends.
-wchar_t unfinished[4][MAX_PATH * 4];
+wchar_t unfinished[textfiles::slotCount][MAX_PATH * 4];
 
 void noteUnfinished(int file, const std::wstring& path) {
     const size_t length = path.size() < MAX_PATH * 4 - 1 ? path.size() : 0;
@@ -64,15 +63,6 @@ int errnoOf(DWORD error) {
     }
 }
 
-// The first failure of a file is the one it reports.
-bool failWith(TextFile& slot, int cause) {
-    if (!slot.failed) slot.cause = cause != 0 ? cause : EIO;
-    slot.failed = true;
-    return false;
-}
-
-TextFile* fileSlot(int file) { return file >= 0 && file < 4 ? &files[file] : nullptr; }
-
 bool isSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
 
 // A handle names a plain file on a disk: not a folder, a pipe, a console or a device.
@@ -80,19 +70,6 @@ bool isPlainFile(HANDLE handle) {
     BY_HANDLE_FILE_INFORMATION info;
     return GetFileType(handle) == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &info) &&
            (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-// Opens path for reading and keeps it only when it is a plain file; -1 otherwise.
-int openPlainFile(const std::string& path) {
-    const std::wstring name = toUtf16(path);
-    if (name.empty()) return -1;
-    const int fd = _wopen(name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
-    if (fd < 0) return -1;
-    if (!isPlainFile(reinterpret_cast<HANDLE>(_get_osfhandle(fd)))) {
-        _close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 // The file a save really replaces: a link is followed to the file it names, so that the link
@@ -195,69 +172,42 @@ int64_t queryFileSize(const std::string& path) {
     return static_cast<int64_t>((static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
 }
 
-bool createTextFile(int file, const std::string& path) {
-    TextFile* slot = fileSlot(file);
-    if (slot == nullptr) return false;
-    closeTextFile(file);
-    slot->reader.start(-1, 0);  // nothing to read from this slot: its counts start again
-    slot->failed = false;
-    slot->cause = 0;
-    if (path.empty() || !beginReplacement(file, *slot, path)) {
-        if (path.empty()) failWith(*slot, ENOENT);
-        errno = slot->cause;
-        return false;
-    }
-    return true;
-}
-
-bool openTextFileForReading(int file, const std::string& path, uint64_t readLimit) {
-    TextFile* slot = fileSlot(file);
-    if (slot == nullptr) return false;
-    closeTextFile(file);
-    slot->failed = false;
-    const int fd = openPlainFile(path);
-    slot->reader.start(fd, readLimit);
-    slot->failed = fd < 0;
-    return fd >= 0;
-}
-
-bool writeTextLine(int file, const std::string& text) {
-    TextFile* slot = fileSlot(file);
-    if (slot == nullptr || slot->out == INVALID_HANDLE_VALUE || slot->failed) return false;
-    slot->pending += text;
-    slot->pending += "\r\n";
-    return slot->pending.size() < flushAt || writePending(*slot);
-}
-
-std::string readTextLine(int file, size_t maxLength) {
-    TextFile* slot = fileSlot(file);
-    if (slot == nullptr || !slot->reader.isOpen()) return {};
-    return slot->reader.readLine(maxLength);
-}
-
-bool textFileFailed(int file) {
-    TextFile* slot = fileSlot(file);
-    return slot == nullptr || slot->failed || slot->reader.failed();
-}
-
-uint64_t textFileBytesRead(int file) {
-    TextFile* slot = fileSlot(file);
-    return slot == nullptr ? 0 : slot->reader.bytesTaken();
-}
-
-bool closeTextFile(int file) {
-    TextFile* slot = fileSlot(file);
-    if (slot == nullptr) return false;
-    bool ok = !slot->failed && !slot->reader.failed();
-    if (slot->out != INVALID_HANDLE_VALUE) ok = finishReplacement(file, *slot);
-    if (slot->reader.isOpen()) slot->reader.close();
-    if (!ok) errno = slot->cause != 0 ? slot->cause : EIO;
-    return ok;
-}
-
 void removeUnfinishedFiles() {
     for (const wchar_t* name : unfinished)
         if (name[0] != L'\0') DeleteFileW(name);
 }
+
+namespace textfiles {
+
+// Opens path for reading and keeps it only when it is a plain file; -1 otherwise.
+int openPlainFile(const std::string& path) {
+    const std::wstring name = toUtf16(path);
+    if (name.empty()) return -1;
+    const int fd = _wopen(name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (fd < 0) return -1;
+    if (!isPlainFile(reinterpret_cast<HANDLE>(_get_osfhandle(fd)))) {
+        _close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool beginWriting(int file, const std::string& path) { return beginReplacement(file, files[file], path); }
+
+bool writing(int file) { return files[file].out != INVALID_HANDLE_VALUE; }
+
+bool writeLine(int file, const std::string& text) {
+    TextFile& slot = files[file];
+    if (slot.out == INVALID_HANDLE_VALUE || slot.failed) return false;
+    slot.pending += text;
+    slot.pending += lineEnd;
+    return slot.pending.size() < flushAt || writePending(slot);
+}
+
+bool finishWriting(int file) { return finishReplacement(file, files[file]); }
+
+Slot& slotOf(int file) { return files[file]; }
+
+}  // namespace textfiles
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// dialogs_linux.cpp -- Linux: file dialogs through zenity (or kdialog), started without a shell, and message boxes.
+// dialogs_linux.cpp -- Linux: file dialogs through zenity (or kdialog), started without a shell, and
+// the message box's fallback through them (the box itself: message_box.cpp).
 #include <SDL_syswm.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -9,14 +10,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
 #include "platform/sdl/end_signals.h"
-#include "platform/sdl/dialog_host.h"
+#include "platform/sdl/message_box.h"
+#include "platform/sdl/screen.h"
 
 extern char** environ;
 
@@ -175,18 +176,6 @@ std::vector<std::string> kdialogCommand(bool save, const std::string& title, con
     return args;
 }
 
-// While another program's window is up, ours must not cover it.
-struct TopmostLowered {
-    TopmostLowered() {
-        if (screen().window != nullptr && screen().topmostWanted) SDL_SetWindowAlwaysOnTop(screen().window, SDL_FALSE);
-    }
-    ~TopmostLowered() {
-        if (screen().window != nullptr && screen().topmostWanted) SDL_SetWindowAlwaysOnTop(screen().window, SDL_TRUE);
-    }
-    TopmostLowered(const TopmostLowered&) = delete;
-    TopmostLowered& operator=(const TopmostLowered&) = delete;
-};
-
 std::string fileDialog(bool save, const std::string& title, const std::string& defaultFile, const std::string& filter,
                        int filterIndex) {
     const std::vector<FilterEntry> filters = parseFilter(filter, filterIndex);
@@ -208,10 +197,12 @@ std::string fileDialog(bool save, const std::string& title, const std::string& d
     return path;
 }
 
+}  // namespace
+
 // The question or notice in a window of zenity's, else of kdialog's, for a desktop where SDL's own
 // box cannot be drawn (an X server without the core fonts). The answer, or nothing when neither
 // program could show it.
-std::optional<int> programMessageBox(const std::string& title, const std::string& text, bool question) {
+std::optional<int> messageBoxFallback(const std::string& title, const std::string& text, bool question) {
     const std::string parent = x11WindowId();
     std::vector<std::string> zenity{"zenity", question ? "--question" : "--info", "--title=" + title, "--text=" + text,
                                     "--no-markup", "--modal", question ? "--ok-label=Ano" : "--ok-label=OK"};
@@ -232,7 +223,6 @@ std::optional<int> programMessageBox(const std::string& title, const std::string
     return std::nullopt;
 }
 
-}  // namespace
 }  // namespace sdlplatform
 
 namespace platform {
@@ -245,45 +235,6 @@ std::string openFileDialog(const std::string& title, const std::string& defaultF
 std::string saveFileDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
                            int filterIndex) {
     return sdlplatform::fileDialog(true, title, defaultFile, filter, filterIndex);
-}
-
-int messageBox(const std::string& title, const std::string& text, int flags) {
-    const bool question = flags == messageYesNo;
-    static const SDL_MessageBoxButtonData yesNo[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, answerYes, "Ano"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, answerNo, "Ne"},
-    };
-    static const SDL_MessageBoxButtonData ok[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, answerOk, "OK"},
-    };
-    const SDL_MessageBoxData box{question ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION,
-                                 sdlplatform::screen().window,
-                                 title.c_str(),
-                                 text.c_str(),
-                                 question ? 2 : 1,
-                                 question ? yesNo : ok,
-                                 nullptr};
-    // The box needs the system pointer; the game's hold on it comes back afterwards.
-    const bool held = sdlplatform::pointerCaptured();
-    if (held) releasePointer();
-    const int closed = question ? answerNo : answerOk;  // the box closed without a button
-    std::optional<int> answer;
-    {
-        sdlplatform::TopmostLowered lowered;
-        int pressed = -1;
-        if (SDL_ShowMessageBox(&box, &pressed) == 0)
-            answer = pressed == answerYes || pressed == answerNo || pressed == answerOk ? pressed : closed;
-        else
-            answer = sdlplatform::programMessageBox(title, text, question);
-    }
-    if (held) capturePointer();
-    if (!answer) {
-        // Still said, where someone may read it; a question takes its safe answer.
-        std::fprintf(stderr, "quarvex: %s -- %s%s\n", title.c_str(), text.c_str(),
-                     question ? " -- no window could ask this, so the answer is no: nothing was written" : "");
-        return closed;
-    }
-    return *answer;
 }
 
 }  // namespace platform

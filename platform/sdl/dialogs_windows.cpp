@@ -1,5 +1,6 @@
 // dialogs_windows.cpp -- Windows: the system's open and save dialogs (GetOpenFileNameW,
-// GetSaveFileNameW) over the game window, and message boxes through SDL's, which are native here.
+// GetSaveFileNameW) over the game window; message boxes are SDL's, which are native here
+// (message_box.cpp).
 //
 // The twin of dialogs_linux.cpp. Texts and paths are UTF-8 in the game and UTF-16 at every call
 // into Windows. The dialogs add no extension of their own and ask nothing about an existing file:
@@ -8,13 +9,14 @@
 #include <windows.h>
 #include <commdlg.h>
 
-#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/common/utf16.h"
 #include "platform/platform.h"
-#include "platform/sdl/dialog_host.h"
+#include "platform/sdl/message_box.h"
+#include "platform/sdl/screen.h"
 
 namespace sdlplatform {
 namespace {
@@ -56,18 +58,6 @@ HWND gameWindow() {
     return info.info.win.window;
 }
 
-// While a dialog is up, the game window must not cover it.
-struct TopmostLowered {
-    TopmostLowered() {
-        if (screen().window != nullptr && screen().topmostWanted) SDL_SetWindowAlwaysOnTop(screen().window, SDL_FALSE);
-    }
-    ~TopmostLowered() {
-        if (screen().window != nullptr && screen().topmostWanted) SDL_SetWindowAlwaysOnTop(screen().window, SDL_TRUE);
-    }
-    TopmostLowered(const TopmostLowered&) = delete;
-    TopmostLowered& operator=(const TopmostLowered&) = delete;
-};
-
 std::string fileDialog(bool save, const std::string& title, const std::string& defaultFile, const std::string& filter,
                        int filterIndex) {
     DWORD chosen = 1;
@@ -100,6 +90,10 @@ std::string fileDialog(bool save, const std::string& title, const std::string& d
 }
 
 }  // namespace
+
+// SDL's box is the system's own here: where it fails, no other window would do better.
+std::optional<int> messageBoxFallback(const std::string&, const std::string&, bool) { return std::nullopt; }
+
 }  // namespace sdlplatform
 
 namespace platform {
@@ -112,42 +106,6 @@ std::string openFileDialog(const std::string& title, const std::string& defaultF
 std::string saveFileDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
                            int filterIndex) {
     return sdlplatform::fileDialog(true, title, defaultFile, filter, filterIndex);
-}
-
-int messageBox(const std::string& title, const std::string& text, int flags) {
-    const bool question = flags == messageYesNo;
-    static const SDL_MessageBoxButtonData yesNo[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, answerYes, "Ano"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, answerNo, "Ne"},
-    };
-    static const SDL_MessageBoxButtonData ok[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, answerOk, "OK"},
-    };
-    const SDL_MessageBoxData box{question ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION,
-                                 sdlplatform::screen().window,
-                                 title.c_str(),
-                                 text.c_str(),
-                                 question ? 2 : 1,
-                                 question ? yesNo : ok,
-                                 nullptr};
-    // The box needs the system pointer; the game's hold on it comes back afterwards.
-    const bool held = sdlplatform::pointerCaptured();
-    if (held) releasePointer();
-    const int closed = question ? answerNo : answerOk;  // the box closed without a button
-    int pressed = -1;
-    bool shown = false;
-    {
-        sdlplatform::TopmostLowered lowered;
-        shown = SDL_ShowMessageBox(&box, &pressed) == 0;
-    }
-    if (held) capturePointer();
-    if (!shown) {
-        // Still said, where someone may read it; a question takes its safe answer.
-        std::fprintf(stderr, "quarvex: %s -- %s%s\n", title.c_str(), text.c_str(),
-                     question ? " -- no window could ask this, so the answer is no: nothing was written" : "");
-        return closed;
-    }
-    return pressed == answerYes || pressed == answerNo || pressed == answerOk ? pressed : closed;
 }
 
 }  // namespace platform

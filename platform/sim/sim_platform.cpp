@@ -14,12 +14,13 @@
 #include "platform/common/png_decode.h"
 #include "platform/common/random.h"
 #include "platform/platform.h"
+#include "platform/screen_size.h"
 
 namespace sim {
 namespace {
 
-constexpr int screenWidth = 1037;
-constexpr int screenHeight = 677;
+using platform::screenHeight;
+using platform::screenWidth;
 
 struct Sprite {
     std::shared_ptr<const Picture> picture;  // null when the id holds nothing

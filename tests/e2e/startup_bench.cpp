@@ -67,7 +67,7 @@ std::vector<uint8_t> makePicture(int width, int height, int seed) {
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: quarvex_startup_bench SOUNDS_DIR [CORES]\n");
+        std::fprintf(stderr, "usage: quarvex-startup-bench SOUNDS_DIR [CORES]\n");
         return 2;
     }
     std::vector<std::pair<int, std::vector<uint8_t>>> pictures;

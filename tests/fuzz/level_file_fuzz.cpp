@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/sim/sim_script.h"
+#include "sim/sim_script.h"
 #include "tests/fuzz/level_file_driver.h"
 
 namespace {

@@ -47,7 +47,7 @@ using namespace asset_pack;
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: asset_pack ASSETS_DIR OUT.bin\n";
+        std::cerr << "usage: quarvex-asset-pack ASSETS_DIR OUT.bin\n";
         return 2;
     }
     const fs::path root = argv[1];
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     for (const auto& e : entries) out.write(e.bytes.data(), static_cast<std::streamsize>(e.bytes.size()));
     out.close();
     if (!out) {
-        std::cerr << "asset_pack: cannot write " << argv[2] << "\n";
+        std::cerr << "quarvex-asset-pack: cannot write " << argv[2] << "\n";
         return 1;
     }
     return 0;

@@ -23,7 +23,7 @@
 #include "platform/common/picture_cache.h"
 #include "platform/common/png_decode.h"
 #include "platform/sim/sim_platform.h"
-#include "platform/sim/sim_script.h"
+#include "sim/sim_script.h"
 
 // Every heap allocation of the process is counted, to show that a frame makes none.
 std::atomic<long> allocations{0};

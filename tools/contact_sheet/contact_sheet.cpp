@@ -75,7 +75,7 @@ using namespace contact_sheet;
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: contact_sheet OUT.png\n");
+        std::fprintf(stderr, "usage: quarvex-contact-sheet OUT.png\n");
         return 2;
     }
     Picture digits[10];
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!writePngFile(argv[1], sheet.width, sheet.height, sheet.rgba.data())) {
-        std::fprintf(stderr, "contact_sheet: cannot write %s\n", argv[1]);
+        std::fprintf(stderr, "quarvex-contact-sheet: cannot write %s\n", argv[1]);
         return 1;
     }
     return 0;

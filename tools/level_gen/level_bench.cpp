@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
             levelSet = -1;
     }
     if (levelSet == -1 || (!level.empty() && levelSet != 1 && levelSet != 2) || (level.empty() && levelSet != 0)) {
-        std::fprintf(stderr, "usage: level_bench [--root DIR] [--exact] [--moves]\n"
-                             "       level_bench --level FILE --set 1|2 [--root DIR]\n");
+        std::fprintf(stderr, "usage: quarvex-level-bench [--root DIR] [--exact] [--moves]\n"
+                             "       quarvex-level-bench --level FILE --set 1|2 [--root DIR]\n");
         return 2;
     }
     if (!level.empty()) return solveOneLevel(root, level, levelSet);

@@ -194,7 +194,7 @@ std::vector<Scored> makePool(int set, const Settings& s, int attempts, const Att
                     std::vector<LevelText> all;
                     for (const Scored& x : pool) all.push_back(poolText(x));
                     writeLevelFile(poolPath(s.poolOut, set) + ".part",
-                                   "; Hard-end candidates made by tools/level_gen (level_gen --pool-out).\n", all);
+                                   "; Hard-end candidates made by tools/level_gen (quarvex-level-gen --pool-out).\n", all);
                     std::rename((poolPath(s.poolOut, set) + ".part").c_str(), poolPath(s.poolOut, set).c_str());
                 }
             }
@@ -498,9 +498,9 @@ Scored scoredOf(const LevelText& t) {
 
 const char* const kHeadings[2] = {
     "; The classic set: level 1 first, then rising in difficulty.\n"
-    "; Made by tools/level_gen (level_gen); the notes come from its measure.\n",
+    "; Made by tools/level_gen (quarvex-level-gen); the notes come from its measure.\n",
     "; The Quarvex set: larger rooms, rising in difficulty.\n"
-    "; Made by tools/level_gen (level_gen); the notes come from its measure.\n",
+    "; Made by tools/level_gen (quarvex-level-gen); the notes come from its measure.\n",
 };
 const char* const kFiles[2] = {"/levels/classic.txt", "/levels/quarvex.txt"};
 constexpr double kTop[2] = {200.0, 193.0};  // the difficulty of each set's last level
@@ -993,7 +993,7 @@ int main(int argc, char** argv) {
             s.middleOnly = true;
         else {
             std::fprintf(stderr,
-                         "usage: level_gen [--root DIR] [--attempts N] [--hard-attempts N] [--keep N] "
+                         "usage: quarvex-level-gen [--root DIR] [--attempts N] [--hard-attempts N] [--keep N] "
                          "[--hard-end-only] [--threads N] [--seed N] [--hard-positions N] [--hard-steps N] "
                          "[--pool-out DIR] [--pool-in DIR]... [--only-set 1|2] [--climb-on N] [--hard-boxes LO-HI] "
                          "[--hard-floor F] [--hard-grow N] [--hard-change-weight W] [--hard-trap-weight T] "

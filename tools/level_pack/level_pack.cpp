@@ -12,7 +12,7 @@ namespace {
 bool readSet(const char* path, std::vector<LevelSource>& levels) {
     std::ifstream in(path);
     if (!in) {
-        std::cerr << "level_pack: cannot read " << path << "\n";
+        std::cerr << "quarvex-level-pack: cannot read " << path << "\n";
         return false;
     }
     std::string error;
@@ -38,7 +38,7 @@ bool readSet(const char* path, std::vector<LevelSource>& levels) {
     if (levels.size() < 100) {
         // Keeps the store's layout while the set is still being written; the level tests
         // insist on 100 real levels per set.
-        std::cerr << "level_pack: warning: " << path << " has only " << levels.size()
+        std::cerr << "quarvex-level-pack: warning: " << path << " has only " << levels.size()
                   << " levels; the rest repeat level 1\n";
         while (levels.size() < 100) levels.push_back(levels.front());
     }
@@ -59,7 +59,7 @@ using namespace level_pack;
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::cerr << "usage: level_pack CLASSIC.txt QUARVEX.txt STORE.bin\n";
+        std::cerr << "usage: quarvex-level-pack CLASSIC.txt QUARVEX.txt STORE.bin\n";
         return 2;
     }
     std::vector<LevelSource> classic, quarvex;
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     for (const auto& level : quarvex) writeRecord(out, level);
     out.close();
     if (!out) {
-        std::cerr << "level_pack: cannot write " << argv[3] << "\n";
+        std::cerr << "quarvex-level-pack: cannot write " << argv[3] << "\n";
         return 1;
     }
     return 0;

@@ -20,7 +20,7 @@
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
-#include "platform/sim/sim_script.h"
+#include "sim/sim_script.h"
 #include "tools/soak/soak_dice.h"
 
 namespace soak {

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
             std::printf("%s  %s\n", name, info.event);
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "sound_gen: %s\n", e.what());
+        std::fprintf(stderr, "quarvex-sound-gen: %s\n", e.what());
         return 1;
     }
     return 0;

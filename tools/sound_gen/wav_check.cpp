@@ -157,7 +157,7 @@ TEST_P(SoundClip, StartsAndEndsSilentWithPeakNearMinus3dB) {
 TEST_P(SoundClip, IsWhatTheGeneratorMakesNow) {
     const Expected& e = GetParam();
     const WavFile fresh = parse(sound_gen::clipFile(e.id));
-    ASSERT_EQ(fresh.bytes.size(), file.bytes.size()) << "regenerate with sound_gen";
+    ASSERT_EQ(fresh.bytes.size(), file.bytes.size()) << "regenerate with quarvex-sound-gen";
     const Chunk* data = file.find("data");
     // Outside the samples the files are identical; inside, libm rounding may move a sample by a step.
     EXPECT_TRUE(std::equal(file.bytes.begin(), file.bytes.begin() + data->offset, fresh.bytes.begin()));
@@ -168,7 +168,7 @@ TEST_P(SoundClip, IsWhatTheGeneratorMakesNow) {
     const double step = std::ldexp(1.0, 1 - e.bits);
     double worst = 0.0;
     for (std::size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::abs(a[i] - b[i]));
-    EXPECT_LE(worst, 2.5 * step) << "regenerate with sound_gen";
+    EXPECT_LE(worst, 2.5 * step) << "regenerate with quarvex-sound-gen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, SoundClip, ::testing::ValuesIn(kCatalogue),

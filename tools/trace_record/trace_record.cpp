@@ -25,7 +25,7 @@
 #include "core/game_state.h"
 #include "core/state_fields.h"
 #include "platform/sim/sim_platform.h"
-#include "platform/sim/sim_script.h"
+#include "sim/sim_script.h"
 #include "tools/trace_record/record_play.h"
 
 namespace {

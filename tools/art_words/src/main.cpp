@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     using namespace art_words;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: art_words <repository root>\n");
+        std::fprintf(stderr, "usage: quarvex-art-words <repository root>\n");
         return 2;
     }
     const std::filesystem::path root = argv[1];
@@ -22,13 +22,13 @@ int main(int argc, char** argv) {
     for (const PictureEntry& entry : catalogue()) {
         std::unique_ptr<Canvas> c = entry.make();
         if (!c->writePng((sprites / spriteFileName(entry.id)).string())) {
-            std::fprintf(stderr, "art_words: cannot write picture %d\n", entry.id);
+            std::fprintf(stderr, "quarvex-art-words: cannot write picture %d\n", entry.id);
             return 1;
         }
         pictures[entry.id] = std::move(c);
     }
     writeContactSheet(pictures, (docs / "art-words-sheet.png").string());
     writeMockups(pictures, docs.string());
-    std::printf("art_words: %zu pictures written to %s\n", pictures.size(), sprites.string().c_str());
+    std::printf("quarvex-art-words: %zu pictures written to %s\n", pictures.size(), sprites.string().c_str());
     return 0;
 }

@@ -42,7 +42,7 @@ Rect Rect::united(const Rect& o) const {
 namespace {
 
 [[noreturn]] void fail(const std::string& why) {
-    std::fprintf(stderr, "art_words: %s\n", why.c_str());
+    std::fprintf(stderr, "quarvex-art-words: %s\n", why.c_str());
     std::exit(1);
 }
 

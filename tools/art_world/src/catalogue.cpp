@@ -109,7 +109,7 @@ Picture paintSprite(int id) {
     if (id >= GirlFirst && id < GirlFirst + 16) return paintCharacter(2, 1 + (id - GirlFirst) / 4, (id - GirlFirst) % 4);
     if (id > SmokeBase && id <= SmokeBase + 36) return paintSmoke(id - SmokeBase);
     if (id > FlagBase && id <= FlagBase + 6) return paintFlag(id - FlagBase);
-    std::fprintf(stderr, "art_world: no painter for sprite %d\n", id);
+    std::fprintf(stderr, "quarvex-art-world: no painter for sprite %d\n", id);
     std::abort();
 }
 

@@ -13,7 +13,7 @@ using namespace art_world;
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: art_world REPO_ROOT\n");
+        std::fprintf(stderr, "usage: quarvex-art-world REPO_ROOT\n");
         return 2;
     }
     const fs::path root = argv[1];
@@ -26,14 +26,14 @@ int main(int argc, char** argv) {
     for (const SpriteEntry& entry : worldSprites()) {
         Picture pic = paintSprite(entry.id);
         if (pic.width() != entry.width || pic.height() != entry.height) {
-            std::fprintf(stderr, "art_world: sprite %d came out %d x %d, not %d x %d\n", entry.id, pic.width(),
+            std::fprintf(stderr, "quarvex-art-world: sprite %d came out %d x %d, not %d x %d\n", entry.id, pic.width(),
                          pic.height(), entry.width, entry.height);
             return 1;
         }
         char name[16];
         std::snprintf(name, sizeof name, "%04d.png", entry.id);
         if (!writePng((spriteDir / name).string(), pic, entry.interlaced)) {
-            std::fprintf(stderr, "art_world: cannot write %s\n", (spriteDir / name).c_str());
+            std::fprintf(stderr, "quarvex-art-world: cannot write %s\n", (spriteDir / name).c_str());
             return 1;
         }
         painted.emplace(entry.id, std::move(pic));
@@ -48,9 +48,9 @@ int main(int argc, char** argv) {
     ok = ok && writePng((docsDir / "art-world-mockup.png").string(), mockupScreen(painted, 1, 1, 3, 1), false);
     ok = ok && writePng((docsDir / "art-world-mockup-more.png").string(), mockupSheet(painted), false);
     if (!ok) {
-        std::fprintf(stderr, "art_world: cannot write the icons or the review sheets\n");
+        std::fprintf(stderr, "quarvex-art-world: cannot write the icons or the review sheets\n");
         return 1;
     }
-    std::printf("art_world: %zu pictures, the icons and three review sheets written\n", painted.size());
+    std::printf("quarvex-art-world: %zu pictures, the icons and three review sheets written\n", painted.size());
     return 0;
 }

@@ -28,11 +28,11 @@ LoadedFace& loaded(Font font) {
     LoadedFace& f = faces[font == Font::Bold ? 0 : 1];
     if (f.cairo) return f;
     if (!library && FT_Init_FreeType(&library) != 0) {
-        std::fprintf(stderr, "art_world: FreeType does not start\n");
+        std::fprintf(stderr, "quarvex-art-world: FreeType does not start\n");
         std::exit(1);
     }
     if (FT_New_Face(library, fontPath(font), 0, &f.ft) != 0) {
-        std::fprintf(stderr, "art_world: cannot open %s (install fonts-dejavu-core)\n", fontPath(font));
+        std::fprintf(stderr, "quarvex-art-world: cannot open %s (install fonts-dejavu-core)\n", fontPath(font));
         std::exit(1);
     }
     f.cairo = cairo_ft_font_face_create_for_ft_face(f.ft, 0);

@@ -84,7 +84,7 @@ TEST(CommittedPictures, AreExactlyWhatTheGeneratorPaints) {
     for (const SpriteEntry& entry : worldSprites()) {
         const PngFile f = readPng(spritePath(entry.id));
         ASSERT_TRUE(f.ok) << entry.id;
-        EXPECT_TRUE(paintSprite(entry.id).pixels() == f.pixels) << "sprite " << entry.id << " is stale: run art_world";
+        EXPECT_TRUE(paintSprite(entry.id).pixels() == f.pixels) << "sprite " << entry.id << " is stale: run quarvex-art-world";
     }
 }
 
@@ -109,7 +109,7 @@ TEST(DesktopIcons, AreThePaintedArtAtEverySizeAndAsSvg) {
         EXPECT_EQ(f.height, side);
         EXPECT_EQ(f.colourType, 6) << side;
         const Picture painted = paintDesktopIcon(side);
-        EXPECT_TRUE(painted.pixels() == f.pixels) << "the " << side << " px icon is stale: run art_world";
+        EXPECT_TRUE(painted.pixels() == f.pixels) << "the " << side << " px icon is stale: run quarvex-art-world";
         EXPECT_EQ(painted.at(0, 0).a, 0) << side;
         EXPECT_EQ(painted.at(side / 2, side / 2).a, 255) << side;
         EXPECT_EQ(painted.at(side / 10, side / 2).a, 255) << side;
@@ -118,7 +118,7 @@ TEST(DesktopIcons, AreThePaintedArtAtEverySizeAndAsSvg) {
     ASSERT_TRUE(writeDesktopIconSvg(fresh));
     const std::string svg = readWholeFile(fresh);
     EXPECT_NE(svg.find("<svg"), std::string::npos);
-    EXPECT_EQ(svg, readWholeFile(dir + "quarvex.svg")) << "assets/icons/quarvex.svg is stale: run art_world";
+    EXPECT_EQ(svg, readWholeFile(dir + "quarvex.svg")) << "assets/icons/quarvex.svg is stale: run quarvex-art-world";
     std::remove(fresh.c_str());
 }
 

@@ -1,4 +1,4 @@
-// sim_main.cpp -- quarvex-sim: runs the game headless from scripts (files or standard input).
+// main.cpp -- quarvex-sim: runs the game headless from scripts (files or standard input).
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/sim/sim_script.h"
+#include "sim/sim_script.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // sim_script.cpp -- parses and runs the simulator's commands (seed, start, input, frame, get, ...).
-#include "platform/sim/sim_script.h"
+#include "sim/sim_script.h"
 
 #include <charconv>
 #include <cmath>
@@ -282,7 +282,9 @@ bool SimSession::runLine(const std::string& rawLine, int lineNumber) {
         } else if (command == "mouse") {
             expectWords(words, 3);
             const long long x = parseInteger(words[1]), y = parseInteger(words[2]);
-            if (x < 0 || x > 1036 || y < 0 || y > 676) throw ScriptError{"pointer outside the 1037 x 677 screen"};
+            if (x < 0 || x >= screenWidth || y < 0 || y >= screenHeight)
+                throw ScriptError{"pointer outside the " + std::to_string(screenWidth) + " x " +
+                                  std::to_string(screenHeight) + " screen"};
             sim::setPointer(static_cast<int>(x), static_cast<int>(y));
         } else if (command == "button") {
             expectWords(words, 2);
