@@ -13,7 +13,7 @@ namespace sdlplatform {
 
 bool drawingChecked();  // the check is wanted
 // The frame just drawn from the list (a shortcut taken: the backdrop, a solid picture as a
-// rectangle, a part drawn over the last frame), against the list drawn plainly, left on screen.
+// rectangle, areas drawn over the last frame), against the list drawn plainly, left on screen.
 void checkDrawing(const FrameList& list);
 // One more checked picture: the pixels of drawn that differ from plain's in colour.
 void countCheckedPixels(const std::vector<uint32_t>& drawn, const std::vector<uint32_t>& plain);

@@ -1,4 +1,4 @@
-// screen.h -- the window and its renderer (window.cpp), shared by the parts that draw in it, read
+// screen.h -- the window and its renderer (window.cpp), shared by the files that draw in it, read
 // the pointer over it or hold the frame loop under a dialog.
 #pragma once
 
