@@ -3,7 +3,6 @@
 // only there; drawn with the backdrop where they share a still beginning.
 #include "platform/sdl/frame_list.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/sdl/backdrop.h"
