@@ -23,6 +23,18 @@ target_link_libraries(screen_fit_test PRIVATE quarvex_sdl_platform GTest::gtest 
 target_link_libraries(screen_fit_test PRIVATE quarvex_warnings)
 gtest_discover_tests(screen_fit_test DISCOVERY_TIMEOUT 60)
 
+# The window's switches from the environment: no window needed.
+add_executable(window_options_test ${CMAKE_CURRENT_SOURCE_DIR}/sdl/options_test.cpp)
+target_link_libraries(window_options_test PRIVATE quarvex_sdl_platform GTest::gtest GTest::gtest_main)
+target_link_libraries(window_options_test PRIVATE quarvex_warnings)
+gtest_discover_tests(window_options_test DISCOVERY_TIMEOUT 60)
+
+# The sprite table's ids, loaded from pictures' headers alone: no window needed.
+add_executable(sprite_table_test ${CMAKE_CURRENT_SOURCE_DIR}/sdl/sprite_table_test.cpp)
+target_link_libraries(sprite_table_test PRIVATE quarvex_sdl_platform GTest::gtest GTest::gtest_main)
+target_link_libraries(sprite_table_test PRIVATE quarvex_warnings)
+gtest_discover_tests(sprite_table_test DISCOVERY_TIMEOUT 60)
+
 find_program(QUARVEX_XVFB Xvfb)
 find_program(QUARVEX_XDOTOOL xdotool)
 find_program(QUARVEX_XWININFO xwininfo)

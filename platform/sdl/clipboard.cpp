@@ -1,8 +1,9 @@
 // clipboard.cpp -- the desktop's clipboard through SDL: the editor's copy and paste.
+#include <SDL.h>
+
 #include <cstring>
 
 #include "platform/platform.h"
-#include "platform/sdl/sdl_screen.h"
 
 namespace platform {
 

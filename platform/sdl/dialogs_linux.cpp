@@ -17,7 +17,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/end_signals.h"
 #include "platform/sdl/message_box.h"
-#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/screen.h"
 
 extern char** environ;
 

@@ -16,7 +16,7 @@
 #include "platform/common/utf16.h"
 #include "platform/platform.h"
 #include "platform/sdl/message_box.h"
-#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/screen.h"
 
 namespace sdlplatform {
 namespace {

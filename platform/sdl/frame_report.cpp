@@ -2,16 +2,21 @@
 // memory, and writes it all at the end, so that the log itself costs nothing while running.
 #include "platform/sdl/frame_report.h"
 
-#include "platform/common/process.h"
-#include "platform/sdl/sdl_screen.h"
-
 #include <time.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "platform/common/picture_cache.h"
+#include "platform/common/process.h"
+#include "platform/sdl/drawing_check.h"
+#include "platform/sdl/options.h"
+#include "platform/sdl/software_frame.h"
+#include "platform/sdl/sound.h"
+#include "platform/sdl/texture_store.h"
 
 namespace sdlplatform {
 namespace {
@@ -26,11 +31,12 @@ struct FrameRecord {
 };
 
 std::string reportPath;
-bool logWanted = false;       // QUARVEX_FRAME_LOG=1
+bool logWanted = false;
 unsigned long framesLogged = 0;
 int64_t startNs = 0;
 int64_t slotNs = 0;
 std::vector<FrameRecord> frames;
+std::chrono::steady_clock::time_point startTime;  // for the start-up report
 
 int64_t nanoseconds(clockid_t clock) {
     timespec t{};
@@ -41,11 +47,9 @@ int64_t nanoseconds(clockid_t clock) {
 }  // namespace
 
 void startFrameReport() {
-    const char* log = std::getenv("QUARVEX_FRAME_LOG");
-    logWanted = log != nullptr && std::string(log) == "1";
-    const char* path = std::getenv("QUARVEX_FRAME_REPORT");
-    if (path == nullptr || *path == '\0') return;
-    reportPath = path;
+    logWanted = options().frameLog;
+    if (options().frameReport.empty()) return;
+    reportPath = options().frameReport;
     startNs = nanoseconds(CLOCK_REALTIME);
     frames.reserve(60 * 600);  // ten minutes at 60 frames a second before the vector grows
 }
@@ -77,9 +81,29 @@ void writeFrameReport() {
         std::fprintf(f, "frame %lld %lld %lld %d %lld %ld\n", static_cast<long long>(r.slotNs),
                      static_cast<long long>(r.shownNs), static_cast<long long>(r.cpuNs), r.drawn ? 1 : 0,
                      static_cast<long long>(r.textureBytes), r.peakRssKb);
-    writeTextureReport(f);
+    writeTextureTotals(f);
+    writeDrawingCheckReport(f);
+    writeTexturesHeld(f);
     std::fclose(f);
     reportPath.clear();
+}
+
+void noteProgramStart() { startTime = std::chrono::steady_clock::now(); }
+
+void reportStartUp(SDL_Renderer* renderer) {
+    if (!options().startupReport) return;
+    SDL_RendererInfo info;
+    const char* name = SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startTime).count();
+    const char* sound = soundDriver();
+    // Pictures are decoded when first drawn; the first frame decoded only those it draws.
+    const std::string decoding = std::to_string(platform::pictureDecodeCount()) + " pictures decoded";
+    std::string drawing = name;
+    if (!replacedRenderer().empty()) drawing += ", in place of OpenGL drawn by the processor (" + replacedRenderer() + ")";
+    std::printf("quarvex: first frame after %lld ms (%s; renderer %s, sound %s)\n", static_cast<long long>(ms),
+                decoding.c_str(), drawing.c_str(), sound != nullptr ? sound : "none");
+    std::fflush(stdout);
 }
 
 }  // namespace sdlplatform

@@ -1,7 +1,10 @@
 // frame_report.h -- the frame logs of the real window: the benchmarks' record of every frame
-// (QUARVEX_FRAME_REPORT=FILE), and a line on standard output after each frame (QUARVEX_FRAME_LOG=1),
-// so that the tests of the real window wait on the game's own frames rather than on the clock.
+// (QUARVEX_FRAME_REPORT=FILE), a line on standard output after each frame (QUARVEX_FRAME_LOG=1),
+// so that the tests of the real window wait on the game's own frames rather than on the clock,
+// and the time to the first frame (QUARVEX_STARTUP_REPORT=1).
 #pragma once
+
+#include <SDL.h>
 
 namespace sdlplatform {
 
@@ -17,5 +20,11 @@ void noteFrame(bool drawn);
 // Writes the log: cores, time to the first frame, peak resident memory, one line a frame, then the
 // textures held at the end.
 void writeFrameReport();
+
+// The program starts: the start-up report counts from here.
+void noteProgramStart();
+// The first frame is on screen: its time since the start, the pictures decoded for it, the
+// renderer and the sound driver, on standard output.
+void reportStartUp(SDL_Renderer* renderer);
 
 }  // namespace sdlplatform

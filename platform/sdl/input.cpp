@@ -5,7 +5,9 @@
 
 #include "platform/key_codes.h"
 #include "platform/platform.h"
-#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/input.h"
+#include "platform/sdl/screen.h"
+#include "platform/sdl/screen_size.h"
 
 namespace sdlplatform {
 namespace {

@@ -7,11 +7,17 @@
 // Each part of a stretch is drawn as the whole stretch clipped to it: the same pixels as
 // stretching it all. At the game's own size the frame is drawn straight onto the window. In
 // fullscreen the picture keeps its proportions, and the bars beside it are cleared in their colour.
+#include "platform/sdl/kept_canvas.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
-#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/drawing_check.h"
+#include "platform/sdl/frame_list.h"
+#include "platform/sdl/screen.h"
+#include "platform/sdl/screen_size.h"
 
 namespace sdlplatform {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/platform.h"
-#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/dialog_host.h"
 
 namespace sdlplatform {
 

@@ -9,6 +9,8 @@
 // The stretch is bilinear, as the simulator's screenshots and the OpenGL renderer: a pixel X of a
 // picture W wide samples the canvas at (X + 0.5) * 1037 / W - 0.5. Every pixel is worked out from
 // its own position alone, so stretching an area gives the very pixels of stretching all of it.
+#include "platform/sdl/software_frame.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -27,7 +29,10 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/drawing_check.h"
+#include "platform/sdl/frame_list.h"
+#include "platform/sdl/screen.h"
+#include "platform/sdl/screen_size.h"
 
 namespace sdlplatform {
 namespace {

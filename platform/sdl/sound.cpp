@@ -1,6 +1,7 @@
 // sound.cpp -- the clips through SDL_mixer, one mixer channel per sound id; silent without a device.
 // The device opens in the background while the window is made; clips loaded before it is ready
 // are kept as wishes and loaded at the next frame once it is.
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/program_pages.h"
-#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/sound.h"
 
 namespace sdlplatform {
 namespace {

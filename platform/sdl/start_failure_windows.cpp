@@ -1,6 +1,8 @@
-// start_failure_windows.cpp -- see showStartFailure in sdl_screen.h: a program started from its
+// start_failure_windows.cpp -- see showStartFailure in start_failure.h: a program started from its
 // icon has no standard error that anyone reads, so the reason is shown in a message box too.
-#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/start_failure.h"
+
+#include <SDL.h>
 
 namespace sdlplatform {
 

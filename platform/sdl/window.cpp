@@ -1,45 +1,42 @@
-// window.cpp -- life cycle, the main window, the frame drawn onto it (through a canvas stretched
-// onto it when the window has another size than the game's screen), events and frame pacing.
+// window.cpp -- life cycle, the main window and its events, and each frame's way onto it: the
+// pictures made, the frame compared with the one on screen, drawn (through a canvas stretched onto
+// the window when it has another size than the game's screen), presented and paced.
 #include <malloc.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "platform/common/picture_cache.h"
 #include "platform/common/random.h"
 #include "platform/platform.h"
+#include "platform/sdl/backdrop.h"
 #include "platform/sdl/end_signals.h"
+#include "platform/sdl/frame_list.h"
+#include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/frame_report.h"
-#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/input.h"
+#include "platform/sdl/kept_canvas.h"
+#include "platform/sdl/options.h"
+#include "platform/sdl/screen.h"
+#include "platform/sdl/screen_size.h"
+#include "platform/sdl/software_frame.h"
+#include "platform/sdl/sound.h"
+#include "platform/sdl/start_failure.h"
+#include "platform/sdl/texture_store.h"
+#include "platform/sdl/window_icon.h"
+#include "platform/sdl/window_size.h"
 
 namespace sdlplatform {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 Screen theScreen;
 bool videoReady = false;
 std::string videoError;  // why the video subsystem did not start
 unsigned endSignalsTaken = 0;  // the end signals already turned into close requests
-
-// Presenting waits for the vertical blank where the renderer can. Where it cannot (no vsync,
-// the software renderer, a virtual display), frames are paced here to the display's refresh.
-struct Pacing {
-    Clock::duration period = std::chrono::microseconds(16667);
-    bool selfPaced = false;
-    int quickPresents = 0;  // presents in a row that came back well before a refresh
-    Clock::duration measured{};  // ordinary intervals between presents, summed over a window
-    int intervals = 0;
-    Clock::time_point lastPresent{};
-    Clock::time_point nextFrame{};
-};
-Pacing pacing;
 
 // The window's content was lost or changed its size: the next frame is drawn even if it is the
 // same as the last. Set by an event watch, so that no event has to be taken for it.
@@ -64,11 +61,14 @@ int noteRepaint(void*, SDL_Event* e) {
     return 0;
 }
 
+bool firstFrameShown = false;
+bool windowShown = false;
+
 SDL_Color barColour{0, 0, 0, 255};  // beside the picture in fullscreen: the frame's colour
 
-// Draws the collected frame (or the one on screen again) onto the window, through the kept canvas:
-// straight onto it at the game's own size, stretched over it (or, in fullscreen, over the part
-// the picture takes, bars beside it) at another.
+// Draws the collected frame (or the one on screen again) onto the window, through the kept canvas
+// or the software one: straight onto it at the game's own size, stretched over it (or, in
+// fullscreen, over the part the picture takes, bars beside it) at another.
 void drawToWindow(bool shownOne) {
     windowPixelSize(drawnWidth, drawnHeight);
     if (drawsInSoftware()) drawSoftwareFrame(shownOne, pictureIn(drawnWidth, drawnHeight), barColour);
@@ -80,80 +80,43 @@ void presentToWindow() {
     if (drawsInSoftware()) presentSoftwareFrame();
 }
 
-// Start-up report (QUARVEX_STARTUP_REPORT=1): time from the start to the first frame shown.
-Clock::time_point startTime;
-bool firstFrameShown = false;
-bool windowShown = false;
-
-void readRefreshPeriod() {
-    SDL_DisplayMode mode;
-    int hz = 60;
-    const int display = SDL_GetWindowDisplayIndex(theScreen.window);
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
-        hz = mode.refresh_rate;
-    pacing.period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
+// The window shows the frame on screen as it was drawn: not lost, nor of another size since.
+bool pictureStillShown() {
+    int width = 0, height = 0;
+    windowPixelSize(width, height);
+    return windowShown && !repaintWanted && width == drawnWidth && height == drawnHeight;
 }
 
-void waitForFrameSlot() {
-    const Clock::time_point now = Clock::now();
-    // After a long frame (a dialog, the first decode) start the rhythm again instead of racing.
-    if (now > pacing.nextFrame + std::chrono::milliseconds(2)) pacing.nextFrame = now;
-    else std::this_thread::sleep_until(pacing.nextFrame);
-    pacing.nextFrame += pacing.period;
+// The same picture as on screen: nothing to draw or present, but the frame still takes its
+// refresh period, for the game counts its time in frames.
+void passUnchangedFrame() {
+    keepWithinMaximumNow();
+    noteFrame(false);
+    waitForNextFrame();
 }
 
-// Where the frames are paced here, a frame is presented as soon as it is drawn, and the wait for
-// the next frame's turn comes after it: the next frame then reads the input of that moment and
-// shows it at once. (Waiting before the present instead showed a key press a frame later.)
-void waitForNextFrame() {
-    waitForFrameSlot();
-    markFrameSlot();
+// The collected frame onto the window; it is the one on screen from now on.
+void drawFrame() {
+    if (repaintWanted) forgetSoftwareWindow();  // the window's pixels are all sent again
+    repaintWanted = false;
+    drawToWindow(false);
+    noteFrameListShown();
 }
 
-void paceOurselves(Clock::time_point now) {
-    pacing.selfPaced = true;
-    pacing.nextFrame = now + pacing.period;
-    SDL_RenderSetVSync(theScreen.renderer, 0);  // one pacer only: SDL's stand-in rounds to whole ms
+// The window, hidden until its first frame is drawn, shown with its icon and the pointer as the
+// game holds it.
+void showWindowOnce() {
+    if (windowShown) return;
+    showIconNow();
+    SDL_ShowWindow(theScreen.window);
+    windowShown = true;
+    setPointerCaptured(pointerCaptured());
 }
 
-// Presents that keep coming back far sooner than a refresh did not wait for the vertical blank;
-// intervals that are a little short on average come from a stand-in for it (SDL's, at 16 ms for
-// 60 Hz). Either way the frames are paced here from then on.
-void notePresentDuration() {
-    constexpr int window = 30;
-    const Clock::time_point now = Clock::now();
-    if (!pacing.selfPaced && pacing.lastPresent != Clock::time_point{}) {
-        const Clock::duration interval = now - pacing.lastPresent;
-        pacing.quickPresents = interval < pacing.period / 2 ? pacing.quickPresents + 1 : 0;
-        if (interval < pacing.period * 2) {  // not a frame held up by a dialog or the start-up
-            pacing.measured += interval;
-            ++pacing.intervals;
-        }
-        if (pacing.quickPresents >= 12 || (pacing.intervals == window && pacing.measured < pacing.period * window * 97 / 100))
-            paceOurselves(now);
-        if (pacing.intervals == window) {
-            pacing.measured = {};
-            pacing.intervals = 0;
-        }
-    }
-    pacing.lastPresent = now;
-}
-
-void reportStartUp() {
+void noteFirstFrameShown() {
+    if (firstFrameShown) return;
     firstFrameShown = true;
-    const char* wanted = std::getenv("QUARVEX_STARTUP_REPORT");
-    if (wanted == nullptr || std::string(wanted) != "1") return;
-    SDL_RendererInfo info;
-    const char* renderer = SDL_GetRendererInfo(theScreen.renderer, &info) == 0 ? info.name : "unknown";
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count();
-    const char* sound = soundDriver();
-    // Pictures are decoded when first drawn; the first frame decoded only those it draws.
-    const std::string decoding = std::to_string(platform::pictureDecodeCount()) + " pictures decoded";
-    std::string drawing = renderer;
-    if (!replacedRenderer().empty()) drawing += ", in place of OpenGL drawn by the processor (" + replacedRenderer() + ")";
-    std::printf("quarvex: first frame after %lld ms (%s; renderer %s, sound %s)\n", static_cast<long long>(ms),
-                decoding.c_str(), drawing.c_str(), sound != nullptr ? sound : "none");
-    std::fflush(stdout);
+    reportStartUp(theScreen.renderer);
 }
 
 // Drivers that show nothing: used only when SDL_VIDEODRIVER names them. SDL would fall back on
@@ -188,37 +151,6 @@ bool startVideo() {
     return started;
 }
 
-// The window may grow to cover all the displays together, no further: its back buffer grows with
-// it, and a window some thousands of pixels a side takes gigabytes or brings the renderer down.
-// Never below the game's own size, which every (re)opening of the window asks for.
-void limitWindowSize() {
-    if (theScreen.window == nullptr) return;
-    SDL_Rect all{0, 0, 0, 0};
-    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-        SDL_Rect bounds;
-        if (SDL_GetDisplayBounds(i, &bounds) == 0) SDL_UnionRect(&all, &bounds, &all);
-    }
-    SDL_SetWindowMaximumSize(theScreen.window, std::max(all.w, screenWidth), std::max(all.h, screenHeight));
-}
-
-// A window manager keeps the window within its maximum size; without one, any program can resize
-// it, and the game shrinks it back (SDL_SetWindowSize holds to the maximum).
-void keepWithinMaximum(int width, int height) {
-    int maxWidth = 0, maxHeight = 0;
-    SDL_GetWindowMaximumSize(theScreen.window, &maxWidth, &maxHeight);
-    if (maxWidth > 0 && maxHeight > 0 && (width > maxWidth || height > maxHeight))
-        SDL_SetWindowSize(theScreen.window, width, height);
-}
-
-// Right before the window's back buffer is drawn: a size beyond the maximum that came since the
-// frame's events were taken is undone first, before the renderer makes a buffer of that size.
-void keepWithinMaximumNow() {
-    SDL_PumpEvents();
-    int width = 0, height = 0;
-    SDL_GetWindowSize(theScreen.window, &width, &height);
-    keepWithinMaximum(width, height);
-}
-
 // Takes every pending event: remembers a close request, follows the displays and the window's
 // size; true when the window needs its picture again (exposed or resized).
 bool takePendingEvents() {
@@ -235,7 +167,7 @@ bool takePendingEvents() {
         if (e.type != SDL_WINDOWEVENT) continue;
         switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE: theScreen.closePending = true; break;
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: readRefreshPeriod(); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: readRefreshPeriod(theScreen.window); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             keepWithinMaximum(e.window.data1, e.window.data2);
             repaint = true;
@@ -248,7 +180,10 @@ bool takePendingEvents() {
 }
 
 void destroyScreen() {
-    freeAllPictures();
+    forgetFrameLists();
+    freeBackdrop();
+    freeTextures();
+    freeWindowIcon();
     freeKeptCanvas();
     freeSoftwareFrame();
     if (theScreen.renderer != nullptr) SDL_DestroyRenderer(theScreen.renderer);
@@ -280,7 +215,7 @@ void failWithoutWindow(const std::string& reason) {
 void showCanvasAgain() {
     Screen& s = theScreen;
     if (s.renderer == nullptr || !firstFrameShown || !frameListShown()) return;
-    forgetSoftwareWindow();  // the window was exposed, or is shown for the first time
+    forgetSoftwareWindow();  // the window was exposed
     drawToWindow(true);
     presentToWindow();
 }
@@ -296,7 +231,8 @@ namespace platform {
 using sdlplatform::theScreen;
 
 void startServices() {
-    sdlplatform::startTime = sdlplatform::Clock::now();
+    sdlplatform::noteProgramStart();
+    sdlplatform::options();  // the QUARVEX_* switches, read from the environment once, here
     // Decoded pictures and textures are large blocks that come and go. Each gets pages of its own
     // and hands them back when freed: else the allocator, after the first such block is freed,
     // keeps the later ones in its heap, where the freed pixels stay resident.
@@ -311,8 +247,7 @@ void startServices() {
     uint64_t seed = (static_cast<uint64_t>(entropy()) << 32) ^ entropy() ^
                     static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     // The benchmarks compare runs of the same level, colour and background (as the simulator's seed).
-    const char* fixed = std::getenv("QUARVEX_SEED");
-    if (fixed != nullptr && *fixed != '\0') seed = std::strtoull(fixed, nullptr, 10);
+    if (sdlplatform::options().seedFixed) seed = sdlplatform::options().seed;
     seedRandom(seed);
 }
 
@@ -375,9 +310,16 @@ void setWindowTopmost(int, bool on) {
     if (theScreen.window != nullptr) SDL_SetWindowAlwaysOnTop(theScreen.window, on ? SDL_TRUE : SDL_FALSE);
 }
 
-void createDrawingSurface(int, int) {
+void createDrawingSurface(int width, int height) {
     sdlplatform::Screen& s = theScreen;
     if (s.window == nullptr) sdlplatform::failWithoutWindow("there is no window to draw in");
+    // The frame is drawn at the game's screen size (the canvas, the backdrop, the pointer's
+    // range), whatever the window's: a surface of another size is one this platform cannot give.
+    if (width != sdlplatform::screenWidth || height != sdlplatform::screenHeight)
+        sdlplatform::failWithoutWindow("a drawing surface of " + std::to_string(width) + " x " + std::to_string(height) +
+                                       " was asked for; the window draws the game's screen of " +
+                                       std::to_string(sdlplatform::screenWidth) + " x " +
+                                       std::to_string(sdlplatform::screenHeight));
     if (s.renderer == nullptr) {
         s.renderer = sdlplatform::softwareFirst();
         if (s.renderer == nullptr) {
@@ -387,12 +329,7 @@ void createDrawingSurface(int, int) {
         if (s.renderer == nullptr) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         if (s.renderer == nullptr) sdlplatform::failWithoutWindow(SDL_GetError());
         sdlplatform::limitWindowSize();  // here: an OpenGL renderer makes the system window anew
-        SDL_RendererInfo info;
-        SDL_GetRendererInfo(s.renderer, &info);
-        sdlplatform::pacing = {};
-        sdlplatform::pacing.selfPaced =
-            (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        sdlplatform::readRefreshPeriod();
+        sdlplatform::startPacing(s.renderer, s.window);
         SDL_AddEventWatch(sdlplatform::noteRepaint, nullptr);
     }
     // The canvas, of the game's screen size, is made when the window first has another size.
@@ -430,43 +367,24 @@ void clearSurface(uint8_t red, uint8_t green, uint8_t blue) {
 }
 
 void presentFrame() {
-    sdlplatform::Screen& s = theScreen;
-    if (s.renderer == nullptr) return;
-    sdlplatform::showIconWhenReady();
-    sdlplatform::settleSound();
-    const bool changed = sdlplatform::frameListChanged();
-    int width = 0, height = 0;
-    sdlplatform::windowPixelSize(width, height);
-    if (!changed && sdlplatform::windowShown && !sdlplatform::repaintWanted && width == sdlplatform::drawnWidth &&
-        height == sdlplatform::drawnHeight) {
-        // The same picture as on screen: nothing to draw or present, but the frame still takes
-        // its refresh period, for the game counts its time in frames.
-        sdlplatform::keepWithinMaximumNow();
-        sdlplatform::noteFrame(false);
-        sdlplatform::waitForNextFrame();
+    using namespace sdlplatform;
+    if (theScreen.renderer == nullptr) return;
+    showIconWhenReady();
+    settleSound();
+    const bool changed = frameListChanged();  // the pictures it draws first made textures
+    const bool stillShown = pictureStillShown();
+    if (!changed && stillShown) {
+        passUnchangedFrame();
         return;
     }
-    if (sdlplatform::repaintWanted) sdlplatform::forgetSoftwareWindow();
-    sdlplatform::repaintWanted = false;
-    sdlplatform::drawToWindow(false);
-    sdlplatform::noteFrameListShown();
-    if (!sdlplatform::windowShown) {
-        sdlplatform::showIconNow();
-        SDL_ShowWindow(s.window);
-        sdlplatform::windowShown = true;
-        sdlplatform::setPointerCaptured(sdlplatform::pointerCaptured());
-    }
-    sdlplatform::keepWithinMaximumNow();
-    sdlplatform::presentToWindow();
-    sdlplatform::notePresentDuration();
-    // Where the vertical blank paces the presents, a frame that is not presented keeps the same
-    // rhythm from the last present.
-    const bool selfPaced = sdlplatform::pacing.selfPaced;
-    if (!selfPaced) sdlplatform::pacing.nextFrame = sdlplatform::Clock::now() + sdlplatform::pacing.period;
-    sdlplatform::noteFrame(true);
-    if (!sdlplatform::firstFrameShown) sdlplatform::reportStartUp();
-    if (selfPaced) sdlplatform::waitForNextFrame();
-    else sdlplatform::markFrameSlot();
+    drawFrame();
+    showWindowOnce();
+    keepWithinMaximumNow();
+    presentToWindow();
+    notePresent();
+    noteFrame(true);
+    noteFirstFrameShown();
+    awaitFrameTurn();
 }
 
 }  // namespace platform

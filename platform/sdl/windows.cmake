@@ -6,11 +6,9 @@ enable_language(RC)
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
 
-# Every file of the SDL platform but the program's entry and the pieces named for Linux: the
-# shared ones and the Windows twins (dialogs, program pages, end signals, the start failure).
-set(QUARVEX_SDL_DIR ${CMAKE_SOURCE_DIR}/platform/sdl)
-file(GLOB QUARVEX_SDL_SOURCES CONFIGURE_DEPENDS ${QUARVEX_SDL_DIR}/*.cpp)
-list(FILTER QUARVEX_SDL_SOURCES EXCLUDE REGEX "/(main|[a-z_]+_linux)\\.cpp$")
+# The files shared with Linux and the Windows twins of its own (dialogs, program pages, end
+# signals, the start failure).
+include(${CMAKE_CURRENT_LIST_DIR}/sources.cmake)
 add_library(quarvex_sdl_platform STATIC ${QUARVEX_SDL_SOURCES})
 target_link_libraries(quarvex_sdl_platform PUBLIC quarvex_platform_common SDL2::SDL2-static
                       SDL2_mixer::SDL2_mixer-static Threads::Threads comdlg32)

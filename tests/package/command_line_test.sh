@@ -23,7 +23,8 @@ run --version
 run --help
 [ "$status" -eq 0 ] || fail "--help exited with $status: $(cat "$work/err")"
 [ "$(head -n1 "$work/out")" = "Usage: quarvex [--help | --version]" ] || fail "--help begins '$(head -n1 "$work/out")'"
-for word in "arrow keys" Escape Enter Backspace Ctrl+Shift+Z F11 Alt+Enter Ctrl+V QUARVEX_STARTUP_REPORT SDL_VIDEODRIVER SDL_AUDIODRIVER SDL_RENDER_DRIVER; do
+for word in "arrow keys" Escape Enter Backspace Ctrl+Shift+Z F11 Alt+Enter Ctrl+V QUARVEX_STARTUP_REPORT QUARVEX_FRAME_LOG \
+        QUARVEX_FRAME_REPORT QUARVEX_SEED QUARVEX_CHECK_DRAWING SDL_VIDEODRIVER SDL_AUDIODRIVER SDL_RENDER_DRIVER; do
     grep -q -- "$word" "$work/out" || fail "--help does not mention $word"
 done
 [ -s "$work/err" ] && fail "--help wrote to stderr: $(cat "$work/err")"

@@ -1,0 +1,31 @@
+// software_frame.h -- the frame without a graphics card (software_frame.cpp): SDL's software
+// renderer into a canvas of the game's screen in memory, copied or stretched into the window's own
+// pixels only where the frame changed, and sent to the display area by area.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/sdl/screen_fit.h"
+
+namespace sdlplatform {
+
+// The software renderer of the canvas at once, where no graphics device may be opened (OpenGL is
+// then not even started); else null.
+SDL_Renderer* softwareFirst();
+// The renderer to draw with: the one made, or, where its OpenGL is drawn by the processor, the
+// software renderer of the canvas instead (the one made is then destroyed).
+SDL_Renderer* softwareInstead(SDL_Renderer* renderer);
+bool drawsInSoftware();
+const std::string& replacedRenderer();  // why the software renderer draws; empty where it does not
+void windowPixelSize(int& width, int& height);  // the window's client area in pixels
+// The collected frame, or the one on screen again (shownOne), where the fit puts the picture; in
+// fullscreen the bars beside it in their colour.
+void drawSoftwareFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars);
+void presentSoftwareFrame();   // sends the areas drawn to the display
+void forgetSoftwareFrame();    // neither the canvas nor the window holds the frame any more
+void forgetSoftwareWindow();   // the window lost its pixels (exposed): all of them are sent again
+void freeSoftwareFrame();
+
+}  // namespace sdlplatform
