@@ -5,7 +5,8 @@
 #include <cstdio>
 
 #include "platform/platform.h"
-#include "platform/sdl/dialog_host.h"
+#include "platform/sdl/input.h"
+#include "platform/sdl/screen.h"
 
 namespace sdlplatform {
 
