@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/screen_size.h"
+
 namespace {
 
-constexpr int screenWidth = 1037;
-constexpr int screenHeight = 677;
+using platform::screenHeight;
+using platform::screenWidth;
 
 int onScreen(int windowPixel, int start, int size, int screenSize) {
     if (size <= 0) return 0;
