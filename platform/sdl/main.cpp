@@ -35,7 +35,8 @@ const char usage[] =
     "  QUARVEX_CHECK_DRAWING=1   draw every frame twice and compare (for tests; slow)\n"
     "  SDL_VIDEODRIVER           the video driver (x11, wayland)\n"
     "  SDL_AUDIODRIVER           the sound driver (pulseaudio, alsa, dummy...)\n"
-    "  SDL_RENDER_DRIVER         the renderer (opengl, opengles2, software)\n"
+    "  SDL_RENDER_DRIVER         the renderer (opengl, opengles2, software); unset: OpenGL where a\n"
+    "                            graphics card draws it, else the game's own software canvas\n"
     "\n"
     "Exit status: 0 when the game ends, 1 when no window can be opened,\n"
     "2 on a wrong command line. See quarvex(6).\n";
