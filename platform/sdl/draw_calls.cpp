@@ -26,17 +26,18 @@ void clearWithin(const FrameList& list, const SDL_Rect& area) {
     SDL_RenderFillRect(r, &area);
 }
 
-bool drawCalls(const DrawCall* from, const DrawCall* to, bool plainly) {
+bool drawCalls(const DrawCall* from, const DrawCall* to, bool plainly, const SDL_Rect* within) {
     SDL_Renderer* r = screen().renderer;
     bool solidDrawn = false;
     for (const DrawCall* c = from; c != to; ++c) {
         SDL_Texture* texture = c->image->texture;
         if (texture == nullptr) continue;
+        const SDL_Rect rect{c->x, c->y, c->width, c->height};
+        if (within != nullptr && !SDL_HasIntersection(&rect, within)) continue;  // draws nothing there
         if (c->image->solid && !plainly) {
             const uint8_t* colour = c->image->colour;
             SDL_SetRenderDrawBlendMode(r, blended(*c) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(r, colour[0], colour[1], colour[2], static_cast<Uint8>(c->opacity));
-            const SDL_Rect rect{c->x, c->y, c->width, c->height};
             SDL_RenderFillRect(r, &rect);
             solidDrawn = true;
             continue;
@@ -44,7 +45,6 @@ bool drawCalls(const DrawCall* from, const DrawCall* to, bool plainly) {
         // Blending a fully opaque picture at full opacity gives its own pixels: skip the reading back.
         SDL_SetTextureBlendMode(texture, blended(*c) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(c->opacity));
-        const SDL_Rect rect{c->x, c->y, c->width, c->height};
         SDL_RenderCopy(r, texture, nullptr, &rect);
     }
     return solidDrawn;

@@ -61,7 +61,21 @@ void drawList(const FrameList& list, const std::vector<SDL_Rect>* areas) {
 
 SDL_Rect areaOf(const DrawCall& c) { return {c.x, c.y, c.width, c.height}; }
 
-// Adds the part of the rectangle within the screen to the areas, merged with any it touches.
+// What one more area costs against a larger one, in pixels: a pass over the frame's calls.
+constexpr long areaCost = 64 * 64;
+
+long pixelsOf(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+// What drawing the rectangle around two areas costs beyond drawing the two.
+long mergeCost(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both;
+    SDL_UnionRect(&a, &b, &both);
+    return pixelsOf(both) - pixelsOf(a) - pixelsOf(b);
+}
+
+// Adds the part of the rectangle within the screen to the areas, merged with any it touches where
+// the rectangle around both costs little more than the two (cells side by side, not the crossing
+// lines of a grid, whose rectangle would be the whole grid).
 void addArea(std::vector<SDL_Rect>& areas, SDL_Rect rect) {
     const SDL_Rect whole{0, 0, screenWidth, screenHeight};
     if (!SDL_IntersectRect(&rect, &whole, &rect)) return;
@@ -69,7 +83,7 @@ void addArea(std::vector<SDL_Rect>& areas, SDL_Rect rect) {
         merged = false;
         for (size_t i = 0; i < areas.size(); ++i) {
             SDL_Rect grown{areas[i].x - 1, areas[i].y - 1, areas[i].w + 2, areas[i].h + 2};
-            if (!SDL_HasIntersection(&grown, &rect)) continue;
+            if (!SDL_HasIntersection(&grown, &rect) || mergeCost(areas[i], rect) > areaCost) continue;
             SDL_UnionRect(&areas[i], &rect, &rect);
             areas.erase(areas.begin() + static_cast<long>(i));
             merged = true;
@@ -111,25 +125,23 @@ bool matchCalls(const FrameList& a, size_t fromA, size_t toA, const FrameList& b
     return true;
 }
 
-// Each area is a pass over the frame's calls: beyond a few, the two whose rectangle around both
-// adds the fewest pixels become that rectangle, until a few are left.
+// Each area is a pass over the frame's calls: beyond some, the two whose rectangle around both
+// adds the fewest pixels become that rectangle, until no more are left than that.
 void fewerAreas(std::vector<SDL_Rect>& areas) {
-    constexpr size_t mostAreas = 8;
-    const auto pixels = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
+    constexpr size_t mostAreas = 32;
     while (areas.size() > mostAreas) {
         size_t bestI = 0, bestJ = 1;
         long bestCost = -1;
-        SDL_Rect best{};
         for (size_t i = 0; i < areas.size(); ++i)
             for (size_t j = i + 1; j < areas.size(); ++j) {
-                SDL_Rect both;
-                SDL_UnionRect(&areas[i], &areas[j], &both);
-                const long cost = pixels(both) - pixels(areas[i]) - pixels(areas[j]);
-                if (bestCost < 0 || cost < bestCost) bestCost = cost, bestI = i, bestJ = j, best = both;
+                const long cost = mergeCost(areas[i], areas[j]);
+                if (bestCost < 0 || cost < bestCost) bestCost = cost, bestI = i, bestJ = j;
             }
+        SDL_Rect both;
+        SDL_UnionRect(&areas[bestI], &areas[bestJ], &both);
         areas.erase(areas.begin() + static_cast<long>(bestJ));
         areas.erase(areas.begin() + static_cast<long>(bestI));
-        addArea(areas, best);  // merged with any it now touches
+        areas.push_back(both);
     }
 }
 
