@@ -11,29 +11,16 @@ add_executable(quarvex-startup-bench ${CMAKE_CURRENT_SOURCE_DIR}/e2e/startup_ben
 target_link_libraries(quarvex-startup-bench PRIVATE quarvex_sdl_platform quarvex_platform_common PNG::PNG)
 target_link_libraries(quarvex-startup-bench PRIVATE quarvex_warnings)
 
-# Letting go of the program data's pages needs no window either.
-add_executable(program_pages_test ${CMAKE_CURRENT_SOURCE_DIR}/sdl/program_pages_test.cpp)
-target_link_libraries(program_pages_test PRIVATE quarvex_sdl_platform GTest::gtest GTest::gtest_main)
-target_link_libraries(program_pages_test PRIVATE quarvex_warnings)
-gtest_discover_tests(program_pages_test DISCOVERY_TIMEOUT 60)
-
-# Where the picture lies in the window and where the pointer lands on it: no window needed.
-add_executable(screen_fit_test ${CMAKE_CURRENT_SOURCE_DIR}/sdl/screen_fit_test.cpp)
-target_link_libraries(screen_fit_test PRIVATE quarvex_sdl_platform GTest::gtest GTest::gtest_main)
-target_link_libraries(screen_fit_test PRIVATE quarvex_warnings)
-gtest_discover_tests(screen_fit_test DISCOVERY_TIMEOUT 60)
-
-# The window's switches from the environment: no window needed.
-add_executable(window_options_test ${CMAKE_CURRENT_SOURCE_DIR}/sdl/options_test.cpp)
-target_link_libraries(window_options_test PRIVATE quarvex_sdl_platform GTest::gtest GTest::gtest_main)
-target_link_libraries(window_options_test PRIVATE quarvex_warnings)
-gtest_discover_tests(window_options_test DISCOVERY_TIMEOUT 60)
-
-# The sprite table's ids, loaded from pictures' headers alone: no window needed.
-add_executable(sprite_table_test ${CMAKE_CURRENT_SOURCE_DIR}/sdl/sprite_table_test.cpp)
-target_link_libraries(sprite_table_test PRIVATE quarvex_sdl_platform GTest::gtest GTest::gtest_main)
-target_link_libraries(sprite_table_test PRIVATE quarvex_warnings)
-gtest_discover_tests(sprite_table_test DISCOVERY_TIMEOUT 60)
+# The platform's own tests that need no window: each a GoogleTest program over the SDL platform.
+function(quarvex_platform_test name source)
+  add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/sdl/${source})
+  target_link_libraries(${name} PRIVATE quarvex_sdl_platform GTest::gtest GTest::gtest_main quarvex_warnings)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()
+quarvex_platform_test(program_pages_test program_pages_test.cpp)  # letting go of the program data's pages
+quarvex_platform_test(screen_fit_test screen_fit_test.cpp)  # where the picture lies and the pointer lands
+quarvex_platform_test(window_options_test options_test.cpp)  # the window's switches from the environment
+quarvex_platform_test(sprite_table_test sprite_table_test.cpp)  # the sprite table's ids, from headers alone
 
 find_program(QUARVEX_XVFB Xvfb)
 find_program(QUARVEX_XDOTOOL xdotool)

@@ -10,7 +10,6 @@
 #include "platform/sdl/kept_canvas.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -51,15 +50,9 @@ SDL_Texture* makeTarget(int width, int height) {
     return t;
 }
 
-// The pixels of a window of width x height that stretching the canvas smoothly makes from the
-// canvas's area: a window pixel X samples the canvas around (X + 0.5) * 1037 / width - 0.5.
 SDL_Rect windowAreaOf(const SDL_Rect& a, int width, int height) {
-    const double sx = double(width) / screenWidth, sy = double(height) / screenHeight;
-    const int x0 = std::max(0, static_cast<int>(std::floor((a.x - 1) * sx)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor((a.y - 1) * sy)) - 1);
-    const int x1 = std::min(width, static_cast<int>(std::ceil((a.x + a.w + 1) * sx)) + 1);
-    const int y1 = std::min(height, static_cast<int>(std::ceil((a.y + a.h + 1) * sy)) + 1);
-    return {x0, y0, x1 - x0, y1 - y0};
+    const ScreenFit p = stretchedArea(a.x, a.y, a.w, a.h, width, height);
+    return {p.x, p.y, p.width, p.height};
 }
 
 // The drawing check of the stretch: the kept texture against the canvas stretched whole into it.

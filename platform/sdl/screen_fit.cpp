@@ -38,3 +38,12 @@ ScreenFit fitScreen(int width, int height, bool keepProportions) {
 
 int screenXOf(const ScreenFit& fit, int windowX) { return onScreen(windowX, fit.x, fit.width, screenWidth); }
 int screenYOf(const ScreenFit& fit, int windowY) { return onScreen(windowY, fit.y, fit.height, screenHeight); }
+
+ScreenFit stretchedArea(int x, int y, int w, int h, int width, int height) {
+    const double sx = double(width) / screenWidth, sy = double(height) / screenHeight;
+    const int x0 = std::max(0, static_cast<int>(std::floor((x - 1) * sx)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor((y - 1) * sy)) - 1);
+    const int x1 = std::min(width, static_cast<int>(std::ceil((x + w + 1) * sx)) + 1);
+    const int y1 = std::min(height, static_cast<int>(std::ceil((y + h + 1) * sy)) + 1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}

@@ -12,6 +12,11 @@ struct ScreenFit {
 // the largest size that fits, centred (the odd pixel of the bars goes to the right or the bottom).
 ScreenFit fitScreen(int width, int height, bool keepProportions);
 
+// The part of a picture of width x height, the screen stretched smoothly over it, that the screen's
+// area (x, y, w, h) reaches: a pixel X of the picture samples the screen around
+// (X + 0.5) * 1037 / width - 0.5, so an area reaches a little around its stretched rectangle.
+ScreenFit stretchedArea(int x, int y, int w, int h, int width, int height);
+
 // A window pixel onto the screen: the screen pixel whose picture holds the middle of that window
 // pixel, held to the screen at the bars.
 int screenXOf(const ScreenFit& fit, int windowX);

@@ -163,14 +163,9 @@ void stretchArea(const SDL_Rect& a, uint8_t* to, int pitch) {
     }
 }
 
-// The pixels of a picture of width x height that stretching reads from the canvas's area.
 SDL_Rect pictureAreaOf(const SDL_Rect& a, int width, int height) {
-    const double sx = double(width) / screenWidth, sy = double(height) / screenHeight;
-    const int x0 = std::max(0, static_cast<int>(std::floor((a.x - 1) * sx)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor((a.y - 1) * sy)) - 1);
-    const int x1 = std::min(width, static_cast<int>(std::ceil((a.x + a.w + 1) * sx)) + 1);
-    const int y1 = std::min(height, static_cast<int>(std::ceil((a.y + a.h + 1) * sy)) + 1);
-    return {x0, y0, x1 - x0, y1 - y0};
+    const ScreenFit p = stretchedArea(a.x, a.y, a.w, a.h, width, height);
+    return {p.x, p.y, p.width, p.height};
 }
 
 // The drawing check of a stretch done in parts: the picture in the window against the canvas

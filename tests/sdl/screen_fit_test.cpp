@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 struct FitCase {
@@ -45,6 +48,29 @@ TEST(ScreenFit, ThePointerLandsOnThePixelItIsOver) {
         EXPECT_EQ(screenYOf(fit, 0), 0);
         EXPECT_EQ(screenXOf(fit, width - 1), 1036);
         EXPECT_EQ(screenYOf(fit, height - 1), 676);
+    }
+}
+
+// A part of the screen that changed is stretched again over every picture pixel whose smooth
+// sample reads it: a pixel X samples the screen's columns floor(s) and floor(s) + 1 around
+// s = (X + 0.5) * 1037 / width - 0.5, so every X that reads a column of the area lies within it.
+TEST(ScreenFit, AStretchedAreaHoldsEveryPixelThatSamplesIt) {
+    struct Part {
+        int at, size;
+    };
+    const Part parts[] = {{0, 1}, {520, 1}, {494, 48}, {1036, 1}, {0, 1037}, {43, 951}};
+    for (const int width : {1038, 1400, 1600, 1654, 1920, 2074}) {
+        for (const Part& part : parts) {
+            SCOPED_TRACE(std::to_string(width) + ": columns " + std::to_string(part.at) + " + " + std::to_string(part.size));
+            const ScreenFit area = stretchedArea(part.at, 0, part.size, 1, width, 1000);
+            for (int x = 0; x < width; ++x) {
+                const double s = std::clamp((x + 0.5) * 1037 / width - 0.5, 0.0, 1036.0);
+                const int first = static_cast<int>(s), last = std::min(first + 1, 1036);
+                if (last < part.at || first >= part.at + part.size) continue;
+                ASSERT_GE(x, area.x);
+                ASSERT_LT(x, area.x + area.width);
+            }
+        }
     }
 }
 

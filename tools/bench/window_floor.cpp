@@ -47,6 +47,26 @@ std::vector<Picture> decodeAll(const std::vector<int>& ids) {
     return pictures;
 }
 
+// A close request among the pending events.
+bool closeAsked() {
+    SDL_Event e;
+    bool closed = false;
+    while (SDL_PollEvent(&e))
+        closed = closed || e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
+    return closed;
+}
+
+// The frame's turn, paced to the refresh as the game paces itself; after a late frame the rhythm
+// starts again.
+void awaitTurn(Clock::time_point& nextFrame) {
+    const auto period = std::chrono::microseconds(16667);
+    const Clock::time_point now = Clock::now();
+    if (now > nextFrame + std::chrono::milliseconds(2)) nextFrame = now;
+    else std::this_thread::sleep_until(nextFrame);
+    nextFrame += period;
+    sdlplatform::markFrameSlot();
+}
+
 int runFloor(bool canvas, double seconds, const std::vector<int>& ids) {
     sdlplatform::startFrameReport();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -73,17 +93,10 @@ int runFloor(bool canvas, double seconds, const std::vector<int>& ids) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         textures.push_back(t);
     }
-    const auto period = std::chrono::microseconds(16667);
     const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                      std::chrono::duration<double>(seconds));
     Clock::time_point nextFrame = Clock::now();
-    for (long frame = 0; Clock::now() < end; ++frame) {
-        SDL_Event e;
-        bool closed = false;
-        while (SDL_PollEvent(&e))
-            closed = closed || e.type == SDL_QUIT ||
-                     (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
-        if (closed) break;
+    for (long frame = 0; Clock::now() < end && !closeAsked(); ++frame) {
         if (target != nullptr) SDL_SetRenderTarget(r, target);
         SDL_SetRenderDrawColor(r, 100, 74, 70, 255);
         SDL_RenderClear(r);
@@ -94,11 +107,7 @@ int runFloor(bool canvas, double seconds, const std::vector<int>& ids) {
             SDL_RenderCopy(r, target, nullptr, nullptr);
         }
         if (frame == 0) SDL_ShowWindow(window);
-        const Clock::time_point now = Clock::now();
-        if (now > nextFrame + std::chrono::milliseconds(2)) nextFrame = now;
-        else std::this_thread::sleep_until(nextFrame);
-        nextFrame += period;
-        sdlplatform::markFrameSlot();
+        awaitTurn(nextFrame);
         SDL_RenderPresent(r);
         sdlplatform::noteFrame(true);
     }
@@ -139,28 +148,17 @@ int runSurfaceFloor(double seconds, const std::vector<int>& ids) {
         pictures.push_back(held);
         p = Picture{};  // the pixels are held once, as the game lets go of the decoded ones
     }
-    const auto period = std::chrono::microseconds(16667);
     const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                      std::chrono::duration<double>(seconds));
     Clock::time_point nextFrame = Clock::now();
-    for (long frame = 0; Clock::now() < end; ++frame) {
-        SDL_Event e;
-        bool closed = false;
-        while (SDL_PollEvent(&e))
-            closed = closed || e.type == SDL_QUIT ||
-                     (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
-        if (closed) break;
+    for (long frame = 0; Clock::now() < end && !closeAsked(); ++frame) {
         if (frame == 0) SDL_ShowWindow(window);
         SDL_Surface* shown = SDL_GetWindowSurface(window);
         if (shown == nullptr) break;
         SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 100, 74, 70));
         if (frame == 0)
             for (SDL_Surface* p : pictures) SDL_BlitSurface(p, nullptr, shown, nullptr);
-        const Clock::time_point now = Clock::now();
-        if (now > nextFrame + std::chrono::milliseconds(2)) nextFrame = now;
-        else std::this_thread::sleep_until(nextFrame);
-        nextFrame += period;
-        sdlplatform::markFrameSlot();
+        awaitTurn(nextFrame);
         SDL_UpdateWindowSurface(window);
         sdlplatform::noteFrame(true);
     }
