@@ -196,6 +196,7 @@ SDL_Renderer* softwareCanvas(std::string reason) {
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
         return nullptr;
     }
+    SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_NONE);  // copied onto the window as it is
     sw = SoftwareFrame{};
     sw.on = true;
     sw.canvas = canvas;
@@ -261,11 +262,18 @@ void drawSoftwareFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
     SDL_Renderer* r = screen().renderer;
     SDL_Surface* window = SDL_GetWindowSurface(screen().window);
     sw.windowAreas.clear();
-    if (window == nullptr) return;
+    if (window == nullptr) {
+        forgetSoftwareFrame();
+        return;
+    }
     int width = 0, height = 0;
     windowPixelSize(width, height);
     width = std::min(width, window->w);
     height = std::min(height, window->h);
+    if (fit.x < 0 || fit.y < 0 || fit.x + fit.width > window->w || fit.y + fit.height > window->h) {
+        forgetSoftwareFrame();  // a size not yet the window's own: all drawn again once it is
+        return;
+    }
     // The canvas: drawn whole when it does not hold the frame on screen, else only where it changed.
     bool whole = !sw.canvasHolds;
     if (shownOne) sw.areas.clear();
