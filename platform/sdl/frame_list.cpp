@@ -129,6 +129,13 @@ bool matchCalls(const FrameList& a, size_t fromA, size_t toA, const FrameList& b
 // adds the fewest pixels become that rectangle, until no more are left than that.
 void fewerAreas(std::vector<SDL_Rect>& areas) {
     constexpr size_t mostAreas = 32;
+    if (areas.size() > 4 * mostAreas) {
+        // So many apart that choosing pairs would cost more than it saves: one rectangle around all.
+        SDL_Rect all = areas.front();
+        for (const SDL_Rect& rect : areas) SDL_UnionRect(&all, &rect, &all);
+        areas.assign(1, all);
+        return;
+    }
     while (areas.size() > mostAreas) {
         size_t bestI = 0, bestJ = 1;
         long bestCost = -1;
