@@ -50,11 +50,6 @@ SDL_Texture* makeTarget(int width, int height) {
     return t;
 }
 
-SDL_Rect windowAreaOf(const SDL_Rect& a, int width, int height) {
-    const ScreenFit p = stretchedArea(a.x, a.y, a.w, a.h, width, height);
-    return {p.x, p.y, p.width, p.height};
-}
-
 // The drawing check of the stretch: the kept texture against the canvas stretched whole into it.
 void checkStretch(SDL_Renderer* r) {
     const SDL_Rect whole{0, 0, kept.width, kept.height};
@@ -108,7 +103,7 @@ void drawKeptFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
     kept.windowAreas.clear();
     if (whole) kept.windowAreas.push_back({0, 0, width, height});
     else
-        for (const SDL_Rect& a : kept.areas) kept.windowAreas.push_back(windowAreaOf(a, width, height));
+        for (const SDL_Rect& a : kept.areas) kept.windowAreas.push_back(stretchedRect(a, width, height));
     // The canvas: drawn whole when it does not hold the frame on screen or much changed (each
     // area is a pass over the calls), else only where it changed.
     if (!kept.canvasHolds || pixelsOf(kept.areas) > mostChanged * double(screenWidth) * screenHeight) {

@@ -24,6 +24,12 @@ bool fillsDisplay();
 // Where the picture lies in a window or output of this size: stretched over all of it, or in
 // fullscreen with its proportions kept.
 ScreenFit pictureIn(int width, int height);
+// The part of a picture of width x height that a changed area of the screen reaches when the screen
+// is stretched smoothly over it (stretchedArea, as a rectangle).
+inline SDL_Rect stretchedRect(const SDL_Rect& a, int width, int height) {
+    const ScreenFit p = stretchedArea(a.x, a.y, a.w, a.h, width, height);
+    return {p.x, p.y, p.width, p.height};
+}
 
 // Prints why no window could be made and ends the program with status 1.
 [[noreturn]] void failWithoutWindow(const std::string& reason);

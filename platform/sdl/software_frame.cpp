@@ -163,11 +163,6 @@ void stretchArea(const SDL_Rect& a, uint8_t* to, int pitch) {
     }
 }
 
-SDL_Rect pictureAreaOf(const SDL_Rect& a, int width, int height) {
-    const ScreenFit p = stretchedArea(a.x, a.y, a.w, a.h, width, height);
-    return {p.x, p.y, p.width, p.height};
-}
-
 // The drawing check of a stretch done in parts: the picture in the window against the canvas
 // stretched whole.
 void checkStretch(SDL_Surface* window, const ScreenFit& fit) {
@@ -306,7 +301,7 @@ void drawSoftwareFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
         sw.windowAreas.push_back({0, 0, width, height});
     } else {
         for (const SDL_Rect& a : sw.areas) {
-            const SDL_Rect p = natural ? a : pictureAreaOf(a, fit.width, fit.height);
+            const SDL_Rect p = natural ? a : stretchedRect(a, fit.width, fit.height);
             show(p);
             sw.windowAreas.push_back({fit.x + p.x, fit.y + p.y, p.w, p.h});
         }

@@ -564,6 +564,20 @@ double notedScore(const LevelText& t) {
     return -1;
 }
 
+// A level read from a file, measured as a new candidate is and put through every filter again (a
+// file is only a list of levels); nothing where a filter turns it down.
+std::optional<Scored> measuredAgain(const LevelText& t, Scored sc) {
+    sc.m = measureLevel(t.rows, t.solution);
+    sc.c.pushes = sc.m.pushes;
+    sc.c.boxChanges = sc.m.boxChanges;
+    sc.c.boxes = sc.m.boxes;
+    Puzzle p;
+    p.read(t.rows);
+    sc.c.serial = solvableOneByOne(p);
+    if (!acceptable(sc.c) || gameWouldWarn(t.rows, t.solution)) return std::nullopt;
+    return sc;
+}
+
 // The hard candidates of a set kept in pool folders (written by earlier runs), measured again;
 // those whose note puts them above `notedAtMost` are left out before they are measured.
 std::vector<Scored> readPools(int set, const Settings& s, double notedAtMost = 1e9) {
@@ -587,15 +601,7 @@ std::vector<Scored> readPools(int set, const Settings& s, double notedAtMost = 1
         }
         sc.c.seed = seed;
         sc.c.style = static_cast<Style>(std::clamp(style, 0, static_cast<int>(Style::Count) - 1));
-        sc.m = measureLevel(t.rows, t.solution);
-        sc.c.pushes = sc.m.pushes;
-        sc.c.boxChanges = sc.m.boxChanges;
-        sc.c.boxes = sc.m.boxes;
-        Puzzle p;
-        p.read(t.rows);
-        sc.c.serial = solvableOneByOne(p);
-        // Every filter again: a pool file is only a list of levels.
-        if (acceptable(sc.c) && !gameWouldWarn(t.rows, t.solution)) read[i] = sc;
+        read[i] = measuredAgain(t, sc);
     });
     std::vector<Scored> pool;
     for (auto& x : read)
@@ -881,14 +887,7 @@ bool middle(int set, const Settings& s, const std::vector<Scored>& others, std::
         const LevelText& t = texts[first + k];
         Scored sc = scoredOf(t);
         sc.c.style = notedStyle(t);
-        sc.m = measureLevel(t.rows, t.solution);
-        sc.c.pushes = sc.m.pushes;
-        sc.c.boxChanges = sc.m.boxChanges;
-        sc.c.boxes = sc.m.boxes;
-        Puzzle p;
-        p.read(t.rows);
-        sc.c.serial = solvableOneByOne(p);
-        if (acceptable(sc.c) && !gameWouldWarn(t.rows, t.solution)) own[k] = sc;
+        own[k] = measuredAgain(t, sc);
     });
     for (auto& x : own)
         if (x) pool.push_back(*x);
