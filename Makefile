@@ -4,9 +4,12 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
 WINDOWS_BUILD ?= build-windows
+WEB_BUILD ?= build-web
+# emcc finds its own JavaScript modules through NODE_PATH where the machine's node is not Debian's.
+WEB_ENV = NODE_PATH=$${NODE_PATH:-/usr/share/nodejs}
 
 .PHONY: all setup configure build run test fuzz sanitize soak trace-record bench contact-sheet assets levels package \
-        windows test-windows clean
+        windows test-windows web test-web clean
 
 all: build
 
@@ -112,5 +115,23 @@ windows:
 test-windows: windows
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The browser's build with Debian's emscripten, into $(WEB_BUILD)/: SDL2, SDL2_mixer, libpng and
+# zlib built for it once per build folder, from Debian's source packages; then the simulator and
+# the tests for node.
+web:
+	@QUARVEX_WEB_TOOLS=1 bash tools/setup.sh
+	@$(WEB_ENV) JOBS=$(JOBS) bash tools/web/libraries.sh $(WEB_BUILD)
+	@$(WEB_ENV) cmake -S . -B $(WEB_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/web/emscripten.cmake \
+	  -DQUARVEX_WEB_LIBS=$(abspath $(WEB_BUILD))/libs -DCMAKE_BUILD_TYPE=Release -DQUARVEX_WINDOW=OFF \
+	  -DQUARVEX_LINUX_SIM=$(abspath $(BUILD))/quarvex-sim $(CMAKE_FLAGS) >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target quarvex-sim
+
+# The platform-free tests and the trace record under node, the simulator against the Linux one
+# (see HACKING).
+test-web: web configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quarvex-sim
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-assets $(BUILD)-level-gen $(BUILD)-sanitize $(BUILD)-fuzz $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(BUILD)-assets $(BUILD)-level-gen $(BUILD)-sanitize $(BUILD)-fuzz $(WINDOWS_BUILD) $(WEB_BUILD)

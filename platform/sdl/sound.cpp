@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/common/process.h"
 #include "platform/platform.h"
 #include "platform/sdl/program_pages.h"
 #include "platform/sdl/sound.h"
@@ -145,6 +146,10 @@ bool validSound(int id) { return id >= 1 && id < soundCount; }
 void openSound() {
     awaitDevice();
     if (audioOpen) return;
+    if (!platform::workerThreads()) {
+        openDevice();  // at once, where there is one thread (the page: silent until the first click)
+        return;
+    }
     openerDone = false;
     opener = std::thread(openDevice);
 }

@@ -1,10 +1,7 @@
-# sources.cmake -- the files of the SDL platform, for the Linux build (sdl.cmake) and the Windows
-# one (windows.cmake) alike: every .cpp here but the program's entry (main.cpp) and the pieces
-# named for the other system (*_windows.cpp on Linux, *_linux.cpp on Windows).
+# sources.cmake -- the files of the SDL platform, for the Linux build (sdl.cmake), the Windows one
+# (windows.cmake) and the browser's (web.cmake) alike: every .cpp here but the program's entry
+# (main.cpp) and the pieces named for another system (cmake/system_sources.cmake).
 set(QUARVEX_SDL_DIR ${CMAKE_SOURCE_DIR}/platform/sdl)
 file(GLOB QUARVEX_SDL_SOURCES CONFIGURE_DEPENDS ${QUARVEX_SDL_DIR}/*.cpp)
-if(WIN32)
-  list(FILTER QUARVEX_SDL_SOURCES EXCLUDE REGEX "/(main|[a-z_]+_linux)\\.cpp$")
-else()
-  list(FILTER QUARVEX_SDL_SOURCES EXCLUDE REGEX "/(main|[a-z_]+_windows)\\.cpp$")
-endif()
+list(FILTER QUARVEX_SDL_SOURCES EXCLUDE REGEX "/main(_[a-z]+)?\\.cpp$")
+quarvex_system_sources(QUARVEX_SDL_SOURCES)
