@@ -14,6 +14,7 @@
 #include "platform/sdl/frame_list.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/screen_size.h"
+#include "platform/sdl/solid_blend.h"
 #include "platform/sdl/stretch.h"
 
 namespace sdlplatform {
@@ -28,6 +29,7 @@ public:
     }
     void draw(bool shownOne, const ScreenFit& fit, SDL_Color bars) override;
     void present() override;
+    bool blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha) override;
     void lost() override {
         canvasHolds = false;
         shownOn = nullptr;
@@ -123,6 +125,22 @@ void SoftwareFrame::draw(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
     shownWidth = width;
     shownHeight = height;
     shownFit = fit;
+}
+
+bool SoftwareFrame::blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha) {
+    SDL_Renderer* r = screen().renderer;
+    if (SDL_GetRenderTarget(r) != nullptr) return false;
+    SDL_RenderFlush(r);  // what was drawn before it, first
+    SDL_Rect clip{0, 0, canvas->w, canvas->h}, area;
+    if (SDL_RenderIsClipEnabled(r)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(r, &set);
+        if (!SDL_IntersectRect(&clip, &set, &clip)) return true;
+    }
+    if (!SDL_IntersectRect(&rect, &clip, &area)) return true;
+    auto* pixels = static_cast<uint8_t*>(canvas->pixels) + static_cast<ptrdiff_t>(area.y) * canvas->pitch + area.x * 4;
+    blendSolid(pixels, canvas->pitch, area.w, area.h, colour[0], colour[1], colour[2], alpha);
+    return true;
 }
 
 void SoftwareFrame::present() {

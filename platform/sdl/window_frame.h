@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace sdlplatform {
 
 // Chooses the renderer (screen().renderer) and the way onto the window, and watches the events
@@ -18,6 +20,9 @@ void presentFrameDrawn();
 // What is shown is lost (the renderer lost its targets; the window its pixels, its size or its
 // fullscreen): every holder of the frame on screen lets go, and the next frame is drawn whole.
 void shownLost();
+// A rectangle of one colour blended straight onto the way's canvas where it can
+// (WindowWay::blendOntoCanvas); false where the renderer is to fill it.
+bool blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha);
 bool setBarColour(SDL_Color colour);  // beside the picture in fullscreen; true when it changed
 // Every holder of a frame let go: the way, the frame lists, the backdrop.
 void freeWindowFrame();

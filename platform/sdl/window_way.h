@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/sdl/screen_fit.h"
@@ -23,6 +24,13 @@ public:
     // in fullscreen the bars beside it in their colour.
     virtual void draw(bool shownOne, const ScreenFit& fit, SDL_Color bars) = 0;
     virtual void present() = 0;  // what was drawn, onto the display
+    // A rectangle of one colour blended at alpha straight onto the way's own canvas, in one pass,
+    // where the renderer draws onto it (not into a texture): the same pixels as the renderer's
+    // blended fill, at a fraction of the cost. False where it cannot (the caller then fills it).
+    virtual bool blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha) {
+        (void)rect, (void)colour, (void)alpha;
+        return false;
+    }
     // What is shown is lost (the renderer lost its targets, the window its pixels or its size):
     // nothing it holds stands for the frame on screen any more, and the next draw is whole.
     virtual void lost() = 0;
