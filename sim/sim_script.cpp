@@ -186,7 +186,7 @@ int keyCodeByName(const std::string& name) {
         // The keyboard shortcuts beyond the six game keys.
         {"z", KeyZ}, {"y", KeyY}, {"m", KeyM}, {"r", KeyR}, {"c", KeyC}, {"v", KeyV},
         {"backspace", KeyBackspace}, {"ctrl", KeyControl}, {"shift", KeyShift}, {"alt", KeyAlt},
-        {"f11", KeyF11},
+        {"f11", KeyF11}, {"n", KeyN}, {"tab", KeyTab}, {"pageup", KeyPageUp}, {"pagedown", KeyPageDown},
     };
     for (const auto& k : keys)
         if (name == k.name) return k.code;
