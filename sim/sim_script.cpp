@@ -394,7 +394,8 @@ bool SimSession::runStream(std::istream& in) {
         if (c == std::char_traits<char>::eof()) return true;
         ++lineNumber;
         while (c != std::char_traits<char>::eof() && c != '\n') {
-            if (line.size() == maxScriptLine) {
+            // The CR of a CR LF line end is no character of the line.
+            if (line.size() >= maxScriptLine && !(c == '\r' && line.size() == maxScriptLine && source.sgetc() == '\n')) {
                 out_.flush();
                 err_ << "error: " << lineNumber << ": the line is longer than " << maxScriptLine << " characters\n";
                 return false;
