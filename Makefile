@@ -9,7 +9,7 @@ WEB_BUILD ?= build-web
 WEB_ENV = NODE_PATH=$${NODE_PATH:-/usr/share/nodejs}
 
 .PHONY: all setup configure build run test fuzz sanitize soak trace-record bench contact-sheet assets levels package \
-        windows test-windows web test-web clean
+        windows test-windows web serve-web test-web clean
 
 all: build
 
@@ -116,19 +116,26 @@ windows:
 test-windows: windows
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The browser's build with Debian's emscripten, into $(WEB_BUILD)/: SDL2, SDL2_mixer, libpng and
-# zlib built for it once per build folder, from Debian's source packages; then the simulator and
-# the tests for node.
+# The game in a web page, built with Debian's emscripten into $(WEB_BUILD)/dist/ (index.html, the
+# program's .js and .wasm, the page's script and the icon): SDL2, SDL2_mixer, libpng and zlib
+# built for it once per build folder, from Debian's source packages.
 web:
 	@QUARVEX_WEB_TOOLS=1 bash tools/setup.sh
 	@$(WEB_ENV) JOBS=$(JOBS) bash tools/web/libraries.sh $(WEB_BUILD)
 	@$(WEB_ENV) cmake -S . -B $(WEB_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/web/emscripten.cmake \
-	  -DQUARVEX_WEB_LIBS=$(abspath $(WEB_BUILD))/libs -DCMAKE_BUILD_TYPE=Release -DQUARVEX_WINDOW=OFF \
+	  -DQUARVEX_WEB_LIBS=$(abspath $(WEB_BUILD))/libs -DCMAKE_BUILD_TYPE=Release \
 	  -DQUARVEX_LINUX_SIM=$(abspath $(BUILD))/quarvex-sim $(CMAKE_FLAGS) >/dev/null
-	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target quarvex-sim
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target quarvex-web-dist
+	@cd $(WEB_BUILD)/dist && ls -l
 
-# The platform-free tests and the trace record under node, the simulator against the Linux one
-# (see HACKING).
+# Serves $(WEB_BUILD)/dist/ on 127.0.0.1 (any static web server will do; see README).
+WEB_PORT ?= 8037
+serve-web: web
+	@echo "serve-web: open http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C ends)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/dist
+
+# The platform-free tests and the trace record under node, the simulator against the Linux one,
+# and the page in headless Chromium (see HACKING).
 test-web: web configure
 	@cmake --build $(BUILD) -j $(JOBS) --target quarvex-sim
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)

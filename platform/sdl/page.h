@@ -8,7 +8,7 @@
 
 namespace sdlplatform {
 
-// Copies an area of a 32-bit canvas (blue, green, red, alpha in memory) into the page's canvas.
+// Copies an area of a screen in memory (8-bit RGBA rows of pitch bytes) into the page's canvas.
 void showOnPage(const uint8_t* pixels, int pitch, int x, int y, int width, int height);
 void setPageColour(uint8_t red, uint8_t green, uint8_t blue);  // around the picture
 void setPageFullscreen(bool on);

@@ -1,18 +1,23 @@
-// renderer_choice_web.cpp -- in the browser the way onto the window is always the page's canvas:
-// SDL's software renderer draws into a canvas of the game's screen in memory, only where the frame
-// changed (as the desktop's software canvas, and so the very pixels of the simulator's
-// screenshots), and only those areas are copied into the page's canvas of the same size, which the
-// page scales to fit its window (page.js).
+// renderer_choice_web.cpp -- in the browser the way onto the window is always the page's canvas.
+// Its frames are drawn by the processor into a screen in memory with the simulator's own drawing
+// (platform/common/picture_draw.h), so that the page shows the very pixels of the simulator's
+// screenshots (SDL's software renderer, without the desktop's SIMD blending here, rounds one
+// level apart in most blended pixels); only where the frame changed, and only those areas are
+// copied into the page's canvas of the game's size, which the page scales to fit its window
+// (page.js). SDL's software renderer is still the window's renderer, over a surface nothing
+// shows: the texture store makes its textures with it.
 #include "platform/sdl/renderer_choice.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "platform/common/picture_cache.h"
+#include "platform/common/picture_draw.h"
 #include "platform/sdl/frame_list.h"
 #include "platform/sdl/page.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/screen_size.h"
-#include "platform/sdl/software_frame.h"
 
 namespace sdlplatform {
 namespace {
@@ -21,8 +26,8 @@ const std::string pageCanvasName = "the page's canvas";
 
 class PageCanvas final : public WindowWay {
 public:
-    explicit PageCanvas(SDL_Surface* canvas) : canvas(canvas) {}
-    ~PageCanvas() override { SDL_FreeSurface(canvas); }
+    explicit PageCanvas(SDL_Surface* unseen) : unseen(unseen), pixels(size_t(screenWidth) * screenHeight * 4, 255) {}
+    ~PageCanvas() override { SDL_FreeSurface(unseen); }
 
     // The page's canvas has the game's size whatever the page's; the page scales it.
     void windowPixelSize(int& width, int& height) override {
@@ -31,23 +36,52 @@ public:
     }
     void draw(bool shownOne, const ScreenFit& fit, SDL_Color bars) override;
     void present() override;
-    bool blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha) override {
-        return blendOntoSoftwareCanvas(canvas, rect, colour, alpha);
-    }
     void lost() override {
-        canvasHolds = false;
+        screenHolds = false;
         pageHolds = false;
     }
 
 private:
-    SDL_Surface* canvas;        // the game's screen; the software renderer draws into it
-    bool canvasHolds = false;   // it holds the frame on screen
+    void drawWithin(const FrameList& list, const SDL_Rect& area);
+    const Picture* pictureOf(const Image& image);
+
+    SDL_Surface* unseen;        // the software renderer's target, which nothing shows
+    std::vector<uint8_t> pixels;  // the game's screen, 8-bit RGBA (its alpha stays 255)
+    bool screenHolds = false;   // it holds the frame on screen
     bool pageHolds = false;     // the page's canvas holds it too
     bool colourShown = false;
     SDL_Color pageColour{0, 0, 0, 255};
-    std::vector<SDL_Rect> areas;  // of the canvas, kept so that a frame allocates nothing
+    std::map<const uint8_t*, std::shared_ptr<const Picture>> pictures;  // decoded once, by their data
+    std::vector<SDL_Rect> areas;  // of the screen, kept so that a frame allocates nothing
     std::vector<SDL_Rect> shown;  // copied into the page at the present
 };
+
+const Picture* PageCanvas::pictureOf(const Image& image) {
+    auto it = pictures.find(image.png);
+    if (it == pictures.end()) it = pictures.emplace(image.png, platform::cachedPicture(image.png, image.size)).first;
+    return it->second.get();
+}
+
+// The list's clear colour and then each of its calls, within the area only.
+void PageCanvas::drawWithin(const FrameList& list, const SDL_Rect& area) {
+    const platform::ScreenArea within{area.x, area.y, area.x + area.w, area.y + area.h};
+    for (int y = within.y0; y < within.y1; ++y) {
+        uint8_t* d = &pixels[(size_t(y) * screenWidth + size_t(within.x0)) * 4];
+        for (int x = within.x0; x < within.x1; ++x, d += 4) {
+            d[0] = list.red;
+            d[1] = list.green;
+            d[2] = list.blue;
+        }
+    }
+    for (const DrawCall& call : list.calls) {
+        if (call.x >= within.x1 || call.y >= within.y1 || call.x + call.width <= within.x0 ||
+            call.y + call.height <= within.y0)
+            continue;
+        const Picture* p = call.image != nullptr ? pictureOf(*call.image) : nullptr;
+        if (p != nullptr)
+            platform::drawPicture(pixels.data(), *p, call.x, call.y, call.width, call.height, call.opacity, within);
+    }
+}
 
 void PageCanvas::draw(bool shownOne, const ScreenFit&, SDL_Color bars) {
     // Around the picture, the frame's colour, as the bars beside it in fullscreen on the desktop.
@@ -56,37 +90,40 @@ void PageCanvas::draw(bool shownOne, const ScreenFit&, SDL_Color bars) {
         pageColour = bars;
         colourShown = true;
     }
-    bool whole = !canvasHolds;
-    if (shownOne) areas.clear();
-    else if (!whole) whole = !changedAreas(areas);
-    if (whole) drawFrameList(shownOne);
-    else if (!areas.empty()) drawFrameListWithin(areas);
-    SDL_RenderFlush(screen().renderer);
-    canvasHolds = true;
     shown.clear();
+    if (shownOne && screenHolds) {  // shown again under a dialog: the page's canvas still has it
+        if (!pageHolds) shown.push_back({0, 0, screenWidth, screenHeight});
+        pageHolds = true;
+        return;
+    }
+    const FrameList& list = collectedFrameList();
+    const bool whole = !screenHolds || shownOne || !changedAreas(areas);
+    if (whole) {
+        areas.assign(1, SDL_Rect{0, 0, screenWidth, screenHeight});
+    }
+    for (const SDL_Rect& a : areas) drawWithin(list, a);
+    screenHolds = true;
     if (whole || !pageHolds) shown.push_back({0, 0, screenWidth, screenHeight});
     else shown = areas;
     pageHolds = true;
 }
 
 void PageCanvas::present() {
-    SDL_RenderPresent(screen().renderer);  // draws nothing of its own, but ends the frame as SDL asks
-    const auto* pixels = static_cast<const uint8_t*>(canvas->pixels);
-    for (const SDL_Rect& a : shown) showOnPage(pixels, canvas->pitch, a.x, a.y, a.w, a.h);
+    SDL_RenderPresent(screen().renderer);  // draws nothing that shows, but ends the frame as SDL asks
+    for (const SDL_Rect& a : shown) showOnPage(pixels.data(), screenWidth * 4, a.x, a.y, a.w, a.h);
     shown.clear();
 }
 
 }  // namespace
 
 ChosenWay chooseWindowWay() {
-    // The same canvas as the desktop's software one: 32 bits, the same blending.
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* software = canvas != nullptr ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
+    SDL_Surface* unseen = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* software = unseen != nullptr ? SDL_CreateSoftwareRenderer(unseen) : nullptr;
     if (software == nullptr) {
-        SDL_FreeSurface(canvas);
+        SDL_FreeSurface(unseen);
         return {};
     }
-    return {software, std::make_unique<PageCanvas>(canvas)};
+    return {software, std::make_unique<PageCanvas>(unseen)};
 }
 
 const std::string& replacedRenderer() { return pageCanvasName; }

@@ -20,7 +20,7 @@ target_compile_definitions(quarvex PRIVATE QUARVEX_VERSION="${PROJECT_VERSION}")
 # Asyncify: only the calls from the frame down to the page's dialogs (EM_ASYNC_JS) unwind and
 # rewind; every other frame runs as it would without.
 set_target_properties(quarvex PROPERTIES QUARVEX_PAGE ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
-target_link_options(quarvex PRIVATE -sENVIRONMENT=web -sASYNCIFY=1 -sASYNCIFY_IGNORE_INDIRECT=1
+target_link_options(quarvex PRIVATE -sENVIRONMENT=web -sASYNCIFY=1 -sASYNCIFY_IMPORTS=pageOpenFile,pageSaveName,pageAsk
                     -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_quarvexStep -sEXPORTED_RUNTIME_METHODS=FS,ccall
                     -sINITIAL_MEMORY=134217728
                     --js-library ${QUARVEX_PAGE_DIR}/sdl_needs.js -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=quarvex_sdl_needs)

@@ -83,11 +83,12 @@ var Module = (function () {
 
   const options = new URLSearchParams(location.search);
   const page = {
+    ready: false,
     frames: 0,  // the game's frames run so far
     stepped: options.has('step'),  // the tests run the frames (quarvexStep)
     // n more frames, for the tests; resolves once they have run, a dialog's answer included.
     step(n) { return Module.ccall('quarvexStep', null, ['number'], [n], { async: true }); },
-    // An area of the game's canvas (32-bit pixels, blue first in memory) into the page's canvas.
+    // An area of the game's screen (8-bit RGBA rows of pitch bytes in memory) into the page's canvas.
     show(heap, pixels, pitch, x, y, w, h) {
       if (!started) {
         started = true;
@@ -95,15 +96,9 @@ var Module = (function () {
         fit();
       }
       const image = context.createImageData(w, h);
-      const to = new Uint32Array(image.data.buffer);
-      const from = new Uint32Array(heap.buffer);
       for (let row = 0; row < h; ++row) {
-        let at = (pixels + (y + row) * pitch + x * 4) >> 2;
-        let out = row * w;
-        for (let i = 0; i < w; ++i, ++at, ++out) {
-          const v = from[at];
-          to[out] = 0xff000000 | (v & 0xff00) | ((v >>> 16) & 0xff) | ((v & 0xff) << 16);
-        }
+        const from = pixels + (y + row) * pitch + x * 4;
+        image.data.set(heap.subarray(from, from + w * 4), row * w * 4);
       }
       context.putImageData(image, x, y);
     },
@@ -181,5 +176,6 @@ var Module = (function () {
   byId('again').addEventListener('click', () => location.reload());
   // ?seed=N fixes the start's random choices (level, colours), as QUARVEX_SEED does on the desktop.
   const preRun = [() => { if (options.has('seed')) ENV.QUARVEX_SEED = options.get('seed'); }];
-  return { canvas: byId('canvas'), quarvexPage: page, preRun: preRun };
+  const postRun = [() => { page.ready = true; }];  // the game has started (main has run)
+  return { canvas: byId('canvas'), quarvexPage: page, preRun: preRun, postRun: postRun };
 })();
