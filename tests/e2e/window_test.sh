@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # window_test.sh -- one test of the real game window under Xvfb, chosen by name.
-# usage: window_test.sh CASE QUARVEX X_CLOSE_REQUEST RESTART_CHECK DIALOG_CHECK
+# usage: window_test.sh CASE QUARVEX X_CLOSE_REQUEST RESTART_CHECK DIALOG_CHECK KEY_CHORDS
 set -euo pipefail
 case_name=$1
 QUARVEX=$2
 CLOSER=$3
 RESTART_CHECK=$4
 DIALOG_CHECK=$5
+KEY_CHORDS=$6
 . "$(dirname "$0")/window_lib.sh"
 
 # The quit button of the toolbar and the yes button of the quit question, in screen pixels.
@@ -428,6 +429,17 @@ paste_and_copy)  # a level copied from a text file, pasted into the editor and c
     xdotool key ctrl+c
     wait_frames 5
     [ "$(clipboard_text)" = "$expected" ] || fail "the design changed: '$(clipboard_text)'"
+    close_window "$id"
+    expect_exit 0 5
+    ;;
+key_chords)  # undo and redo typed in every order of their keys: one request per press of Z or Y
+    start_display
+    start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1
+    id=$(find_window)
+    wait_frames 90
+    press_key Escape  # the level selection goes
+    wait_frames 60
+    "$KEY_CHORDS" "$workdir/game.out" || fail "a key chord asked for the wrong number of requests"
     close_window "$id"
     expect_exit 0 5
     ;;
