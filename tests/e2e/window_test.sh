@@ -432,6 +432,36 @@ paste_and_copy)  # a level copied from a text file, pasted into the editor and c
     close_window "$id"
     expect_exit 0 5
     ;;
+dialog_above_game)  # the editor's save dialog is a dialog of the game's window, stacked above it
+    start_display
+    start_window_manager
+    start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1  # the Quarvex set first: one turn of the set is the editor
+    id=$(find_window)
+    wait_frames 90
+    xdotool windowfocus --sync "$id"  # the window manager gives the keyboard to a window once asked
+    xdotool keydown Tab  # held as the button on the set arrow: the set turns once in its seventh frame
+    wait_frames 10
+    xdotool keyup Tab
+    wait_frames 5
+    press_key Return  # the editor's level starts
+    wait_frames 60
+    tap_at "$id" 795 635  # the save button; the game waits inside its frame while the dialog is up
+    dialog=$(window_titled "Uložit vlastní level")
+    expect_dialog_of "$dialog" "$id"
+    answer_dialog "Uložit vlastní level" key Escape
+    wait_frames 10
+    close_window "$id"
+    expect_exit 0 5
+    ;;
+notice_above_game)  # zenity's notice, where SDL's box cannot be drawn, is a dialog of the game's window too
+    start_display_without_core_fonts
+    start_window_manager
+    start_dialog notice
+    dialog=$(window_titled "Uložení se nezdařilo")
+    expect_dialog_of "$dialog" "$(find_window)"
+    answer_dialog "Uložení se nezdařilo" key Return
+    expect_dialog_result "answer 1"
+    ;;
 key_chords)  # undo and redo typed in every order of their keys: one request per press of Z or Y
     start_display
     start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1
