@@ -15,6 +15,7 @@
 #include "platform/common/random.h"
 #include "platform/platform.h"
 #include "platform/screen_size.h"
+#include "platform/sound_count.h"
 
 namespace sim {
 namespace {
@@ -221,6 +222,8 @@ bool pollWindowEvent() {
     return close;
 }
 
+bool endRequested() { return false; }  // a script ends the game only through the window's close
+
 void clearSurface(uint8_t red, uint8_t green, uint8_t blue) {
     state.clear[0] = red;
     state.clear[1] = green;
@@ -307,7 +310,7 @@ void loadSoundFromMemory(int id, const uint8_t* wav, size_t size) {
 }
 void setSoundVolume(int id, int volume) { state.sounds[id].volume = std::clamp(volume, 0, 100); }
 void playSound(int id) {
-    if (id < 1 || id > 18 || !sim::soundLoaded(id)) state.badSounds += 1;
+    if (id < 1 || id > platform::soundCount || !sim::soundLoaded(id)) state.badSounds += 1;
     if (state.tracing) sim::record("sound " + std::to_string(id));
 }
 

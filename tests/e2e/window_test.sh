@@ -256,6 +256,22 @@ dialog_ended_by_signal)  # SIGTERM while the save dialog is open: the dialog goe
     kill -0 "$dialog_pid" 2>/dev/null && fail "zenity still runs"
     [ -z "$(ls "$workdir" | grep -i '\.txt')" ] || fail "a file was written: $(ls "$workdir")"
     ;;
+question_ended_by_signal)  # SIGTERM under the overwrite question and a notice: no, nothing written
+    # (SIGINT comes the same way, but a shell's background job is started with it ignored.)
+    start_display
+    printf 'old\r\n' >"$workdir/level.txt"
+    start_dialog save_level
+    answer_dialog "Uložit vlastní level" type "$workdir/level" key Return
+    expect_box_class "Přepsat soubor?" "()"
+    kill -TERM "$game_pid"
+    expect_dialog_result "saved [$workdir/level]"
+    [ "$(cat "$workdir/level.txt")" = "$(printf 'old\r\n')" ] || fail "level.txt was written: '$(head -c 40 "$workdir/level.txt")'"
+    [ -z "$(ls "$workdir" | grep -i '\.part')" ] || fail "a temporary file stays: $(ls "$workdir")"
+    start_dialog notice
+    expect_box_class "Uložení se nezdařilo" "()"
+    kill -TERM "$game_pid"
+    expect_dialog_result "answer 1"
+    ;;
 dialog_missing)  # neither zenity nor kdialog: a notice names the package, and nothing is chosen
     start_display
     start_dialog open PATH=/nonexistent
@@ -293,18 +309,25 @@ frames_at_rest)
     echo "$drawn" | head -n 1 | grep -qx 1 || fail "the first frame was not drawn"
     [ "$(echo "$drawn" | tail -n 60 | sort -u)" = 0 ] || fail "frames at rest were drawn again"
     ;;
-shortcuts_same_pixels)
+shortcuts_same_pixels | shortcuts_same_pixels_opengl)
     # A dialog sliding in over a still scene copies the scene from a texture made once, and the dim
     # of one colour over it is drawn as a rectangle; the kept canvas is drawn again only where the
     # frame changed, and stretched again only there. Every such frame must show the pixels of the
     # frame drawn plainly (and stretched whole), at the window's own size, at larger ones and in
-    # fullscreen (the picture 1654 x 1080 between bars, at x 133).
+    # fullscreen (the picture 1654 x 1080 between bars, at x 133): through the software canvas
+    # that Xvfb's OpenGL drawn by the processor gives way to, and through OpenGL when it is asked for.
+    renderer=()
+    [ "$case_name" = shortcuts_same_pixels_opengl ] && renderer=(SDL_RENDER_DRIVER=opengl)
     display_screen=1920x1080x24
     start_display
     for size in "1037 677" "1400 900" "1600 1000" "1920 1080" fullscreen; do
         rm -f "$workdir/frames.log"
-        start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_CHECK_DRAWING=1 QUARVEX_FRAME_REPORT="$workdir/frames.log"
+        start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_CHECK_DRAWING=1 QUARVEX_FRAME_REPORT="$workdir/frames.log" \
+            QUARVEX_STARTUP_REPORT=1 "${renderer[@]}"
         id=$(find_window)
+        expected=software
+        [ "$case_name" = shortcuts_same_pixels_opengl ] && expected=opengl
+        startup_report | grep -q "renderer $expected" || fail "not drawn through $expected: $(startup_report)"
         if [ "$size" = fullscreen ]; then
             start_window_manager
             wait_frames 60
