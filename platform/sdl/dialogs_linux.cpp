@@ -64,7 +64,8 @@ public:
         if (library_ == nullptr) return;
         if (!(load(internAtom_, "XInternAtom") && load(getProperty_, "XGetWindowProperty") &&
               load(queryTree_, "XQueryTree") && load(attributes_, "XGetWindowAttributes") &&
-              load(setTransient_, "XSetTransientForHint") && load(free_, "XFree") && load(flush_, "XFlush")))
+              load(setTransient_, "XSetTransientForHint") && load(free_, "XFree") && load(sync_, "XSync") &&
+              load(setErrorHandler_, "XSetErrorHandler")))
             return;
         display_ = info.info.x11.display;
         game_ = info.info.x11.window;
@@ -81,6 +82,15 @@ public:
     // that is not yet a dialog of the game's window becomes one.
     void adopt(pid_t pid) {
         if (display_ == nullptr) return;
+        // A window may go away while it is looked at: the errors that makes count for nothing.
+        const auto before = setErrorHandler_([](Display*, XErrorEvent*) { return 0; });
+        adoptWindows(pid);
+        sync_(display_, False);
+        setErrorHandler_(before);
+    }
+
+private:
+    void adoptWindows(pid_t pid) {
         Window root = 0, parent = 0;
         Window* frames = nullptr;
         unsigned count = 0;
@@ -94,10 +104,8 @@ public:
             if (inside != nullptr) free_(inside);
         }
         if (frames != nullptr) free_(frames);
-        flush_(display_);
     }
 
-private:
     template <typename Function>
     bool load(Function& f, const char* name) {
         f = reinterpret_cast<Function>(SDL_LoadFunction(library_, name));
@@ -136,7 +144,8 @@ private:
     decltype(&XGetWindowAttributes) attributes_ = nullptr;
     decltype(&XSetTransientForHint) setTransient_ = nullptr;
     decltype(&XFree) free_ = nullptr;
-    decltype(&XFlush) flush_ = nullptr;
+    decltype(&XSync) sync_ = nullptr;
+    decltype(&XSetErrorHandler) setErrorHandler_ = nullptr;
 };
 
 // Runs a program from its argument vector with stdout captured, keeping the game window alive

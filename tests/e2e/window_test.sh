@@ -461,11 +461,10 @@ dialog_above_game)  # the editor's save dialog is a dialog of the game's window,
     start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1  # the Quarvex set first: one turn of the set is the editor
     id=$(find_window)
     wait_frames 90
-    xdotool windowfocus --sync "$id"  # the window manager gives the keyboard to a window once asked
-    xdotool keydown Tab  # held as the button on the set arrow: the set turns once in its seventh frame
-    wait_frames 10
-    xdotool keyup Tab
+    # Seven quick clicks on the set arrow, each counted in one frame: one turn of the set.
+    for _ in 1 2 3 4 5 6 7; do tap_at "$id" 640 309; done
     wait_frames 5
+    xdotool windowfocus --sync "$id"
     press_key Return  # the editor's level starts
     wait_frames 60
     tap_at "$id" 795 635  # the save button; the game waits inside its frame while the dialog is up
