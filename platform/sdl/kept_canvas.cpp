@@ -16,7 +16,7 @@
 #include "platform/sdl/drawing_check.h"
 #include "platform/sdl/frame_list.h"
 #include "platform/sdl/screen.h"
-#include "platform/sdl/screen_size.h"
+#include "platform/screen_size.h"
 
 namespace sdlplatform {
 namespace {
@@ -74,7 +74,7 @@ void drawKeptFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
     int windowWidth = 0, windowHeight = 0;
     SDL_GetRendererOutputSize(r, &windowWidth, &windowHeight);
     const SDL_Rect picture{fit.x, fit.y, fit.width, fit.height};
-    if (picture.x == 0 && picture.y == 0 && picture.w == screenWidth && picture.h == screenHeight) {
+    if (picture.x == 0 && picture.y == 0 && picture.w == platform::screenWidth && picture.h == platform::screenHeight) {
         // At the game's own size, copying a kept canvas onto the window costs as much as drawing
         // the whole frame there (llvmpipe, 2 cores): it is drawn there.
         SDL_SetRenderTarget(r, nullptr);
@@ -84,7 +84,7 @@ void drawKeptFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
     }
     const int width = picture.w, height = picture.h;  // the picture's size in the window
     if (kept.canvas == nullptr) {
-        kept.canvas = makeTarget(screenWidth, screenHeight);
+        kept.canvas = makeTarget(platform::screenWidth, platform::screenHeight);
         kept.canvasHolds = false;
     }
     if (kept.stretched == nullptr || kept.width != width || kept.height != height) {
@@ -106,10 +106,10 @@ void drawKeptFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
         for (const SDL_Rect& a : kept.areas) kept.windowAreas.push_back(stretchedRect(a, width, height));
     // The canvas: drawn whole when it does not hold the frame on screen or much changed (each
     // area is a pass over the calls), else only where it changed.
-    if (!kept.canvasHolds || pixelsOf(kept.areas) > mostChanged * double(screenWidth) * screenHeight) {
+    if (!kept.canvasHolds || pixelsOf(kept.areas) > mostChanged * double(platform::screenWidth) * platform::screenHeight) {
         if (!kept.canvasHolds) kept.stretchedHolds = false;
         whole = true;
-        kept.areas.assign(1, SDL_Rect{0, 0, screenWidth, screenHeight});
+        kept.areas.assign(1, SDL_Rect{0, 0, platform::screenWidth, platform::screenHeight});
     }
     if (whole || !kept.areas.empty()) {
         SDL_SetRenderTarget(r, kept.canvas);

@@ -32,7 +32,7 @@
 #include "platform/sdl/drawing_check.h"
 #include "platform/sdl/frame_list.h"
 #include "platform/sdl/screen.h"
-#include "platform/sdl/screen_size.h"
+#include "platform/screen_size.h"
 
 namespace sdlplatform {
 namespace {
@@ -86,8 +86,8 @@ void makeTables(int width, int height) {
             weight[static_cast<size_t>(i)] = static_cast<uint32_t>(std::lround((at - f) * 256));
         }
     };
-    fill(width, screenWidth, sw.column, sw.columnWeight);
-    fill(height, screenHeight, sw.row, sw.rowWeight);
+    fill(width, platform::screenWidth, sw.column, sw.columnWeight);
+    fill(height, platform::screenHeight, sw.row, sw.rowWeight);
     sw.tableWidth = width;
     sw.tableHeight = height;
 }
@@ -181,7 +181,7 @@ void checkStretch(SDL_Surface* window, const ScreenFit& fit) {
 SDL_Renderer* softwareCanvas(std::string reason) {
     // The window's own pixels, not a texture of another renderer, and sent to the display as they are.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, platform::screenWidth, platform::screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* software = canvas != nullptr ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
     SDL_Surface* window = software != nullptr ? SDL_GetWindowSurface(screen().window) : nullptr;
     if (window == nullptr || window->format->BytesPerPixel != 4 || window->format->Rmask != 0xFF0000u ||
@@ -281,7 +281,7 @@ void drawSoftwareFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
     const bool windowWhole = whole || window != sw.shownOn || width != sw.shownWidth || height != sw.shownHeight ||
                              fit.x != sw.shownFit.x || fit.y != sw.shownFit.y || fit.width != sw.shownFit.width ||
                              fit.height != sw.shownFit.height;
-    const bool natural = fit.width == screenWidth && fit.height == screenHeight;
+    const bool natural = fit.width == platform::screenWidth && fit.height == platform::screenHeight;
     if (!natural) makeTables(fit.width, fit.height);
     auto* picture = static_cast<uint8_t*>(window->pixels) + static_cast<ptrdiff_t>(fit.y) * window->pitch + fit.x * 4;
     const auto show = [&](const SDL_Rect& a) {  // an area of the canvas, or of the stretched picture

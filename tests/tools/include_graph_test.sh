@@ -14,7 +14,7 @@ fail() {
 }
 
 files="levelformat/a.h core/a.h render/a.h ui/a.h game/a.h platform/platform.h platform/common/a.h
-       platform/windows/a.h platform/sim/a.h platform/sdl/a.h platform/sdl/main.cpp sim/a.h
+       platform/posix_on_windows/a.h platform/sim/a.h platform/sdl/a.h platform/sdl/main.cpp sim/a.h
        sim/main.cpp tools/soak/a.h tools/soak/src/b.h tools/levels/a.h tools/level_solver/a.h
        tests/a.h tests/e2e/a.h"
 
@@ -40,7 +40,7 @@ core/a.h platform/platform.h
 render/a.h core/a.h
 game/a.h ui/a.h
 platform/common/a.h platform/platform.h
-platform/windows/a.h platform/platform.h
+platform/posix_on_windows/a.h platform/platform.h
 platform/sim/a.h platform/common/a.h
 platform/sdl/a.h platform/common/a.h
 platform/sdl/main.cpp game/a.h

@@ -35,6 +35,7 @@ void* operator new(std::size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
+namespace bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -91,6 +92,9 @@ long peakResidentKilobytes() {
 }
 
 }  // namespace
+}  // namespace bench
+
+using namespace bench;
 
 int main() {
     sim::setTracing(false);

@@ -12,6 +12,7 @@
 
 #include "tools/levels/level_tool.h"
 
+namespace bench {
 namespace {
 
 constexpr char roomyLevel[] =
@@ -31,6 +32,9 @@ long peakKilobytes() {
 }
 
 }  // namespace
+}  // namespace bench
+
+using namespace bench;
 
 int main() {
     constexpr long budget = 1'000'000;

@@ -23,6 +23,7 @@
 #include "platform/common/png_decode.h"
 #include "platform/sdl/frame_report.h"
 
+namespace bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -381,6 +382,9 @@ int summary(const std::string& phasesPath, int count, char** logs) {
 }
 
 }  // namespace
+}  // namespace bench
+
+using namespace bench;
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";

@@ -11,7 +11,7 @@
 # so that every tool can link it; and the game sees the platform only through its headers
 # (platform/*.h), never one of its folders.
 #
-# The platform's folders: common/ (and windows/, the Windows build's names) stand on the
+# The platform's folders: common/ (and posix_on_windows/, the POSIX names of the Windows build) stand on the
 # platform's headers only; the two platforms, sdl/ and sim/, on those and common/, never on each
 # other.
 #
@@ -31,7 +31,7 @@ tool_libraries="tools/level_solver tools/levels"
 may_include() {
     case "$1" in
         platform | levelformat) ;;
-        platform/common | platform/windows) echo platform ;;
+        platform/common | platform/posix_on_windows) echo platform ;;
         platform/sdl | platform/sim) echo platform platform/common ;;
         core) echo levelformat platform ;;
         render | ui) echo core levelformat platform ;;

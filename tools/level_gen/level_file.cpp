@@ -20,8 +20,8 @@ std::vector<LevelText> readLevelFile(const std::string& path, std::string& error
         t.number = s.number;
         t.value = s.value;
         t.solution = s.solution;
-        for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kCols; ++c) t.rows[r].push_back(gridCharacter(s.cells[r][c]));
+        for (int r = 0; r < playRows; ++r)
+            for (int c = 0; c < playColumns; ++c) t.rows[r].push_back(gridCharacter(s.cells[r][c]));
         out.push_back(t);
     }
     // The notes: the comment lines right above each "level" line (the packer skips them).

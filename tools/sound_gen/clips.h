@@ -19,10 +19,10 @@ struct ClipInfo {
     const char* event;
 };
 
-inline constexpr int kClipCount = 18;
+inline constexpr int clipCount = 18;
 
 // Formats and lengths of sounds 1..18, index = id - 1.
-const std::array<ClipInfo, kClipCount>& clipCatalogue();
+const std::array<ClipInfo, clipCount>& clipCatalogue();
 
 // Renders clip `id` (1..18): synthesised, faded at both ends, levelled, still in floating point.
 StereoBuffer renderClip(int id);

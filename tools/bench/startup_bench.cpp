@@ -15,6 +15,7 @@
 
 #include "platform/platform.h"
 
+namespace bench {
 namespace {
 
 struct Size {
@@ -64,6 +65,9 @@ std::vector<uint8_t> makePicture(int width, int height, int seed) {
 }
 
 }  // namespace
+}  // namespace bench
+
+using namespace bench;
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
