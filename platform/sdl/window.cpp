@@ -21,6 +21,7 @@
 #include "platform/sdl/input.h"
 #include "platform/sdl/kept_canvas.h"
 #include "platform/sdl/options.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/screen.h"
 #include "platform/screen_size.h"
 #include "platform/sdl/software_frame.h"
@@ -251,6 +252,8 @@ void startServices() {
     seedRandom(seed);
 }
 
+bool endRequested() { return sdlplatform::endSignalCount() != 0; }
+
 void startSubsystems() {
     // The picture scaling must match the simulator's bilinear screenshots; set before any texture.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -321,12 +324,7 @@ void createDrawingSurface(int width, int height) {
                                        std::to_string(platform::screenWidth) + " x " +
                                        std::to_string(platform::screenHeight));
     if (s.renderer == nullptr) {
-        s.renderer = sdlplatform::softwareFirst();
-        if (s.renderer == nullptr) {
-            s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (s.renderer != nullptr) s.renderer = sdlplatform::softwareInstead(s.renderer);
-        }
-        if (s.renderer == nullptr) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        s.renderer = sdlplatform::chooseRenderer();
         if (s.renderer == nullptr) sdlplatform::failWithoutWindow(SDL_GetError());
         sdlplatform::limitWindowSize();  // here: an OpenGL renderer makes the system window anew
         sdlplatform::startPacing(s.renderer, s.window);
