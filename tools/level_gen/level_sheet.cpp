@@ -15,12 +15,12 @@ namespace {
 constexpr int cellPixels = 10, padding = 10, labelHeight = 16, tilesPerRow = 10;
 constexpr int tileWidth = playColumns * cellPixels + padding, tileHeight = playRows * cellPixels + labelHeight + padding;
 
-void drawLevel(cairo_t* cr, const LevelText& t, int set, double x0, double y0) {
+void drawLevel(cairo_t* cr, const LevelSource& t, int set, double x0, double y0) {
     Puzzle p;
-    p.read(t.rows);
+    p.read(gridRowsOf(t.cells));
     for (int r = 1; r <= playRows; ++r)
         for (int c = 1; c <= playColumns; ++c) {
-            const int code = cellCodeOfCharacter(t.rows[r - 1][c - 1]);
+            const int code = t.cells[r - 1][c - 1];
             const int cell = cellAt(c, r);
             const double x = x0 + (c - 1) * cellPixels, y = y0 + (r - 1) * cellPixels;
             if (code == Wall)

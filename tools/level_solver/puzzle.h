@@ -11,7 +11,7 @@
 
 namespace level_solver {
 
-constexpr int playColumns = 19, playRows = 10;          // the play area
+constexpr int playColumns = levelColumns, playRows = levelRows;  // the play area
 constexpr int boardWidth = playColumns + 2, boardHeight = playRows + 2;  // with the ring around it
 constexpr int boardCells = boardWidth * boardHeight;                    // 252 cells, each fits a byte
 constexpr int stepOffsets[4] = {+1, -1, -boardWidth, +boardWidth};    // right, left, up, down: the order of stepLetters
