@@ -490,8 +490,8 @@ TEST_P(BuiltInLevelSolve, AgreesWithTheStoredPushCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelToolSolve, BuiltInLevelSolve, testing::Range<size_t>(0, 200),
-                         [](const testing::TestParamInfo<size_t>& info) {
-                             std::string name = builtInName(info.param);
+                         [](const testing::TestParamInfo<size_t>& level) {
+                             std::string name = builtInName(level.param);
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });

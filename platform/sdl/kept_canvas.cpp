@@ -48,8 +48,8 @@ void clearWindow(SDL_Renderer* r, SDL_Color bars) {
 class KeptCanvas final : public WindowWay {
 public:
     ~KeptCanvas() override;
-    void windowPixelSize(int& width, int& height) override {
-        SDL_GetRendererOutputSize(screen().renderer, &width, &height);
+    void windowPixelSize(int& pixelWidth, int& pixelHeight) override {
+        SDL_GetRendererOutputSize(screen().renderer, &pixelWidth, &pixelHeight);
     }
     void draw(bool shownOne, const ScreenFit& fit, SDL_Color bars) override;
     void present() override { SDL_RenderPresent(screen().renderer); }

@@ -22,7 +22,7 @@ namespace {
 
 class SoftwareFrame final : public WindowWay {
 public:
-    explicit SoftwareFrame(SDL_Surface* canvas) : canvas(canvas) {}
+    explicit SoftwareFrame(SDL_Surface* drawnInto) : canvas(drawnInto) {}
     ~SoftwareFrame() override { SDL_FreeSurface(canvas); }
     void windowPixelSize(int& width, int& height) override {
         SDL_GetWindowSizeInPixels(screen().window, &width, &height);

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
         std::ifstream in(std::string(argv[1]) + name, std::ios::binary);
         sounds[id].assign(std::istreambuf_iterator<char>(in), {});
     }
-    std::printf("bench: %zu pictures, %.1f MB of PNG\n", pictures.size(), bytes / 1e6);
+    std::printf("bench: %zu pictures, %.1f MB of PNG\n", pictures.size(), static_cast<double>(bytes) / 1e6);
     if (argc == 3) {
         // From here on (the platform's threads and the renderer's too) only the first CORES cores.
         cpu_set_t allowed, chosen;

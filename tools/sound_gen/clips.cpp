@@ -306,7 +306,7 @@ void arrowSound(StereoBuffer& b) {
 // 13: a soft glassy two-tone chime with a gentle shimmer.
 void memorySound(StereoBuffer& b) {
     Phase trem;
-    StereoBuffer dry(b.rate, b.frames() / static_cast<double>(b.rate));
+    StereoBuffer dry(b.rate, static_cast<double>(b.frames()) / static_cast<double>(b.rate));
     bell(dry, 0.005, noteHz(81), 3.0, 1.1, 0.28, 0.45, -0.2);  // A5
     bell(dry, 0.095, noteHz(88), 3.0, 1.0, 0.26, 0.4, 0.2);    // E6
     pluck(dry, 0.095, noteHz(69), 0.3, 0.18, 0.0, 0.0);        // A4 underneath

@@ -185,9 +185,9 @@ void applyEdgeFades(StereoBuffer& buf, double fadeIn, double fadeOut) {
     const auto outLen = static_cast<std::size_t>(fadeOut * buf.rate);
     for (std::size_t i = 0; i < n; ++i) {
         double g = 1.0;
-        if (i < inLen) g *= 0.5 - 0.5 * std::cos(pi * static_cast<double>(i) / inLen);
+        if (i < inLen) g *= 0.5 - 0.5 * std::cos(pi * static_cast<double>(i) / static_cast<double>(inLen));
         const std::size_t fromEnd = n - 1 - i;
-        if (fromEnd < outLen) g *= 0.5 - 0.5 * std::cos(pi * static_cast<double>(fromEnd) / outLen);
+        if (fromEnd < outLen) g *= 0.5 - 0.5 * std::cos(pi * static_cast<double>(fromEnd) / static_cast<double>(outLen));
         buf.left[i] *= g;
         buf.right[i] *= g;
     }

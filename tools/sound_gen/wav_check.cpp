@@ -172,7 +172,7 @@ TEST_P(SoundClip, IsWhatTheGeneratorMakesNow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, SoundClip, ::testing::ValuesIn(expectedClips),
-                         [](const auto& info) { return "Id" + std::to_string(info.param.id); });
+                         [](const auto& clip) { return "Id" + std::to_string(clip.param.id); });
 
 TEST(RecorderClip, CarriesPaddedJunkAndWellFormedIxml) {
     const WavFile w = parse(readBytes(clipPath(recorderClip)));
