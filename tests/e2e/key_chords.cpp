@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "key_chords: no display\n");
         return 1;
     }
-    FrameLog log(argv[1]);
+    bench::FrameLog log(argv[1]);
     std::vector<Sequence> sequences;
     addOrders(sequences, {"Control_L", "Shift_L", "z"}, 1);
     addOrders(sequences, {"Control_L", "y"}, 1);

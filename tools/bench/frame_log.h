@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+namespace bench {
+
 class FrameLog {
 public:
     explicit FrameLog(const char* path) : path_(path) {}
@@ -60,3 +62,5 @@ private:
     long frame_ = 0;
     long sounds_[64] = {};
 };
+
+}  // namespace bench

@@ -26,6 +26,7 @@
 
 #include "tools/bench/frame_log.h"
 
+namespace bench {
 namespace {
 
 constexpr int stepFrames = 13;  // the frames of one step of the character
@@ -132,6 +133,9 @@ int usage() {
 }
 
 }  // namespace
+}  // namespace bench
+
+using namespace bench;
 
 int main(int argc, char** argv) {
     if (argc < 3) return usage();
