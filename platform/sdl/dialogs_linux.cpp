@@ -2,7 +2,6 @@
 // the message box's fallback through them (the box itself: message_box.cpp).
 #include <SDL_loadso.h>
 #include <SDL_syswm.h>
-#include <X11/Xatom.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -72,6 +71,8 @@ public:
         game_ = info.info.x11.window;
         pidAtom_ = internAtom_(display_, "_NET_WM_PID", False);
         transientAtom_ = internAtom_(display_, "WM_TRANSIENT_FOR", False);
+        cardinalAtom_ = internAtom_(display_, "CARDINAL", False);
+        windowAtom_ = internAtom_(display_, "WINDOW", False);
     }
     ~DialogOwner() {
         if (library_ != nullptr) SDL_UnloadObject(library_);
@@ -128,17 +129,17 @@ private:
     }
 
     void adoptIfTheirs(Window w, pid_t pid) {
-        if (w == game_ || property(w, pidAtom_, XA_CARDINAL) != static_cast<unsigned long>(pid)) return;
+        if (w == game_ || property(w, pidAtom_, cardinalAtom_) != static_cast<unsigned long>(pid)) return;
         XWindowAttributes a{};
         if (attributes_(display_, w, &a) == 0 || a.map_state != IsViewable) return;
-        if (property(w, transientAtom_, XA_WINDOW) == game_) return;
+        if (property(w, transientAtom_, windowAtom_) == game_) return;
         setTransient_(display_, w, game_);
     }
 
     void* library_ = nullptr;
     Display* display_ = nullptr;
     Window game_ = 0;
-    Atom pidAtom_ = 0, transientAtom_ = 0;
+    Atom pidAtom_ = 0, transientAtom_ = 0, cardinalAtom_ = 0, windowAtom_ = 0;
     decltype(&XInternAtom) internAtom_ = nullptr;
     decltype(&XGetWindowProperty) getProperty_ = nullptr;
     decltype(&XQueryTree) queryTree_ = nullptr;
