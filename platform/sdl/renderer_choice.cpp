@@ -3,7 +3,8 @@
 // driver, Wine over llvmpipe), every frame through it costs a pass over the whole window, and a
 // stretched one several: there the game draws with the software canvas (software_frame.cpp),
 // which costs in proportion to what changed. Only where the player named no renderer, and the
-// window's pixels go to the display as they are (an X server, or Windows' own window drawing).
+// window's pixels go to the display as they are (an X server, or Windows' own window drawing);
+// everywhere else the renderer draws into the window through the kept canvas (kept_canvas.cpp).
 #include "platform/sdl/renderer_choice.h"
 
 #include <cstring>
@@ -11,13 +12,14 @@
 #include <utility>
 
 #include "platform/sdl/graphics_device.h"
+#include "platform/sdl/kept_canvas.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/software_frame.h"
 
 namespace sdlplatform {
 namespace {
 
-std::string replaced;           // why the software canvas draws, where it does: what draws in the processor
+std::string replaced;                // why the software canvas draws: what draws in the processor
 const char* replacedInterface = "";  // what it draws in place of: OpenGL or Direct3D
 
 SDL_Renderer* acceleratedRenderer() {
@@ -32,29 +34,31 @@ bool softwareMayBeChosen() {
 
 // The software canvas at once, where the processor would draw whatever renderer is made: OpenGL's
 // driver alone would hold some 40 MB.
-SDL_Renderer* softwareFirst() {
-    if (!softwareMayBeChosen()) return nullptr;
+ChosenWay softwareFirst() {
+    if (!softwareMayBeChosen()) return {};
     std::string why = processorDrawsAhead();
-    if (why.empty()) return nullptr;
-    SDL_Renderer* software = startSoftwareFrame();
-    if (software != nullptr) {
+    if (why.empty()) return {};
+    ChosenWay software = softwareFrame();
+    if (software.renderer != nullptr) {
         replaced = std::move(why);
         replacedInterface = systemInterface();
     }
     return software;
 }
 
-// The renderer made, or, where the processor draws it, the software canvas instead. The one made
-// goes first (Direct3D holds the window's drawing while it lives) and comes back where the canvas
-// cannot be made.
-SDL_Renderer* softwareInstead(SDL_Renderer* renderer) {
-    if (!softwareMayBeChosen()) return renderer;
-    std::string name = drawnByProcessor(renderer);
-    if (name.empty()) return renderer;
+// The renderer made with the kept canvas, or, where the processor draws it, the software canvas
+// instead. The one made goes first (Direct3D holds the window's drawing while it lives) and is
+// made again where the canvas cannot be.
+ChosenWay softwareInstead(SDL_Renderer* renderer) {
+    std::string name = softwareMayBeChosen() ? drawnByProcessor(renderer) : std::string();
+    if (name.empty()) return {renderer, keptCanvas()};
     const char* through = drawingInterface(renderer);
     SDL_DestroyRenderer(renderer);
-    SDL_Renderer* software = startSoftwareFrame();
-    if (software == nullptr) return acceleratedRenderer();
+    ChosenWay software = softwareFrame();
+    if (software.renderer == nullptr) {
+        renderer = acceleratedRenderer();
+        return renderer != nullptr ? ChosenWay{renderer, keptCanvas()} : ChosenWay{};
+    }
     replaced = std::move(name);
     replacedInterface = through;
     return software;
@@ -62,14 +66,17 @@ SDL_Renderer* softwareInstead(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SDL_Renderer* chooseRenderer() {
-    SDL_Renderer* renderer = softwareFirst();
-    if (renderer == nullptr) {
-        renderer = acceleratedRenderer();
-        if (renderer != nullptr) renderer = softwareInstead(renderer);
+ChosenWay chooseWindowWay() {
+    ChosenWay chosen = softwareFirst();
+    if (chosen.renderer == nullptr) {
+        SDL_Renderer* renderer = acceleratedRenderer();
+        if (renderer != nullptr) chosen = softwareInstead(renderer);
     }
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(screen().window, -1, SDL_RENDERER_SOFTWARE);
-    return renderer;
+    if (chosen.renderer == nullptr) {
+        SDL_Renderer* renderer = SDL_CreateRenderer(screen().window, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer != nullptr) chosen = {renderer, keptCanvas()};
+    }
+    return chosen;
 }
 
 const std::string& replacedRenderer() { return replaced; }
