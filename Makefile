@@ -58,6 +58,7 @@ trace-record: build
 bench: build
 	./$(BUILD)/quarvex-bench
 	./$(BUILD)/quarvex-solver-bench
+	@if [ -x $(BUILD)/quarvex-change-bench ]; then ./$(BUILD)/quarvex-change-bench; fi
 	@if [ -x $(BUILD)/quarvex ] && [ -x $(BUILD)/tests/x_close_request ]; then \
 	  if [ -f $(WINDOWS_BUILD)/quarvex.exe ] && command -v wine >/dev/null; then \
 	    export QUARVEX_BENCH_WINDOWS=$(abspath $(WINDOWS_BUILD))/quarvex.exe \
