@@ -144,7 +144,7 @@ TEST(LevelFileFormat, SaveExtensionAndOverwriteRules) {
         for (const auto& name : c.existing) writeAll(dir / name, "old\r\n");
         Game game;
         if (c.answer != nullptr) sim::queueAnswer(sim::AnswerKind::Message, c.answer);
-        game.save(dir / c.typed);
+        game.save(c.typed.empty() ? dir.path.string() + "/" : dir / c.typed);
 
         std::vector<std::string> expectedShown{"dialog save Uložit vlastní level"};
         if (c.asked) expectedShown.push_back("message Přepsat soubor?");
@@ -430,7 +430,9 @@ TEST(LevelFileFailures, UnwritableTargetsAreReported) {
         bool makeDirectory;  // level.txt is a directory
     };
     const Case cases[] = {{"a folder that does not exist", "missing/level", false},
-                          {"a directory under the name", "level", true}};
+                          {"a directory under the name", "level", true},
+                          {"a name that ends as a folder's does", "", false},
+                          {"a folder's name and a slash", "level.txt/", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;

@@ -52,6 +52,10 @@ std::string fileNameOf(const std::string& path) {
     return name;
 }
 
+// A name that ends in a slash names a folder, whatever is there: ".txt" after it would make a
+// hidden file inside the folder.
+bool namesAFolder(const std::string& path) { return !path.empty() && path.back() == '/'; }
+
 // A directory does not count: only something that could be overwritten does.
 bool fileExists(const std::string& path) { return platform::queryFileSize(path) >= 0; }
 
@@ -152,7 +156,9 @@ void saveCustomLevel(GameState& g) {
     platform::releasePointer();
     const std::string path = platform::saveFileDialog(saveTitle, "", saveFilter, 1);
     rememberPath(g, path);
-    if (!path.empty()) {
+    if (namesAFolder(path)) {
+        tellPlayer(saveFailedTitle, "Soubor nelze uložit: " + path + " je složka, ne soubor.");
+    } else if (!path.empty()) {
         const std::string target = saveTarget(path);
         // Told to end while the dialog or the question was up: the game ends without writing.
         if (!target.empty() && !platform::endRequested() && !writeDesign(g, target))
