@@ -100,8 +100,8 @@ package:
 # SDL2_mixer and libpng are built for Windows once per build folder, from Debian's source packages.
 windows:
 	@QUARVEX_WINDOWS_TOOLS=1 bash tools/setup.sh
-	@JOBS=$(JOBS) bash tools/windows/libraries.sh $(WINDOWS_BUILD)
-	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/windows/mingw-w64.cmake \
+	@JOBS=$(JOBS) bash tools/mingw/libraries.sh $(WINDOWS_BUILD)
+	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/mingw/mingw-w64.cmake \
 	  -DQUARVEX_WINDOWS_LIBS=$(abspath $(WINDOWS_BUILD))/libs $(CMAKE_FLAGS) >/dev/null
 	@for prefix in wine wine-window; do \
 	  WINEPREFIX=$(abspath $(WINDOWS_BUILD))/$$prefix WINEDEBUG=-all wineboot --init >/dev/null 2>&1 || true; done

@@ -23,6 +23,7 @@
 #include "platform/common/png_decode.h"
 #include "platform/sdl/frame_report.h"
 
+namespace bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -364,23 +365,26 @@ int summary(const std::string& phasesPath, int count, char** logs) {
         const long bounds[] = {60, 300, 600, 1200};
         const char* names[] = {"< 1 s", "1-5 s", "5-10 s", "10-20 s", ">= 20 s"};
         double bytes[5] = {};
-        int count[5] = {};
-        for (const auto& [size, age] : log.textures) {
+        int pictures[5] = {};
+        for (const auto& [textureBytes, age] : log.textures) {
             int b = 0;
             while (b < 4 && age >= bounds[b]) ++b;
-            bytes[b] += static_cast<double>(size);
-            ++count[b];
+            bytes[b] += static_cast<double>(textureBytes);
+            ++pictures[b];
         }
         std::printf("\n%s: textures held at the end, by the time since last drawn (budget %.0f MB, %ld let go "
                     "and %ld pictures decoded in the run):\n",
                     log.name.c_str(), static_cast<double>(log.budget) / (1 << 20), log.letGo, log.decoded);
         for (int b = 0; b < 5; ++b)
-            std::printf("  %-8s %4d pictures %6.1f MB\n", names[b], count[b], bytes[b] / (1 << 20));
+            std::printf("  %-8s %4d pictures %6.1f MB\n", names[b], pictures[b], bytes[b] / (1 << 20));
     }
     return 0;
 }
 
 }  // namespace
+}  // namespace bench
+
+using namespace bench;
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
