@@ -1,15 +1,10 @@
 # window_e2e.cmake -- the real window under a virtual X display: title, size, closing (also behind a
 # queue of events), the mouse and keyboard (quick presses too), resizing and its limit, the pointer
 # after a minimise under a window manager, sound and renderer faults, no display or a wrong one,
-# restarts, the file dialogs and the questions, fullscreen, copy and paste; and the start-up benchmark.
+# restarts, the file dialogs and the questions, fullscreen, copy and paste.
 if(NOT TARGET quarvex)
   return()
 endif()
-
-# The benchmark needs only the platform; it prints its figures and is not a test.
-add_executable(quarvex-startup-bench ${CMAKE_CURRENT_SOURCE_DIR}/e2e/startup_bench.cpp)
-target_link_libraries(quarvex-startup-bench PRIVATE quarvex_sdl_platform quarvex_platform_common PNG::PNG)
-target_link_libraries(quarvex-startup-bench PRIVATE quarvex_warnings)
 
 # The platform's own tests that need no window: each a GoogleTest program over the SDL platform.
 function(quarvex_platform_test name source)
@@ -18,6 +13,7 @@ function(quarvex_platform_test name source)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 quarvex_platform_test(program_pages_test program_pages_test.cpp)  # letting go of the program data's pages
+quarvex_platform_test(file_filter_test file_filter_test.cpp)  # the file dialogs' filter text
 quarvex_platform_test(screen_fit_test screen_fit_test.cpp)  # where the picture lies and the pointer lands
 quarvex_platform_test(change_finder_test change_finder_test.cpp)  # where a frame differs from the last
 quarvex_platform_test(stretch_test stretch_test.cpp)  # the software canvas's stretch, in areas as whole
