@@ -54,12 +54,15 @@ trace-record: build
 	@cmake --build $(BUILD) --target trace-record
 
 # Start-up, frame, load and memory figures; then the real window's at every size beside its floors,
-# on two cores.
+# on two cores, and the Windows game's under wine beside it where make windows has built it.
 bench: build
 	./$(BUILD)/quarvex-bench
 	./$(BUILD)/quarvex-solver-bench
 	@if [ -x $(BUILD)/quarvex-change-bench ]; then ./$(BUILD)/quarvex-change-bench; fi
 	@if [ -x $(BUILD)/quarvex ] && [ -x $(BUILD)/tests/x_close_request ]; then \
+	  if [ -f $(WINDOWS_BUILD)/quarvex.exe ] && command -v wine >/dev/null; then \
+	    export QUARVEX_BENCH_WINDOWS=$(abspath $(WINDOWS_BUILD))/quarvex.exe \
+	      WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine-window WINEDEBUG=-all; fi; \
 	  tools/bench/window_bench.sh $(BUILD)/quarvex $(BUILD)/quarvex-window-floor $(BUILD)/quarvex-sim \
 	    $(BUILD)/tests/x_close_request 0,1 $(BUILD)/quarvex-window-input; \
 	else echo "bench: no real window built (SDL2 or Xvfb missing): its figures are left out"; fi

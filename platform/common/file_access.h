@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -11,5 +12,13 @@ namespace platform {
 bool userMayWrite(const std::string& path);
 // What the symbolic link at path names, or empty when path is no link (Windows: never one).
 std::string linkTarget(const std::string& path);
+
+// Standard input read as the bytes it holds. Windows reads it as text unless told otherwise,
+// and there a 0x1A byte ends it.
+void readStandardInputAsBytes();
+// The signals that end a program the user stops: a program that writes catches them, so as to
+// leave no temporary file. SIGINT and SIGTERM; on Linux also SIGHUP (a closed terminal) and
+// SIGQUIT.
+std::vector<int> stopSignals();
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/frame_report.h"
 #include "platform/sound_count.h"
 #include "platform/sdl/program_pages.h"
 #include "platform/sdl/sound.h"
@@ -193,6 +194,7 @@ void setSoundVolume(int id, int volume) {
 
 void playSound(int id) {
     if (!sdlplatform::validSound(id)) return;
+    sdlplatform::noteSound(id);
     sdlplatform::awaitDevice();
     if (clips[id].chunk != nullptr) Mix_PlayChannel(id, clips[id].chunk, 0);  // halts a play still running
 }

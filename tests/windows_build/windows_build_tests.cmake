@@ -23,7 +23,8 @@ if(NOT QUARVEX_XVFB OR NOT QUARVEX_XDOTOOL OR NOT QUARVEX_XWININFO OR NOT QUARVE
                   "the Windows window tests are not registered")
   return()
 endif()
-foreach(case basics key_walks dialog_save dialog_open save_over_yes save_over_no start_failure help_on_console)
+foreach(case basics key_walks dialog_save dialog_open save_over_yes save_over_no start_failure help_on_console
+             software_canvas)
   add_test(NAME wine_window_${case}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows_build/wine_window_test.sh ${case} $<TARGET_FILE:quarvex>
                    $<TARGET_FILE:quarvex_dialog_check>)
@@ -44,4 +45,11 @@ add_test(NAME wine_names_beyond_ascii
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows_build/utf8_names_test.sh ${QUARVEX_WINE}
                  $<TARGET_FILE:quarvex-levels> ${CMAKE_SOURCE_DIR}/tests/notation/collection.txt)
 set_tests_properties(wine_names_beyond_ascii PROPERTIES TIMEOUT 120 LABELS wine
+                     ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all")
+
+# Standard input ("-") is read as bytes, not as Windows text (where 0x1A ends it).
+add_test(NAME wine_standard_input
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows_build/standard_input_test.sh ${QUARVEX_WINE}
+                 $<TARGET_FILE:quarvex-levels>)
+set_tests_properties(wine_standard_input PROPERTIES TIMEOUT 120 LABELS wine
                      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all")

@@ -230,12 +230,22 @@ double percentile(std::vector<double> v, double p) {
 // The phases whose picture changes in every frame: there the intervals between presents are the
 // smoothness a player sees. (In the others the game presents only what changed; the pointer
 // phase's moves come every 20 ms, not every frame.)
+// The game's runs: the Linux game's, and the Windows game's under wine.
+bool isGame(const std::string& program) { return program == "game" || program == "wine"; }
+
 bool changesEveryFrame(const std::string& program, const std::string& phase) {
-    return program != "game" || phase == "walking" || phase == "dialog-slide" || phase == "painting";
+    return !isGame(program) || phase == "walking" || phase == "dialog-slide" || phase == "painting";
+}
+
+// The phases that first draw pictures (a language's words, the editor set, the settings): there
+// the longest interval between two frames, presented or not, is the hitch a player would see.
+bool drawsFirst(const std::string& phase) {
+    return phase == "language" || phase == "editor-set" || phase == "settings" || phase == "language-back";
 }
 
 void printPhase(const std::string& program, const Log& log, const Phase& phase) {
     std::vector<double> intervals;
+    double longestFrame = 0;  // between two frames, presented or not
     long long cpuFrom = -1, cpuTo = 0, first = 0, last = 0, lastShown = 0;
     long frames = 0, presents = 0, peakKb = 0;
     long long textures = 0;
@@ -246,6 +256,7 @@ void printPhase(const std::string& program, const Log& log, const Phase& phase) 
         peakKb = std::max(peakKb, f.peakKb);
         if (cpuFrom < 0) cpuFrom = log.frames[i - 1].cpu, first = log.frames[i - 1].shown;
         cpuTo = f.cpu, last = f.shown;
+        longestFrame = std::max(longestFrame, static_cast<double>(f.shown - log.frames[i - 1].shown) / 1e6);
         ++frames;
         if (!f.drawn) continue;
         ++presents;
@@ -261,6 +272,8 @@ void printPhase(const std::string& program, const Log& log, const Phase& phase) 
     if (changesEveryFrame(program, phase.name) && !intervals.empty())
         std::printf(" %6.1f %6.1f %6.1f", percentile(intervals, 0.5), percentile(intervals, 0.95),
                     *std::max_element(intervals.begin(), intervals.end()));
+    else if (drawsFirst(phase.name))
+        std::printf(" %6s %6s %6.1f", "-", "-", longestFrame);
     else
         std::printf(" %6s %6s %6s", "-", "-", "-");
     std::printf(" %6.0f %% %7.2f %6.0f %%", 100 * cpuMs / wallMs, presents > 0 ? cpuMs / static_cast<double>(presents) : 0.0,
@@ -303,8 +316,9 @@ void printLatency(const Log& game, const std::string& path) {
 }
 
 // PHASES: lines "PROGRAM PHASE FROM_NS TO_NS", and "PROGRAM launch NS" for the moment it started.
-// Each NAME is SIZE/PROGRAM (PROGRAM game, clear, canvas or surface; latency for the presses' file): the
-// rows are printed size by size, each size's game beside its floors.
+// Each NAME is SIZE/PROGRAM (PROGRAM game, wine (the Windows game), clear, canvas or surface;
+// latency for the presses' file): the rows are printed size by size, each size's games beside
+// their floors.
 int summary(const std::string& phasesPath, int count, char** logs) {
     std::vector<Phase> phases;
     std::ifstream in(phasesPath);
