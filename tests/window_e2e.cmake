@@ -16,6 +16,7 @@ quarvex_platform_test(program_pages_test program_pages_test.cpp)  # letting go o
 quarvex_platform_test(file_filter_test file_filter_test.cpp)  # the file dialogs' filter text
 quarvex_platform_test(screen_fit_test screen_fit_test.cpp)  # where the picture lies and the pointer lands
 quarvex_platform_test(change_finder_test change_finder_test.cpp)  # where a frame differs from the last
+quarvex_platform_test(stretch_test stretch_test.cpp)  # the software canvas's stretch, in areas as whole
 quarvex_platform_test(window_options_test options_test.cpp)  # the window's switches from the environment
 quarvex_platform_test(sprite_table_test sprite_table_test.cpp)  # the sprite table's ids, from headers alone
 quarvex_platform_test(solid_blend_test solid_blend_test.cpp)  # the dim onto the software canvas, as SDL blends it
@@ -58,7 +59,7 @@ foreach(case display_not_reset basics quit_by_mouse resized_click close_at_once 
              restarts frames_at_rest dialog_open dialog_save dialog_cancel dialog_line_break dialog_ended_by_signal question_ended_by_signal dialog_missing question_yes question_no
              save_over_zenity_yes save_over_zenity_no notice_zenity question_nowhere notice_nowhere
              shortcuts_same_pixels shortcuts_same_pixels_opengl fullscreen_click paste_and_copy key_chords
-             dialog_above_game notice_above_game)
+             dialog_above_game notice_above_game no_sound_card)
   add_test(NAME window_${case}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_test.sh ${case} $<TARGET_FILE:quarvex>
                    $<TARGET_FILE:x_close_request> $<TARGET_FILE:quarvex_restart_check>
