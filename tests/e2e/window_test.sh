@@ -455,6 +455,21 @@ paste_and_copy)  # a level copied from a text file, pasted into the editor and c
     close_window "$id"
     expect_exit 0 5
     ;;
+no_sound_card)  # where no sound device opens, one line says so, and none of ALSA's library's own
+    start_display
+    start_game -u SDL_AUDIODRIVER QUARVEX_STARTUP_REPORT=1
+    id=$(find_window)
+    report=$(startup_report)
+    wait_frames 10
+    close_window "$id"
+    expect_exit 0 5
+    if [[ "$report" == *"sound none"* ]]; then
+        [ "$(cat "$workdir/game.err")" = "quarvex: no sound device could be opened; playing without sound" ] ||
+            fail "stderr is not the one line about sound: $(head -c 600 "$workdir/game.err")"
+    else
+        echo "a sound device opened here ($report): nothing to check"
+    fi
+    ;;
 dialog_above_game)  # the editor's save dialog is a dialog of the game's window, stacked above it
     start_display
     start_window_manager
