@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # window_test.sh -- one test of the real game window under Xvfb, chosen by name.
-# usage: window_test.sh CASE QUARVEX X_CLOSE_REQUEST RESTART_CHECK DIALOG_CHECK
+# usage: window_test.sh CASE QUARVEX X_CLOSE_REQUEST RESTART_CHECK DIALOG_CHECK KEY_CHORDS
 set -euo pipefail
 case_name=$1
 QUARVEX=$2
 CLOSER=$3
 RESTART_CHECK=$4
 DIALOG_CHECK=$5
+KEY_CHORDS=$6
 . "$(dirname "$0")/window_lib.sh"
 
 # The quit button of the toolbar and the yes button of the quit question, in screen pixels.
@@ -451,6 +452,61 @@ paste_and_copy)  # a level copied from a text file, pasted into the editor and c
     xdotool key ctrl+c
     wait_frames 5
     [ "$(clipboard_text)" = "$expected" ] || fail "the design changed: '$(clipboard_text)'"
+    close_window "$id"
+    expect_exit 0 5
+    ;;
+no_sound_card)  # where no sound device opens, one line says so, and none of ALSA's library's own
+    start_display
+    start_game -u SDL_AUDIODRIVER QUARVEX_STARTUP_REPORT=1
+    id=$(find_window)
+    report=$(startup_report)
+    wait_frames 10
+    close_window "$id"
+    expect_exit 0 5
+    if [[ "$report" == *"sound none"* ]]; then
+        [ "$(cat "$workdir/game.err")" = "quarvex: no sound device could be opened; playing without sound" ] ||
+            fail "stderr is not the one line about sound: $(head -c 600 "$workdir/game.err")"
+    else
+        echo "a sound device opened here ($report): nothing to check"
+    fi
+    ;;
+dialog_above_game)  # the editor's save dialog is a dialog of the game's window, stacked above it
+    start_display
+    start_window_manager
+    start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1  # the Quarvex set first: one turn of the set is the editor
+    id=$(find_window)
+    wait_frames 90
+    # Seven quick clicks on the set arrow, each counted in one frame: one turn of the set.
+    for _ in 1 2 3 4 5 6 7; do tap_at "$id" 640 309; done
+    wait_frames 5
+    xdotool windowfocus --sync "$id"
+    press_key Return  # the editor's level starts
+    wait_frames 60
+    tap_at "$id" 795 635  # the save button; the game waits inside its frame while the dialog is up
+    dialog=$(window_titled "Uložit vlastní level")
+    expect_dialog_of "$dialog" "$id"
+    answer_dialog "Uložit vlastní level" key Escape
+    wait_frames 10
+    close_window "$id"
+    expect_exit 0 5
+    ;;
+notice_above_game)  # zenity's notice, where SDL's box cannot be drawn, is a dialog of the game's window too
+    start_display_without_core_fonts
+    start_window_manager
+    start_dialog notice
+    dialog=$(window_titled "Uložení se nezdařilo")
+    expect_dialog_of "$dialog" "$(find_window)"
+    answer_dialog "Uložení se nezdařilo" key Return
+    expect_dialog_result "answer 1"
+    ;;
+key_chords)  # undo and redo typed in every order of their keys: one request per press of Z or Y
+    start_display
+    start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1
+    id=$(find_window)
+    wait_frames 90
+    press_key Escape  # the level selection goes
+    wait_frames 60
+    "$KEY_CHORDS" "$workdir/game.out" || fail "a key chord asked for the wrong number of requests"
     close_window "$id"
     expect_exit 0 5
     ;;
