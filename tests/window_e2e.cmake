@@ -53,12 +53,20 @@ add_executable(quarvex_dialog_check ${CMAKE_CURRENT_SOURCE_DIR}/e2e/dialog_check
 target_link_libraries(quarvex_dialog_check PRIVATE ${QUARVEX_SDL_LIBS})
 target_link_libraries(quarvex_dialog_check PRIVATE quarvex_warnings)
 
-foreach(case display_not_reset basics quit_by_mouse resized_click close_at_once dummy_audio no_audio_device software_renderer
+# The shortcuts' pixels against the frames drawn plainly, through each way onto the window, a test
+# a window size.
+set(QUARVEX_SHORTCUT_CASES)
+foreach(way software opengl)
+  foreach(size 1037x677 1400x900 1600x1000 1920x1080 fullscreen)
+    list(APPEND QUARVEX_SHORTCUT_CASES shortcuts_same_pixels_${way}_${size})
+  endforeach()
+endforeach()
+foreach(case ${QUARVEX_SHORTCUT_CASES} display_not_reset basics quit_by_mouse resized_click close_at_once dummy_audio no_audio_device software_renderer
              drawn_by_processor
              no_display wrong_display short_presses close_after_storm huge_resize minimised_and_restored
              restarts frames_at_rest dialog_open dialog_save dialog_cancel dialog_line_break dialog_ended_by_signal question_ended_by_signal dialog_missing question_yes question_no
              save_over_zenity_yes save_over_zenity_no notice_zenity question_nowhere notice_nowhere
-             shortcuts_same_pixels shortcuts_same_pixels_opengl fullscreen_click paste_and_copy key_chords
+             fullscreen_click paste_and_copy key_chords
              dialog_above_game notice_above_game no_sound_card)
   add_test(NAME window_${case}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_test.sh ${case} $<TARGET_FILE:quarvex>
