@@ -8,6 +8,10 @@ WEB_BUILD ?= build-web
 # emcc finds its own JavaScript modules through NODE_PATH where the machine's node is not Debian's.
 WEB_ENV = NODE_PATH=$${NODE_PATH:-/usr/share/nodejs}
 
+# The builds below run make again under CMake: without this, each of those makes says when it
+# enters and leaves a folder, hundreds of lines that tell nothing.
+MAKEFLAGS += --no-print-directory
+
 .PHONY: all setup configure build run test fuzz sanitize soak trace-record bench contact-sheet assets levels package \
         windows test-windows web serve-web test-web clean
 
@@ -22,7 +26,9 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what the game needs (not the tests, benchmarks and tools), then the game.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quarvex
 	./$(BUILD)/quarvex
 
 test: build
@@ -57,12 +63,15 @@ trace-record: build
 	@cmake --build $(BUILD) --target trace-record
 
 # Start-up, frame, load and memory figures; then the real window's at every size beside its floors,
-# on two cores.
+# on two cores, and the Windows game's under wine beside it where make windows has built it.
 bench: build
 	./$(BUILD)/quarvex-bench
 	./$(BUILD)/quarvex-solver-bench
 	@if [ -x $(BUILD)/quarvex-change-bench ]; then ./$(BUILD)/quarvex-change-bench; fi
 	@if [ -x $(BUILD)/quarvex ] && [ -x $(BUILD)/tests/x_close_request ]; then \
+	  if [ -f $(WINDOWS_BUILD)/quarvex.exe ] && command -v wine >/dev/null; then \
+	    export QUARVEX_BENCH_WINDOWS=$(abspath $(WINDOWS_BUILD))/quarvex.exe \
+	      WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine-window WINEDEBUG=-all; fi; \
 	  tools/bench/window_bench.sh $(BUILD)/quarvex $(BUILD)/quarvex-window-floor $(BUILD)/quarvex-sim \
 	    $(BUILD)/tests/x_close_request 0,1 $(BUILD)/quarvex-window-input; \
 	else echo "bench: no real window built (SDL2 or Xvfb missing): its figures are left out"; fi
@@ -103,8 +112,8 @@ package:
 # SDL2_mixer and libpng are built for Windows once per build folder, from Debian's source packages.
 windows:
 	@QUARVEX_WINDOWS_TOOLS=1 bash tools/setup.sh
-	@JOBS=$(JOBS) bash tools/windows/libraries.sh $(WINDOWS_BUILD)
-	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/windows/mingw-w64.cmake \
+	@JOBS=$(JOBS) bash tools/mingw/libraries.sh $(WINDOWS_BUILD)
+	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/mingw/mingw-w64.cmake \
 	  -DQUARVEX_WINDOWS_LIBS=$(abspath $(WINDOWS_BUILD))/libs $(CMAKE_FLAGS) >/dev/null
 	@for prefix in wine wine-window; do \
 	  WINEPREFIX=$(abspath $(WINDOWS_BUILD))/$$prefix WINEDEBUG=-all wineboot --init >/dev/null 2>&1 || true; done
@@ -121,8 +130,8 @@ test-windows: windows
 # built for it once per build folder, from Debian's source packages.
 web:
 	@QUARVEX_WEB_TOOLS=1 bash tools/setup.sh
-	@$(WEB_ENV) JOBS=$(JOBS) bash tools/web/libraries.sh $(WEB_BUILD)
-	@$(WEB_ENV) cmake -S . -B $(WEB_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/web/emscripten.cmake \
+	@$(WEB_ENV) JOBS=$(JOBS) bash tools/emscripten/libraries.sh $(WEB_BUILD)
+	@$(WEB_ENV) cmake -S . -B $(WEB_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/emscripten/emscripten.cmake \
 	  -DQUARVEX_WEB_LIBS=$(abspath $(WEB_BUILD))/libs -DCMAKE_BUILD_TYPE=Release \
 	  -DQUARVEX_LINUX_SIM=$(abspath $(BUILD))/quarvex-sim $(CMAKE_FLAGS) >/dev/null
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target quarvex-web-dist

@@ -1,9 +1,10 @@
-// levelformat_test.cpp -- the level format's alphabet (cell codes and their grid characters, the solution letters, the form the game writes a cell code in), the level sources' notes and the level store's records.
+// levelformat_test.cpp -- the level format's alphabet (cell codes and their grid characters, the solution letters, the form the game writes a cell code in), the level sources' notes, the level store's records and the asset pack.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
+#include "levelformat/asset_pack.h"
 #include "levelformat/grid.h"
 #include "levelformat/level_codes.h"
 #include "levelformat/level_source.h"
@@ -60,6 +61,27 @@ TEST(LevelFormatCodes, WrittenFormIsADecimalByteAndAnOptionalComment) {
         {"12#", false},     {"", false},       {"-", false},     {"\t6\t", true},
     };
     for (const auto& c : cases) EXPECT_EQ(inWrittenForm(c.line), c.written) << '"' << c.line << '"';
+}
+
+// A file's lines onto the board: line k is cell k row by row, read from its first 256 bytes;
+// missing lines are floor and lines after the 190th are not read.
+TEST(LevelFormatCodes, LinesFillTheBoardRowByRowAsTheLoadReadsThem) {
+    std::vector<std::string> text(levelCellCount + 1, "1");
+    text[0] = "  $1F note";                                  // 31: its lowest 8 bits, as the load keeps them
+    text[19] = "-1";                                         // row 2, column 1
+    text[20] = std::string(levelLineKept, ' ') + "5";        // its digit lies past the bytes kept
+    text[levelCellCount] = "6";                              // the 191st line
+    std::vector<std::string_view> lines(text.begin(), text.end());
+    BoardCells cells = cellsOfCodeLines(lines);
+    EXPECT_EQ(cells[0][0], 31);
+    EXPECT_EQ(cells[1][0], -1);
+    EXPECT_EQ(cells[1][1], 0);
+    EXPECT_EQ(cells[9][18], 1);
+    lines.resize(40);
+    cells = cellsOfCodeLines(lines);
+    EXPECT_EQ(cells[2][1], 1);  // line 40
+    EXPECT_EQ(cells[2][2], Empty);
+    EXPECT_EQ(cells[9][18], Empty);
 }
 
 // The notes of a level are the "; " lines right above its "level" line: a blank line or any
@@ -128,6 +150,39 @@ TEST(LevelFormatStore, RecordsReadBackAtTheirPlaceAndNoneBeyond) {
     for (const auto& n : none)
         EXPECT_FALSE(storedLevel(store.first(n.records * levelRecordSize), n.set, n.number))
             << n.set << " " << n.number << " of " << n.records;
+}
+
+// The pack's files in the order of kind, then id, whatever order they came in; each found by
+// its kind and id, and nothing for another. A pack cut short or with an entry pointing past its
+// end gives nothing rather than bytes beside it.
+TEST(LevelFormatAssetPack, FilesAreFoundByKindAndIdAndNothingOutsideThePack) {
+    const std::vector<AssetFile> files = {
+        {AssetKind::Sound, 2, {'w', 'a', 'v'}}, {AssetKind::Icon, 0, {'i'}}, {AssetKind::Picture, 7, {'p', '7'}},
+        {AssetKind::Picture, 3, {}},             {AssetKind::Picture, 2, {'p', '2', '!'}},
+    };
+    std::ostringstream out;
+    writeAssetPack(out, files);
+    const std::string bytes = out.str();
+    const size_t start = assetPackHeaderSize + files.size() * assetEntrySize;
+    ASSERT_EQ(bytes.size(), start + 9);
+    EXPECT_EQ(bytes.substr(0, assetPackHeaderSize), std::string("QVXA\x05\0\0\0", 8));
+    // The first entry: picture 2, at the start of the files, 3 bytes long.
+    EXPECT_EQ(bytes.substr(assetPackHeaderSize, assetEntrySize),
+              std::string("\x01\0\0\0\x02\0\0\0", 8) + static_cast<char>(start) + std::string("\0\0\0\x03\0\0\0", 7));
+    EXPECT_EQ(bytes.substr(start), "p2!p7wavi");
+
+    const std::span<const uint8_t> pack(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    auto text = [](std::span<const uint8_t> found) { return std::string(found.begin(), found.end()); };
+    for (const AssetFile& file : files)
+        EXPECT_EQ(text(findAsset(pack, file.kind, file.id)), std::string(file.bytes.begin(), file.bytes.end()));
+    EXPECT_TRUE(findAsset(pack, AssetKind::Sound, 7).empty());
+    EXPECT_TRUE(findAsset(pack, AssetKind::Picture, 4).empty());
+    EXPECT_TRUE(findAsset(pack.first(start - 1), AssetKind::Picture, 2).empty());  // the entries cut short
+    EXPECT_TRUE(findAsset(pack.first(start + 8), AssetKind::Icon, 0).empty());     // the icon's byte cut off
+    EXPECT_EQ(text(findAsset(pack.first(start + 8), AssetKind::Sound, 2)), "wav");
+    std::string foreign = bytes;
+    foreign[0] = 'X';
+    EXPECT_TRUE(findAsset({reinterpret_cast<const uint8_t*>(foreign.data()), foreign.size()}, AssetKind::Icon, 0).empty());
 }
 
 }  // namespace

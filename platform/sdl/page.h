@@ -1,4 +1,4 @@
-// page.h -- the web page around the game (platform/sdl/web/page.js, the page's own script): its
+// page.h -- the web page around the game (platform/sdl/web_page/page.js, the page's own script): its
 // canvas, fullscreen, downloads, clipboard and dialogs, called by the browser's twins of the
 // platform's pieces (the *_web.cpp files here).
 #pragma once
