@@ -1,5 +1,5 @@
 // frame_pacing_web.cpp -- in the browser the page's animation frames pace the game: each runs one
-// frame (main_web.cpp), so nothing here ever waits.
+// frame (web_page/main.cpp), so nothing here ever waits.
 #include "platform/sdl/frame_pacing.h"
 
 #include "platform/sdl/frame_report.h"

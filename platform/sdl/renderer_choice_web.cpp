@@ -17,10 +17,13 @@
 #include "platform/sdl/frame_list.h"
 #include "platform/sdl/page.h"
 #include "platform/sdl/screen.h"
-#include "platform/sdl/screen_size.h"
+#include "platform/screen_size.h"
 
 namespace sdlplatform {
 namespace {
+
+using platform::screenHeight;
+using platform::screenWidth;
 
 const std::string pageCanvasName = "the page's canvas";
 

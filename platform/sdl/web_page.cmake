@@ -12,7 +12,7 @@ target_compile_options(quarvex_sdl_platform PRIVATE ${QUARVEX_WARNINGS}
                        "SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/web_page/heap_names.h")
 
 set(QUARVEX_PAGE_DIR ${CMAKE_CURRENT_LIST_DIR}/web_page)
-add_executable(quarvex ${QUARVEX_SDL_DIR}/main_web.cpp)
+add_executable(quarvex ${QUARVEX_PAGE_DIR}/main.cpp)
 target_link_libraries(quarvex PRIVATE quarvex_game quarvex_sdl_platform quarvex_platform_common)
 target_compile_options(quarvex PRIVATE ${QUARVEX_WARNINGS})
 target_compile_definitions(quarvex PRIVATE QUARVEX_VERSION="${PROJECT_VERSION}")

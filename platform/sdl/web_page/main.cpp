@@ -1,4 +1,4 @@
-// main_web.cpp -- the game in a web page: one frame of the game in each of the page's animation
+// main.cpp -- the game in a web page: one frame of the game in each of the page's animation
 // frames, until the player quits; the page then says the game has ended. A page opened for the
 // tests (page.js: ?step) runs no frame by itself: quarvexStep runs them, as the simulator's
 // `frame N` does, so that the test gives its input between two chosen frames.
