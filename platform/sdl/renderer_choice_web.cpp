@@ -25,7 +25,7 @@ namespace {
 using platform::screenHeight;
 using platform::screenWidth;
 
-const std::string pageCanvasName = "the page's canvas";
+const std::string nothingReplaced;
 
 class PageCanvas final : public WindowWay {
 public:
@@ -129,6 +129,8 @@ ChosenWay chooseWindowWay() {
     return {software, std::make_unique<PageCanvas>(unseen)};
 }
 
-const std::string& replacedRenderer() { return pageCanvasName; }
+// The page's canvas replaces no accelerated renderer: it is the page's one way.
+const std::string& replacedRenderer() { return nothingReplaced; }
+const char* replacedDrawing() { return ""; }
 
 }  // namespace sdlplatform
