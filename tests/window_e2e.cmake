@@ -49,21 +49,34 @@ target_include_directories(quarvex_key_chords PRIVATE ${X11_INCLUDE_DIR} ${CMAKE
 target_link_libraries(quarvex_key_chords PRIVATE X11::X11 ${X11_XTest_LIB})
 target_link_libraries(quarvex_key_chords PRIVATE quarvex_warnings)
 
+add_executable(quarvex_gamepad_check ${CMAKE_CURRENT_SOURCE_DIR}/e2e/gamepad_check.cpp)
+target_link_libraries(quarvex_gamepad_check PRIVATE ${QUARVEX_SDL_LIBS})
+target_link_libraries(quarvex_gamepad_check PRIVATE quarvex_warnings)
+
 add_executable(quarvex_dialog_check ${CMAKE_CURRENT_SOURCE_DIR}/e2e/dialog_check.cpp)
 target_link_libraries(quarvex_dialog_check PRIVATE ${QUARVEX_SDL_LIBS})
 target_link_libraries(quarvex_dialog_check PRIVATE quarvex_warnings)
 
-foreach(case display_not_reset basics quit_by_mouse resized_click close_at_once dummy_audio no_audio_device software_renderer
+# The shortcuts' pixels against the frames drawn plainly, through each way onto the window, a test
+# a window size.
+set(QUARVEX_SHORTCUT_CASES)
+foreach(way software opengl)
+  foreach(size 1037x677 1400x900 1600x1000 1920x1080 fullscreen)
+    list(APPEND QUARVEX_SHORTCUT_CASES shortcuts_same_pixels_${way}_${size})
+  endforeach()
+endforeach()
+foreach(case ${QUARVEX_SHORTCUT_CASES} display_not_reset basics quit_by_mouse resized_click close_at_once dummy_audio no_audio_device software_renderer
              drawn_by_processor
              no_display wrong_display short_presses close_after_storm huge_resize minimised_and_restored
              restarts frames_at_rest dialog_open dialog_save dialog_cancel dialog_line_break dialog_ended_by_signal question_ended_by_signal dialog_missing question_yes question_no
              save_over_zenity_yes save_over_zenity_no notice_zenity question_nowhere notice_nowhere
-             shortcuts_same_pixels shortcuts_same_pixels_opengl fullscreen_click paste_and_copy key_chords
-             dialog_above_game notice_above_game no_sound_card)
+             fullscreen_click paste_and_copy key_chords
+             dialog_above_game notice_above_game no_sound_card gamepad)
   add_test(NAME window_${case}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_test.sh ${case} $<TARGET_FILE:quarvex>
                    $<TARGET_FILE:x_close_request> $<TARGET_FILE:quarvex_restart_check>
-                   $<TARGET_FILE:quarvex_dialog_check> $<TARGET_FILE:quarvex_key_chords>)
+                   $<TARGET_FILE:quarvex_dialog_check> $<TARGET_FILE:quarvex_key_chords>
+                   $<TARGET_FILE:quarvex_gamepad_check>)
   # Each one runs its own X server and a software OpenGL renderer with threads of its own: count
   # it as four processors, so that a parallel run does not starve the windows of time.
   set_tests_properties(window_${case} PROPERTIES TIMEOUT 120 LABELS window PROCESSORS 4)

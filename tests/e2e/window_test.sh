@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # window_test.sh -- one test of the real game window under Xvfb, chosen by name.
-# usage: window_test.sh CASE QUARVEX X_CLOSE_REQUEST RESTART_CHECK DIALOG_CHECK KEY_CHORDS
+# usage: window_test.sh CASE QUARVEX X_CLOSE_REQUEST RESTART_CHECK DIALOG_CHECK KEY_CHORDS GAMEPAD_CHECK
 set -euo pipefail
 case_name=$1
 QUARVEX=$2
@@ -8,6 +8,7 @@ CLOSER=$3
 RESTART_CHECK=$4
 DIALOG_CHECK=$5
 KEY_CHORDS=$6
+GAMEPAD_CHECK=$7
 . "$(dirname "$0")/window_lib.sh"
 
 # The quit button of the toolbar and the yes button of the quit question, in screen pixels.
@@ -309,25 +310,25 @@ frames_at_rest)
     echo "$drawn" | head -n 1 | grep -qx 1 || fail "the first frame was not drawn"
     [ "$(echo "$drawn" | tail -n 60 | sort -u)" = 0 ] || fail "frames at rest were drawn again"
     ;;
-shortcuts_same_pixels | shortcuts_same_pixels_opengl)
+shortcuts_same_pixels_*)  # shortcuts_same_pixels_WAY_SIZE: software or opengl, at WIDTHxHEIGHT or fullscreen
     # A dialog sliding in over a still scene copies the scene from a texture made once, and the dim
     # of one colour over it is drawn as a rectangle; the kept canvas is drawn again only where the
     # frame changed, and stretched again only there. Every such frame must show the pixels of the
     # frame drawn plainly (and stretched whole), at the window's own size, at larger ones and in
     # fullscreen (the picture 1654 x 1080 between bars, at x 133): through the software canvas
     # that Xvfb's OpenGL drawn by the processor gives way to, and through OpenGL when it is asked for.
+    way_and_size=${case_name#shortcuts_same_pixels_}
+    way=${way_and_size%%_*} size=${way_and_size#*_}
     renderer=()
-    [ "$case_name" = shortcuts_same_pixels_opengl ] && renderer=(SDL_RENDER_DRIVER=opengl)
+    [ "$way" = opengl ] && renderer=(SDL_RENDER_DRIVER=opengl)
     display_screen=1920x1080x24
     start_display
-    for size in "1037 677" "1400 900" "1600 1000" "1920 1080" fullscreen; do
+    for size in "${size/x/ }"; do  # one size a test
         rm -f "$workdir/frames.log"
         start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_CHECK_DRAWING=1 QUARVEX_FRAME_REPORT="$workdir/frames.log" \
             QUARVEX_STARTUP_REPORT=1 "${renderer[@]}"
         id=$(find_window)
-        expected=software
-        [ "$case_name" = shortcuts_same_pixels_opengl ] && expected=opengl
-        startup_report | grep -q "renderer $expected" || fail "not drawn through $expected: $(startup_report)"
+        startup_report | grep -q "renderer $way" || fail "not drawn through $way: $(startup_report)"
         if [ "$size" = fullscreen ]; then
             start_window_manager
             wait_frames 60
@@ -509,6 +510,10 @@ key_chords)  # undo and redo typed in every order of their keys: one request per
     "$KEY_CHORDS" "$workdir/game.out" || fail "a key chord asked for the wrong number of requests"
     close_window "$id"
     expect_exit 0 5
+    ;;
+gamepad)  # SDL's virtual gamepad in the real game: its inputs as keys, plugged out and in again
+    start_display
+    SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 timeout 60 "$GAMEPAD_CHECK" || fail "the gamepad check failed"
     ;;
 restarts)
     start_display
