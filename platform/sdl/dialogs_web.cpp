@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/sdl/file_dialog.h"
 #include "platform/sdl/page.h"
 
 namespace sdlplatform {
@@ -53,16 +53,10 @@ void offerFilesSaved() {
     savePath.clear();
 }
 
-}  // namespace sdlplatform
-
-namespace platform {
-
-std::string openFileDialog(const std::string& title, const std::string&, const std::string&, int) {
-    return sdlplatform::askOpenFile(title);
-}
-
-std::string saveFileDialog(const std::string& title, const std::string&, const std::string&, int) {
-    using namespace sdlplatform;
+// The page's open dialog (the browser's file chooser) or its save name; the filter has no use
+// there: the chooser shows every file, as the game's open filter asks.
+std::string fileDialog(bool save, const std::string& title, const std::string&, const std::string&, int) {
+    if (!save) return askOpenFile(title);
     const std::string name = lastPart(askSaveName(title));
     if (name.empty() || name == "." || name == "..") return {};
     mkdir("/page", 0755);
@@ -71,4 +65,4 @@ std::string saveFileDialog(const std::string& title, const std::string&, const s
     return savePath;
 }
 
-}  // namespace platform
+}  // namespace sdlplatform
