@@ -84,6 +84,7 @@ var Module = (function () {
   const options = new URLSearchParams(location.search);
   const page = {
     ready: false,
+    firstFrameAt: null,
     frames: 0,  // the game's frames run so far
     stepped: options.has('step'),  // the tests run the frames (quarvexStep)
     // n more frames, for the tests; resolves once they have run, a dialog's answer included.
@@ -92,6 +93,7 @@ var Module = (function () {
     show(heap, pixels, pitch, x, y, w, h) {
       if (!started) {
         started = true;
+        page.firstFrameAt = performance.now();  // since the page began to load
         byId('loading').hidden = true;
         fit();
       }
