@@ -14,7 +14,7 @@
 #include "platform/common/process.h"
 #include "platform/sdl/drawing_check.h"
 #include "platform/sdl/options.h"
-#include "platform/sdl/software_frame.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sound.h"
 #include "platform/sdl/texture_store.h"
 

@@ -5,20 +5,15 @@
 
 #include <SDL.h>
 
-#include <string>
-
 #include "platform/sdl/screen_fit.h"
 
 namespace sdlplatform {
 
-// The software renderer of the canvas at once, where no graphics device may be opened (OpenGL is
-// then not even started); else null.
-SDL_Renderer* softwareFirst();
-// The renderer to draw with: the one made, or, where its OpenGL is drawn by the processor, the
-// software renderer of the canvas instead (the one made is then destroyed).
-SDL_Renderer* softwareInstead(SDL_Renderer* renderer);
+// The software renderer of the canvas, drawn into the window's own pixels: the frame's way from
+// now on. Null where the window cannot give them as the stretch writes them (32 bits, red, green,
+// blue from the top).
+SDL_Renderer* startSoftwareFrame();
 bool drawsInSoftware();
-const std::string& replacedRenderer();  // why the software renderer draws; empty where it does not
 void windowPixelSize(int& width, int& height);  // the window's client area in pixels
 // The collected frame, or the one on screen again (shownOne), where the fit puts the picture; in
 // fullscreen the bars beside it in their colour.

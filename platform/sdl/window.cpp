@@ -21,6 +21,7 @@
 #include "platform/sdl/input.h"
 #include "platform/sdl/kept_canvas.h"
 #include "platform/sdl/options.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/screen_size.h"
 #include "platform/sdl/software_frame.h"
@@ -321,12 +322,7 @@ void createDrawingSurface(int width, int height) {
                                        std::to_string(sdlplatform::screenWidth) + " x " +
                                        std::to_string(sdlplatform::screenHeight));
     if (s.renderer == nullptr) {
-        s.renderer = sdlplatform::softwareFirst();
-        if (s.renderer == nullptr) {
-            s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (s.renderer != nullptr) s.renderer = sdlplatform::softwareInstead(s.renderer);
-        }
-        if (s.renderer == nullptr) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        s.renderer = sdlplatform::chooseRenderer();
         if (s.renderer == nullptr) sdlplatform::failWithoutWindow(SDL_GetError());
         sdlplatform::limitWindowSize();  // here: an OpenGL renderer makes the system window anew
         sdlplatform::startPacing(s.renderer, s.window);

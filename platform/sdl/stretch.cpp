@@ -1,0 +1,118 @@
+// stretch.cpp -- the bilinear stretch of the game's screen in the processor: a table of the
+// sampling per picture size, each screen row stretched across once for all the picture's rows
+// that read it, and the rows mixed four pixels at a time where the processor has SSE2.
+#include "platform/sdl/stretch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/sdl/screen_size.h"
+
+namespace sdlplatform {
+namespace {
+
+struct Stretch {
+    // The sampling for the picture's size: for each column (row), the first screen column (row)
+    // it reads and the weight of the next one, in 256ths.
+    int tableWidth = 0, tableHeight = 0;
+    std::vector<int> column, row;
+    std::vector<uint32_t> columnWeight, rowWeight;
+    std::vector<uint32_t> rowA, rowB;  // screen rows stretched across, for the rows that read them
+};
+Stretch st;
+
+void makeTables(int width, int height) {
+    if (width == st.tableWidth && height == st.tableHeight) return;
+    const auto fill = [](int to, int from, std::vector<int>& first, std::vector<uint32_t>& weight) {
+        first.resize(static_cast<size_t>(to));
+        weight.resize(static_cast<size_t>(to));
+        for (int i = 0; i < to; ++i) {
+            const double at = std::clamp((i + 0.5) * from / to - 0.5, 0.0, double(from - 1));
+            const int f = std::min(static_cast<int>(at), from - 2);
+            first[static_cast<size_t>(i)] = f;
+            weight[static_cast<size_t>(i)] = static_cast<uint32_t>(std::lround((at - f) * 256));
+        }
+    };
+    fill(width, screenWidth, st.column, st.columnWeight);
+    fill(height, screenHeight, st.row, st.rowWeight);
+    st.tableWidth = width;
+    st.tableHeight = height;
+}
+
+// Between two pixels, the second weighing w/256; two channels at a time. Each channel's sum stays
+// below 65536, so none carries into the next.
+inline uint32_t mix(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t rb = (((a & 0xFF00FFu) * (256 - w) + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
+    const uint32_t g = (((a & 0x00FF00u) * (256 - w) + (b & 0x00FF00u) * w) >> 8) & 0x00FF00u;
+    return rb | g;
+}
+
+// One screen row stretched across the columns [from, to) of the picture.
+void stretchRow(const uint32_t* row, int from, int to, uint32_t* out) {
+    for (int x = from; x < to; ++x) {
+        const int c = st.column[size_t(x)];
+        out[x] = mix(row[c], row[c + 1], st.columnWeight[size_t(x)]);
+    }
+}
+
+// Between two stretched rows, the second weighing w/256, over [from, to): the same sums as mix(),
+// each channel in a 16-bit lane, four pixels at a time where the processor has SSE2.
+void mixRows(const uint32_t* top, const uint32_t* bottom, uint32_t w, int from, int to, uint32_t* out) {
+    int x = from;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weightTop = _mm_set1_epi16(static_cast<short>(256 - w));
+    const __m128i weightBottom = _mm_set1_epi16(static_cast<short>(w));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const auto half = [&](__m128i a, __m128i b) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, weightTop), _mm_mullo_epi16(b, weightBottom)), 8);
+    };
+    for (; x + 4 <= to; x += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x));
+        const __m128i low = half(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+        const __m128i high = half(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+    }
+#endif
+    for (; x < to; ++x) out[x] = 0xFF000000u | mix(top[x], bottom[x], w);
+}
+
+}  // namespace
+
+void stretchArea(const uint8_t* from, int fromPitch, int width, int height, const SDL_Rect& a, uint8_t* to, int pitch) {
+    makeTables(width, height);
+    const auto screenRow = [&](int r) { return reinterpret_cast<const uint32_t*>(from + static_cast<ptrdiff_t>(r) * fromPitch); };
+    st.rowA.resize(size_t(st.tableWidth));
+    st.rowB.resize(size_t(st.tableWidth));
+    uint32_t* top = st.rowA.data();
+    uint32_t* bottom = st.rowB.data();
+    int topRow = -1, bottomRow = -1;  // the screen rows they hold
+    for (int y = a.y; y < a.y + a.h; ++y) {
+        const int r = st.row[size_t(y)];
+        if (r == bottomRow) {  // the row below becomes the one above
+            std::swap(top, bottom);
+            topRow = bottomRow;
+            bottomRow = -1;
+        }
+        if (r != topRow) {
+            stretchRow(screenRow(r), a.x, a.x + a.w, top);
+            topRow = r;
+        }
+        if (r + 1 != bottomRow) {
+            stretchRow(screenRow(r + 1), a.x, a.x + a.w, bottom);
+            bottomRow = r + 1;
+        }
+        auto* out = reinterpret_cast<uint32_t*>(to + static_cast<ptrdiff_t>(y) * pitch);
+        mixRows(top, bottom, st.rowWeight[size_t(y)], a.x, a.x + a.w, out);
+    }
+}
+
+}  // namespace sdlplatform
