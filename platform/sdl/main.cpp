@@ -4,11 +4,13 @@
 
 #include "game/game.h"
 #include "core/game_state.h"
+#include "platform/sdl/system_help.h"
 
 namespace {
 
 GameState game;  // the one record of the game; too large for the stack
 
+// The usage, around the lines that each system has its own of (system_help.h).
 const char usage[] =
     "Usage: quarvex [--help | --version]\n"
     "Quarvex, a warehouse-keeper puzzle: push every box onto a goal.\n"
@@ -32,14 +34,11 @@ const char usage[] =
     "  QUARVEX_FRAME_LOG=1       print a line after every frame shown (for tests)\n"
     "  QUARVEX_FRAME_REPORT=FILE write a line for every frame to FILE at the end\n"
     "  QUARVEX_SEED=N            fix the random choices of the start (level, colours)\n"
-    "  QUARVEX_CHECK_DRAWING=1   draw every frame twice and compare (for tests; slow)\n"
-    "  SDL_VIDEODRIVER           the video driver (x11, wayland)\n"
-    "  SDL_AUDIODRIVER           the sound driver (pulseaudio, alsa, dummy...)\n"
-    "  SDL_RENDER_DRIVER         the renderer (opengl, opengles2, software); unset: OpenGL where a\n"
-    "                            graphics card draws it, else the game's own software canvas\n"
+    "  QUARVEX_CHECK_DRAWING=1   draw every frame twice and compare (for tests; slow)\n";
+const char exitStatus[] =
     "\n"
     "Exit status: 0 when the game ends, 1 when no window can be opened,\n"
-    "2 on a wrong command line. See quarvex(6).\n";
+    "2 on a wrong command line. ";
 
 // Answers --help and --version; any other argument is an error, as GNU programs have it.
 // Runs before anything of SDL, so it works without a display. Returns the exit status, or -1
@@ -47,7 +46,7 @@ const char usage[] =
 int readCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(usage, stdout);
+            std::printf("%s%s%s%s\n", usage, sdlplatform::driverVariables, exitStatus, sdlplatform::moreToRead);
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {

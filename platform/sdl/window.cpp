@@ -27,6 +27,7 @@
 #include "platform/sdl/software_frame.h"
 #include "platform/sdl/sound.h"
 #include "platform/sdl/start_failure.h"
+#include "platform/sdl/system_help.h"
 #include "platform/sdl/texture_store.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/window_size.h"
@@ -204,8 +205,7 @@ bool fillsDisplay() {
 ScreenFit pictureIn(int width, int height) { return fitScreen(width, height, fillsDisplay()); }
 
 void failWithoutWindow(const std::string& reason) {
-    std::fprintf(stderr, "quarvex: cannot open a window: %s. Is a display available (DISPLAY / WAYLAND_DISPLAY)?\n",
-                 reason.c_str());
+    std::fprintf(stderr, "quarvex: cannot open a window: %s.%s\n", reason.c_str(), noWindowHint);
     showStartFailure("Quarvex cannot open its window: " + reason + ".");
     destroyScreen();
     closeSound();
