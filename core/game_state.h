@@ -207,6 +207,12 @@ struct GameState {
     int8_t pasteKeyHeld;       // Ctrl+V: the clipboard's level becomes the editor's design
     int8_t fullscreenKeyHeld;  // F11 or Alt+Enter: the window fills its display, or leaves it
     int8_t fullscreen;         // 1 while the window fills its display
+    // Undo and redo by key: each press of Backspace, Z or Y asks for one thing while it is held,
+    // decided in the frame it goes down (Ctrl and Shift held then make Z a redo), so that a
+    // modifier let go before the letter, or taken a frame late, never asks for the other too.
+    int8_t historyKeysHeld;    // Backspace 1, Z 2, Y 4: held in the frame before
+    int8_t historyKeyActive;   // the one of them pressed last, while it is held and not spent
+    int8_t historyKeyRequest;  // what that press asks for: 1 undo, 2 redo, 0 nothing
 
     // --- Editor ---
     int8_t newLevelPending;  // clear requested, waiting its delay

@@ -234,13 +234,38 @@ bool NotationReader::readRows(std::string_view line, std::vector<std::string>& r
     return true;
 }
 
+namespace {
+
+// True when the line would be a row of a level but for a run count of 0 or over the largest: it
+// holds nothing but level characters, counts and '|', and such a count stands right before a
+// character that is no blank, or before '|'. No text looks so: a number alone, or one before a
+// blank or a word, stays text.
+bool rowButForItsCount(std::string_view line) {
+    bool badCount = false;
+    for (size_t i = 0; i < line.size();) {
+        if (!isDigit(line[i])) {
+            if (line[i] != '|' && !isCell(line[i])) return false;
+            ++i;
+            continue;
+        }
+        long long count = 0;
+        for (; i < line.size() && isDigit(line[i]); ++i) count = std::min<long long>(count * 10 + (line[i] - '0'), 1000000);
+        const bool counted = i < line.size() && (line[i] == '|' || (isCell(line[i]) && !isBlank(line[i])));
+        if (counted && (count == 0 || count > notationMaxRun)) badCount = true;
+    }
+    return badCount;
+}
+
+}  // namespace
+
 // A line that is no row of a level is free text (a title, an author, a paragraph) unless it
-// stands right below a row: inside a level it is a fault.
+// stands right below a row: inside a level it is a fault. So is a row whose run count is out of
+// range, wherever it stands.
 bool NotationReader::addRows(std::string_view line) {
     std::vector<std::string> rows;
     std::string fault;
     if (!readRows(line, rows, fault)) {
-        if (inLevel_) return fail(std::move(fault));
+        if (inLevel_ || rowButForItsCount(line)) return fail(std::move(fault));
         addText(std::string(trimmed(line)), false);
         return true;
     }

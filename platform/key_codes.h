@@ -5,6 +5,7 @@
 enum KeyCode : int {
     KeyEscape = 1,
     KeyBackspace = 14,
+    KeyTab = 15,
     KeyR = 19,
     KeyY = 21,
     KeyEnter = 28,
@@ -13,11 +14,14 @@ enum KeyCode : int {
     KeyZ = 44,
     KeyC = 46,
     KeyV = 47,
+    KeyN = 49,
     KeyM = 50,
     KeyAlt = 56,      // either Alt key
     KeyF11 = 87,
     KeyUp = 200,
+    KeyPageUp = 201,
     KeyLeft = 203,
     KeyRight = 205,
     KeyDown = 208,
+    KeyPageDown = 209,
 };

@@ -27,6 +27,9 @@ void createDrawingSurface(int width, int height);
 // Called once per frame: takes every pending event, without waiting; true when a close request
 // came since the last call (also while a dialog held the frame loop).
 bool pollWindowEvent();
+// True once the program has been told to end from outside (SIGINT or SIGTERM, the console's Ctrl+C
+// or closing), also while a dialog held the frame loop: the game then writes nothing more.
+bool endRequested();
 void clearSurface(uint8_t red, uint8_t green, uint8_t blue);
 void presentFrame();     // shows the frame; waits for the vertical blank (the game's only pacing)
 // The window fills the display it is on (on), or takes its place on the desktop again (off). In

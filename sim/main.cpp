@@ -30,6 +30,11 @@ std::string unreadable(const char* path) {
     return {};
 }
 
+bool exists(const char* path) {
+    struct stat info;
+    return ::stat(path, &info) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +50,16 @@ int main(int argc, char** argv) {
     SimSession session(std::cout, std::cerr);
     if (argc < 2) return session.runStream(std::cin) ? 0 : 2;
     for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        // A word that starts with a dash and names no file is an option, and none but --help and
+        // --version, each alone, is known; a script of such a name is still read.
+        if (arg.size() > 1 && arg.front() == '-' && !exists(argv[i])) {
+            std::cerr << "error: 0: "
+                      << (arg == "--help" || arg == "--version" ? arg + " takes no other argument"
+                                                                 : "unknown option '" + arg + "'")
+                      << " (usage: quarvex-sim [SCRIPT ...]; quarvex-sim --help says more)\n";
+            return 2;
+        }
         std::string why = unreadable(argv[i]);
         std::ifstream in;
         if (why.empty()) {

@@ -186,7 +186,7 @@ int keyCodeByName(const std::string& name) {
         // The keyboard shortcuts beyond the six game keys.
         {"z", KeyZ}, {"y", KeyY}, {"m", KeyM}, {"r", KeyR}, {"c", KeyC}, {"v", KeyV},
         {"backspace", KeyBackspace}, {"ctrl", KeyControl}, {"shift", KeyShift}, {"alt", KeyAlt},
-        {"f11", KeyF11},
+        {"f11", KeyF11}, {"n", KeyN}, {"tab", KeyTab}, {"pageup", KeyPageUp}, {"pagedown", KeyPageDown},
     };
     for (const auto& k : keys)
         if (name == k.name) return k.code;
@@ -392,7 +392,8 @@ bool SimSession::runStream(std::istream& in) {
         if (c == std::char_traits<char>::eof()) return true;
         ++lineNumber;
         while (c != std::char_traits<char>::eof() && c != '\n') {
-            if (line.size() == maxScriptLine) {
+            // The CR of a CR LF line end is no character of the line.
+            if (line.size() >= maxScriptLine && !(c == '\r' && line.size() == maxScriptLine && source.sgetc() == '\n')) {
                 out_.flush();
                 err_ << "error: " << lineNumber << ": the line is longer than " << maxScriptLine << " characters\n";
                 return false;

@@ -82,6 +82,9 @@ TEST(LevelNotation, FaultsNameTheirLine) {
         {"count before a row break", "#\n5#|#@$.#|3|5#\n", 2, "column 11: the run count 3 has no character after it"},
         {"count of nothing", "#\n0#\n", 2, "column 2: the run count 0 repeats nothing"},
         {"count too large", "#\n101#\n", 2, "column 3: the run count is larger than 100"},
+        {"count too large on the first row", "101#\n#@$.#\n#####\n", 1, "column 3: the run count is larger than 100"},
+        {"count of nothing on the first row", "; level\n0#|#@$.#\n#####\n", 2, "column 2: the run count 0 repeats nothing"},
+        {"count too large after a blank line", "#####\n#@$.#\n#####\n\n200$\n#####\n", 5, "column 3: the run count is larger than 100"},
         {"binary data", std::string("#####\n#@$.\0#\n", 13), 2, "column 5 holds the byte 0x00: binary data, not text"},
         {"a 10,000-line file", tenThousand, 5001, "more than 5000 lines; a collection file holds at most that"},
         {"a long line", std::string(1001, '#'), 1, "the line is longer than 1000 characters"},
@@ -113,6 +116,7 @@ TEST(LevelNotation, FreeTextApartFromTheRowsIsText) {
         {"a paragraph between", level + "\nThe next level needs\ntwo pushes less.\n\n" + level, {}, {"", "The next level needs"}},
         {"Title: wins over text", "some words\nTitle: Named\n" + level, {}, {"Named"}},
         {"a Quarvex file's numbers", "0\n0\n1\n5\n", {}, {}},  // text, and no level
+        {"numbers before blanks and words", "2026 \n1000 boxes\n300 -- a note\n\n" + level, {"2026", "1000 boxes", "300 -- a note"}, {""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,7 @@
 // level_tool_disk_test.cpp -- quarvex-levels import against real trouble: a user without root
-// and files that user may not write, the longest name, a SIGTERM in the middle of an import and a
-// full disk. Linux only: another user, fanotify and a tmpfs of its own (skipped where the test
-// cannot set them up).
+// and files that user may not write, the longest name, a signal in the middle of an import, the
+// longest path and a full disk. Linux only: another user, fanotify and a tmpfs of its own
+// (skipped where the test cannot set them up).
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -10,11 +10,13 @@
 #include <pwd.h>
 #include <sys/fanotify.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "tests/temp_files.h"
+#include "platform/platform.h"
 #include "tests/tool_run.h"
 #include "tools/levels/level_tool.h"
 
@@ -127,10 +130,11 @@ TEST(LevelToolImport, TheLongestNameThatFitsIsWritten) {
     EXPECT_EQ(readAll(dir / ("out/" + name + "-005.txt")).size(), 570u);
 }
 
-// An import ended by SIGTERM while a level is being written leaves no temporary file, and ends by
-// the signal. The level's file is held open by the kernel (fanotify) at the moment the temporary
-// file has been made, and the signal is sent then; so it arrives at the same point in every run.
-TEST(LevelToolImport, AnImportEndedBySigtermLeavesNoTemporaryFile) {
+// An import ended by a signal while a level is being written leaves no temporary file, and ends by
+// the signal: SIGTERM, ^C, a closed terminal and ^\\. The level's file is held open by the kernel
+// (fanotify) at the moment the temporary file has been made, and the signal is sent then; so it
+// arrives at the same point in every run.
+void checkImportEndedBy(int signal) {
     TempDir dir;
     const int watch = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
     if (watch < 0) GTEST_SKIP() << "fanotify is not open to this user (" << std::strerror(errno) << "): the test is skipped";
@@ -140,6 +144,8 @@ TEST(LevelToolImport, AnImportEndedBySigtermLeavesNoTemporaryFile) {
     if (child == 0) {
         const int quiet = ::open("/dev/null", O_WRONLY);
         ::dup2(quiet, 1);
+        const rlimit noCore{0, 0};  // SIGQUIT would leave a core file
+        ::setrlimit(RLIMIT_CORE, &noCore);
         ::execl(program.c_str(), program.c_str(), "import", collectionPath.c_str(), dir.path.c_str(), nullptr);
         ::_exit(127);
     }
@@ -156,7 +162,7 @@ TEST(LevelToolImport, AnImportEndedBySigtermLeavesNoTemporaryFile) {
                 char name[PATH_MAX] = {};
                 const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(e->fd)).c_str(), name, sizeof name - 1);
                 opened.push_back(fs::path(std::string(name, length > 0 ? static_cast<size_t>(length) : 0)).filename());
-                if (opened.size() == 2) ::kill(child, SIGTERM);  // while the second level is written
+                if (opened.size() == 2) ::kill(child, signal);  // while the second level is written
                 const fanotify_response allow = {e->fd, FAN_ALLOW};
                 EXPECT_EQ(::write(watch, &allow, sizeof allow), static_cast<ssize_t>(sizeof allow));
                 ::close(e->fd);
@@ -169,9 +175,42 @@ TEST(LevelToolImport, AnImportEndedBySigtermLeavesNoTemporaryFile) {
     ::waitpid(child, &status, 0);
     ::close(ended);
     ::close(watch);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
     ASSERT_GE(opened.size(), 2u);
     EXPECT_EQ(filesIn(dir.path), std::set<std::string>{"collection-001.txt"}) << "the files opened: " << opened[0] << ", " << opened[1];
+}
+
+TEST(LevelToolImport, AnImportEndedByASignalLeavesNoTemporaryFile) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE("signal " + std::to_string(signal));
+        checkImportEndedBy(signal);
+        if (IsSkipped()) return;
+    }
+}
+
+// A write whose temporary file has the longest name a path may have (PATH_MAX - 1 bytes) is
+// noted like any other, so that a signal's handler removes it.
+TEST(LevelToolImport, TheTemporaryFileOfTheLongestPathIsRemovedAtASignal) {
+    TempDir dir;
+    // The temporary file is ".NAME.PID-0.part" beside its target; folders of up to 200 bytes go
+    // down to where the name that is left takes the path to PATH_MAX - 1 bytes.
+    const std::string tail = "." + std::to_string(::getpid()) + "-0.part";
+    std::string folder = dir.path.string();
+    size_t left = PATH_MAX - 1 - folder.size() - 2 - tail.size();
+    while (left > 200) {
+        const size_t part = std::min<size_t>(200, left - 101);
+        folder += "/" + std::string(part, 'd');
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0) << std::strerror(errno);
+        left -= part + 1;
+    }
+    const std::string target = folder + "/" + std::string(left, 'n');
+    ASSERT_EQ((folder + "/." + std::string(left, 'n') + tail).size(), size_t{PATH_MAX - 1});
+    ASSERT_TRUE(platform::createTextFile(0, target)) << std::strerror(errno);
+    ASSERT_TRUE(platform::writeTextLine(0, "1"));
+    ASSERT_EQ(filesIn(folder).size(), 1u);
+    platform::removeUnfinishedFiles();
+    EXPECT_TRUE(filesIn(folder).empty()) << *filesIn(folder).begin();
+    platform::closeTextFile(0);
 }
 
 // When the disk fills at the second level, the import stops with status 2, and the first file,

@@ -147,6 +147,172 @@ TEST(ToolbarKeys, CtrlShiftZRedoesAndDoesNotUndo) {
     EXPECT_EQ(sim.g().undoPressed, 0);
 }
 
+// The undo and redo requests asked for while a script runs, and in 20 frames after: each request
+// plays sound 9 when it is due.
+int historyRequestsDuring(Sim& sim, const std::string& script) {
+    int requests = 0;
+    std::istringstream lines(script + "frame 20\n");
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("frame", 0) != 0) {
+            sim.run(line + "\n");
+            continue;
+        }
+        for (const std::vector<std::string>& calls : traceOf(sim, line == "frame" ? 1 : std::stoi(line.substr(6))))
+            requests += static_cast<int>(std::count(calls.begin(), calls.end(), "sound 9"));
+    }
+    return requests;
+}
+
+// Three steps taken and the last undone: there is something to undo and something to redo.
+std::string undoneGame() {
+    return corridorGame() + "key right down\nframe\nkey right up\nframe 20\nmouse 342 50\nbutton down\nframe\nbutton up\nframe 12\nmouse 500 300\n";
+}
+
+// Every order in which Ctrl, Shift and Z go down and come up again, each key some frames after the
+// one before, and all in one frame: one request, a redo when Ctrl and Shift were down as Z went
+// down. A modifier let go before Z, or taken after it, never asks for the other request too.
+TEST(ToolbarKeys, CtrlShiftZInEveryOrderAsksOnceForWhatItsPressMeant) {
+    std::vector<std::string> downs = {"ctrl", "shift", "z"};
+    do {
+        std::vector<std::string> ups = {"ctrl", "shift", "z"};
+        do {
+            for (int gap : {0, 1, 3}) {
+                SCOPED_TRACE(downs[0] + " " + downs[1] + " " + downs[2] + " down, " + ups[0] + " " + ups[1] + " " +
+                             ups[2] + " up, " + std::to_string(gap) + " frames apart");
+                const std::string wait = gap > 0 ? "frame " + std::to_string(gap) + "\n" : "";
+                std::string script;
+                bool redo = false;
+                int zHeld = gap == 0 ? 1 : 0;  // frames; held on, Z repeats its request every ten
+                for (size_t i = 0; i < downs.size(); ++i) {
+                    script += "key " + downs[i] + " down\n" + wait;
+                    if (downs[i] == "z") redo = gap == 0 || i == 2, zHeld += gap * static_cast<int>(3 - i);
+                }
+                if (gap == 0) script += "frame\n";
+                for (size_t i = 0; i < ups.size(); ++i) {
+                    script += "key " + ups[i] + " up\n" + wait;
+                    if (ups[i] == "z") zHeld += gap * static_cast<int>(i);
+                }
+                Sim sim;
+                sim.run(undoneGame());
+                const int cursor = sim.g().historyCursor;
+                EXPECT_EQ(historyRequestsDuring(sim, script), (zHeld + 9) / 10) << "Z held " << zHeld << " frames";
+                EXPECT_EQ(sim.g().historyCursor, redo ? cursor + 1 : cursor - 1) << (redo ? "redone" : "undone");
+            }
+        } while (std::next_permutation(ups.begin(), ups.end()));
+    } while (std::next_permutation(downs.begin(), downs.end()));
+}
+
+// Rolled from one key onto the other: each press asks once; a key held from before asks nothing
+// more once another has been pressed, also after that one is let go.
+TEST(ToolbarKeys, EachPressOfZOrYAsksOnceAndTheLatestPressedWins) {
+    const struct {
+        const char* script;
+        int requests;
+    } cases[] = {
+        {"key z down\nframe 2\nkey y down\nframe 2\nkey y up\nframe 30\nkey z up\n", 2},
+        {"key ctrl down\nkey z down\nframe 2\nkey y down\nframe 2\nkey y up\nframe 30\nkey z up\nkey ctrl up\n", 2},
+        {"key y down\nframe 2\nkey z down\nframe 2\nkey y up\nframe 30\nkey z up\n", 5},  // Z held on repeats
+        {"key y down\nkey z down\nframe 3\nkey y up\nkey z up\n", 1},
+        {"key ctrl down\nkey y down\nframe 2\nkey y up\nframe 2\nkey z down\nframe 2\nkey z up\nkey ctrl up\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        Sim sim;
+        sim.run(undoneGame());
+        EXPECT_EQ(historyRequestsDuring(sim, c.script), c.requests);
+    }
+}
+
+// --- The level selection's keys and the questions' keys, against their buttons ---
+
+// The first frame whose calls differ, with the calls of both; empty when all are the same.
+std::string firstDifference(const std::vector<std::vector<std::string>>& a, const std::vector<std::vector<std::string>>& b) {
+    for (size_t f = 0; f < std::min(a.size(), b.size()); ++f) {
+        if (a[f] == b[f]) continue;
+        std::string text = "frame " + std::to_string(f + 1) + ":";
+        for (size_t i = 0; i < std::max(a[f].size(), b[f].size()); ++i) {
+            const std::string x = i < a[f].size() ? a[f][i] : "-", y = i < b[f].size() ? b[f][i] : "-";
+            if (x != y) text += " [" + x + " | " + y + "]";
+        }
+        return text;
+    }
+    return a.size() == b.size() ? "" : "frame counts differ";
+}
+
+struct ButtonKeyCase {
+    const char* what;
+    std::string setup;  // the game up to the frame the key or the button goes down
+    std::string key;
+    int x, y;           // the button it stands for
+};
+
+// A key held for some frames plays as the button held over its control for as many: the same
+// frames, sounds and state, with the pointer over the control in both.
+void expectKeyPlaysAsButton(const ButtonKeyCase& c, int frames) {
+    SCOPED_TRACE(std::string(c.what) + ", held " + std::to_string(frames));
+    const std::string setup = c.setup + at(c.x, c.y);
+    // One game after the other: the sizes of the pictures are the platform's, shared by both.
+    Sim clicked, keyed;
+    clicked.run(setup + hold({}, frames));
+    const auto clickedCalls = traceOf(clicked, 70);
+    keyed.run(setup + hold({c.key}, frames));
+    EXPECT_EQ(firstDifference(traceOf(keyed, 70), clickedCalls), "");
+    EXPECT_EQ(differingFields(keyed.g(), clicked.g()), "");
+}
+
+const std::string levelSelectUp = "seed 3\nstart\nframe 80\n";
+
+TEST(LevelSelectKeys, PageUpPageDownAndTabWorkTheArrowsBesideThem) {
+    const ButtonKeyCase cases[] = {
+        {"Tab, the set", levelSelectUp, "tab", 640, 309},
+        {"Page Up, the next level", levelSelectUp, "pageup", 640, 423},
+        {"Page Down, the level before", levelSelectUp, "pagedown", 404, 423},
+        {"Page Up in the editor set", levelSelectUp + "set levelSet 3\nload\n", "pageup", 640, 423},
+        {"Tab while the level selection slides in", "seed 3\nstart\nframe 20\n", "tab", 640, 309},
+        {"Page Down under the settings", levelSelectUp + "set dialogState[4] 2\n", "pagedown", 404, 423},
+    };
+    for (const ButtonKeyCase& c : cases)
+        for (int frames : {1, 4, 12, 40}) expectKeyPlaysAsButton(c, frames);
+    Sim sim;
+    sim.run(levelSelectUp + "set levelSet 1\nset levelNumber 1\nload\n" + hold({"pagedown"}, 5));
+    EXPECT_EQ(sim.g().levelNumber, 100) << "Page Down goes round from level 1";
+    sim.run(hold({"enter"}, 1) + "frame\n");
+    EXPECT_EQ(sim.g().dialogState[5], Leaving) << "Enter starts it";
+}
+
+// The quit question and the question of a level that can no longer be completed.
+const std::string quitAsked = "seed 3\nstart\nframe 80\n" + hold({"escape"}, 1) + "frame 60\nmouse 942 50\n" +
+                              hold({}, 1) + "frame 60\n";
+const std::string unsolvableAsked = "seed 3\nstart\nframe 80\n" + hold({"escape"}, 1) +
+                                    "frame 60\nset dialogState[1] 1\nset soundOn 1\nframe 60\n";
+
+TEST(QuestionKeys, YAndNAnswerAsTheYesAndNoButtons) {
+    const ButtonKeyCase cases[] = {
+        {"quit, Y", quitAsked, "y", 424, 473},
+        {"quit, N", quitAsked, "n", 622, 473},
+        {"unsolvable, Y", unsolvableAsked, "y", 424, 473},
+        {"unsolvable, N", unsolvableAsked, "n", 622, 473},
+        {"quit sliding in, Y", "seed 3\nstart\nframe 80\n" + hold({"escape"}, 1) + "frame 60\nmouse 942 50\n" +
+                                   hold({}, 1) + "frame 20\n", "y", 424, 473},
+    };
+    for (const ButtonKeyCase& c : cases)
+        for (int frames : {1, 30}) expectKeyPlaysAsButton(c, frames);  // longer, the button would move on the board
+    Sim sim;
+    sim.run(quitAsked + hold({"y"}, 1) + "frame 80\n");
+    EXPECT_EQ(sim.g().ended, 1) << "yes ends the game";
+}
+
+TEST(QuestionKeys, YThatAnsweredDoesNotRedoWhenHeldOn) {
+    Sim sim;
+    sim.run(undoneGame() + "set dialogState[1] 1\nframe 60\n");
+    ASSERT_EQ(sim.g().dialogState[1], Open);
+    const int cursor = sim.g().historyCursor;
+    EXPECT_EQ(historyRequestsDuring(sim, "key y down\nframe 100\nkey y up\n"), 0);
+    EXPECT_EQ(sim.g().dialogState[1], Closed);
+    EXPECT_EQ(sim.g().historyCursor, cursor);
+    EXPECT_EQ(historyRequestsDuring(sim, hold({"y"}, 1)), 1) << "pressed again, it redoes";
+}
+
 // --- R: the level from its beginning ---
 
 std::string getFields(Sim& sim) {

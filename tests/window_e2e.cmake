@@ -52,7 +52,7 @@ target_link_libraries(quarvex_dialog_check PRIVATE quarvex_warnings)
 foreach(case display_not_reset basics quit_by_mouse resized_click close_at_once dummy_audio no_audio_device software_renderer
              drawn_by_processor
              no_display wrong_display short_presses close_after_storm huge_resize minimised_and_restored
-             restarts frames_at_rest dialog_open dialog_save dialog_cancel dialog_line_break dialog_ended_by_signal dialog_missing question_yes question_no
+             restarts frames_at_rest dialog_open dialog_save dialog_cancel dialog_line_break dialog_ended_by_signal question_ended_by_signal dialog_missing question_yes question_no
              save_over_zenity_yes save_over_zenity_no notice_zenity question_nowhere notice_nowhere
              shortcuts_same_pixels fullscreen_click paste_and_copy)
   add_test(NAME window_${case}

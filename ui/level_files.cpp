@@ -154,7 +154,8 @@ void saveCustomLevel(GameState& g) {
     rememberPath(g, path);
     if (!path.empty()) {
         const std::string target = saveTarget(path);
-        if (!target.empty() && !writeDesign(g, target))
+        // Told to end while the dialog or the question was up: the game ends without writing.
+        if (!target.empty() && !platform::endRequested() && !writeDesign(g, target))
             tellPlayer(saveFailedTitle, "Soubor " + fileNameOf(target) + " nelze uložit.");
     }
     platform::capturePointer();

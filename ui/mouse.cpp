@@ -35,7 +35,8 @@ constexpr HitRect toolbarButton[9] = {
 };
 
 // How a dialog control is worked. Enter counts only while Escape is not held with it.
-enum class Trigger { Click, EscapeKey, EnterKey };
+// Y and N answer the yes/no questions as their buttons do.
+enum class Trigger { Click, EscapeKey, EnterKey, YesKey, NoKey };
 // When it is live besides its dialog being Open: AloneInPlace also wants the panel in place
 // and the other four dialogs Closed.
 enum class Guard { DialogOpen, AloneInPlace };
@@ -57,12 +58,16 @@ constexpr DialogAnswer dialogAnswers[] = {
     {Unsolvable, Trigger::Click, closeButton.hit, Guard::AloneInPlace, &GameState::unsolvableAnswer, GiveUpAnswer, silent},
     {Unsolvable, Trigger::EscapeKey, {}, Guard::DialogOpen, &GameState::unsolvableAnswer, GiveUpAnswer, silent},
     {Unsolvable, Trigger::Click, yesButton.hit, Guard::DialogOpen, &GameState::unsolvableAnswer, PlayOnAnswer, PlayOnSound},
+    {Unsolvable, Trigger::YesKey, {}, Guard::DialogOpen, &GameState::unsolvableAnswer, PlayOnAnswer, PlayOnSound},
     {Unsolvable, Trigger::Click, noButton.hit, Guard::DialogOpen, &GameState::unsolvableAnswer, GiveUpAnswer, GiveUpSound},
+    {Unsolvable, Trigger::NoKey, {}, Guard::DialogOpen, &GameState::unsolvableAnswer, GiveUpAnswer, GiveUpSound},
 
     {QuitConfirm, Trigger::EscapeKey, {}, Guard::AloneInPlace, nullptr, 0, DialogClosedSound},
     {QuitConfirm, Trigger::Click, closeButton.hit, Guard::AloneInPlace, nullptr, 0, DialogClosedSound},
     {QuitConfirm, Trigger::Click, yesButton.hit, Guard::AloneInPlace, &GameState::quitAnswer, 1, GiveUpSound},
+    {QuitConfirm, Trigger::YesKey, {}, Guard::AloneInPlace, &GameState::quitAnswer, 1, GiveUpSound},
     {QuitConfirm, Trigger::Click, noButton.hit, Guard::AloneInPlace, &GameState::quitAnswer, 0, PlayOnSound},
+    {QuitConfirm, Trigger::NoKey, {}, Guard::AloneInPlace, &GameState::quitAnswer, 0, PlayOnSound},
 
     {LevelComplete, Trigger::Click, closeButton.hit, Guard::AloneInPlace, nullptr, 0, DialogClosedSound},
     {LevelComplete, Trigger::Click, wideButton.hit, Guard::AloneInPlace, nullptr, 0, WideButtonSound},
@@ -89,28 +94,31 @@ struct ArrowControl {
     void (*change)(GameState&, int step);
     int step;
     bool builtInSetsOnly;  // not tested while the editor set is chosen
+    int key;               // the key held as the button is held on the arrow; 0 for none
 };
 
 // Settings arrows: live with the button held, the panel in place, Settings open and the
 // Unsolvable, QuitConfirm and LevelSelect dialogs Closed.
 constexpr ArrowControl settingsArrows[] = {
     // rectangle            pressed field                       counter                   threshold change
-    {speedLeftArrow.hit, &GameState::speedLeftPressed, &GameState::speedRepeat, 5, stepSpeed, -1, false},
-    {speedRightArrow.hit, &GameState::speedRightPressed, &GameState::speedRepeat, 5, stepSpeed, +1, false},
-    {themeLeftArrow.hit, &GameState::themeLeftPressed, &GameState::themeRepeat, 5, stepColourTheme, -1, false},
-    {themeRightArrow.hit, &GameState::themeRightPressed, &GameState::themeRepeat, 5, stepColourTheme, +1, false},
-    {characterLeftArrow.hit, &GameState::characterLeftPressed, &GameState::characterRepeat, 5, switchCharacter, -1, false},
-    {characterRightArrow.hit, &GameState::characterRightPressed, &GameState::characterRepeat, 5, switchCharacter, +1, false},
+    {speedLeftArrow.hit, &GameState::speedLeftPressed, &GameState::speedRepeat, 5, stepSpeed, -1, false, 0},
+    {speedRightArrow.hit, &GameState::speedRightPressed, &GameState::speedRepeat, 5, stepSpeed, +1, false, 0},
+    {themeLeftArrow.hit, &GameState::themeLeftPressed, &GameState::themeRepeat, 5, stepColourTheme, -1, false, 0},
+    {themeRightArrow.hit, &GameState::themeRightPressed, &GameState::themeRepeat, 5, stepColourTheme, +1, false, 0},
+    {characterLeftArrow.hit, &GameState::characterLeftPressed, &GameState::characterRepeat, 5, switchCharacter, -1, false, 0},
+    {characterRightArrow.hit, &GameState::characterRightPressed, &GameState::characterRepeat, 5, switchCharacter, +1, false, 0},
 };
 
 // Level-selection arrows: live with the button held, the panel in place, LevelSelect open and
-// the Unsolvable, QuitConfirm and Settings dialogs Closed.
+// the Unsolvable, QuitConfirm and Settings dialogs Closed. A key beside an arrow works it as the
+// button held on it does: Tab the set (both set arrows go the same way round), Page Up the next
+// level number and Page Down the one before.
 constexpr ArrowControl levelSelectArrows[] = {
-    // rectangle            pressed field                  counter                 threshold change
-    {setLeftArrow.hit, &GameState::setLeftPressed, &GameState::setRepeat, 7, browseSet, -1, false},
-    {setRightArrow.hit, &GameState::setRightPressed, &GameState::setRepeat, 7, browseSet, +1, false},
-    {levelLeftArrow.hit, &GameState::levelLeftPressed, &GameState::levelRepeat, 5, browseLevel, -1, true},
-    {levelRightArrow.hit, &GameState::levelRightPressed, &GameState::levelRepeat, 5, browseLevel, +1, true},
+    // rectangle            pressed field                  counter                 threshold change          key
+    {setLeftArrow.hit, &GameState::setLeftPressed, &GameState::setRepeat, 7, browseSet, -1, false, 0},
+    {setRightArrow.hit, &GameState::setRightPressed, &GameState::setRepeat, 7, browseSet, +1, false, KeyTab},
+    {levelLeftArrow.hit, &GameState::levelLeftPressed, &GameState::levelRepeat, 5, browseLevel, -1, true, KeyPageDown},
+    {levelRightArrow.hit, &GameState::levelRightPressed, &GameState::levelRepeat, 5, browseLevel, +1, true, KeyPageUp},
 };
 
 // This frame's button and keys. The button is read after the editor, whose file dialogs release
@@ -124,6 +132,8 @@ struct Input {
     bool redoKey;     // Y, Ctrl+Y, Ctrl+Shift+Z: as a click on the redo button
     bool memoryKey;   // M: as a click on the position memory
     bool restartKey;  // R, pressed in this frame
+    bool yes;         // Y, N: as the yes and no buttons of the questions
+    bool no;
 };
 
 bool keyDown(int code) { return platform::isKeyDown(code); }
@@ -135,14 +145,40 @@ bool pressedNow(int8_t& held, bool down) {
     return pressed;
 }
 
-Input readInput(GameState& g) {
+// The undo and redo keys, each a bit of historyKeysHeld.
+enum HistoryKeyBit : int8_t { BackspaceBit = 1, ZBit = 2, YBit = 4 };
+enum HistoryKeyRequest : int8_t { NoHistoryRequest = 0, UndoByKey = 1, RedoByKey = 2 };
+
+// The undo or redo the keys ask for in this frame: the latest pressed of Backspace, Z and Y asks,
+// as long as it is held, for what it meant in the frame it went down; a key held from before asks
+// nothing once another has been pressed. Pressed in the same frame, Y wins over Z, Z over Backspace.
+void readHistoryKeys(GameState& g) {
+    const int held = (keyDown(KeyBackspace) ? BackspaceBit : 0) | (keyDown(KeyZ) ? ZBit : 0) | (keyDown(KeyY) ? YBit : 0);
+    const int pressed = held & ~g.historyKeysHeld;
+    g.historyKeysHeld = static_cast<int8_t>(held);
+    if ((held & g.historyKeyActive) == 0) {
+        g.historyKeyActive = 0;
+        g.historyKeyRequest = NoHistoryRequest;
+    }
     const bool ctrlShift = keyDown(KeyControl) && keyDown(KeyShift);
+    for (const int bit : {YBit, ZBit, BackspaceBit}) {
+        if ((pressed & bit) == 0) continue;
+        g.historyKeyActive = static_cast<int8_t>(bit);
+        g.historyKeyRequest = bit == YBit || (bit == ZBit && ctrlShift) ? RedoByKey : UndoByKey;
+        break;
+    }
+}
+
+Input readInput(GameState& g) {
+    readHistoryKeys(g);
     Input in{};
     in.button = platform::isMouseButtonDown(1);
     in.escape = keyDown(KeyEscape);
     in.enter = keyDown(KeyEnter) && !keyDown(KeyAlt);
-    in.undoKey = keyDown(KeyBackspace) || (keyDown(KeyZ) && !ctrlShift);
-    in.redoKey = keyDown(KeyY) || (keyDown(KeyZ) && ctrlShift);
+    in.undoKey = g.historyKeyRequest == UndoByKey;
+    in.redoKey = g.historyKeyRequest == RedoByKey;
+    in.yes = keyDown(KeyY);
+    in.no = keyDown(KeyN);
     in.memoryKey = keyDown(KeyM);
     in.restartKey = pressedNow(g.restartKeyHeld, keyDown(KeyR));
     return in;
@@ -184,11 +220,14 @@ bool triggered(const GameState& g, const Input& in, const DialogAnswer& a) {
         case Trigger::Click: return in.button && pointerIn(g, a.rect);
         case Trigger::EscapeKey: return in.escape;
         case Trigger::EnterKey: return in.enter && !in.escape;
+        case Trigger::YesKey: return in.yes;
+        case Trigger::NoKey: return in.no;
     }
     return false;
 }
 
-// Runs the answer rows of one dialog in their order.
+// Runs the answer rows of one dialog in their order. A press of Y that answered a question is
+// spent: held on after the question has gone, it does not redo.
 void answerDialog(GameState& g, const Input& in, int dialog) {
     for (const DialogAnswer& a : dialogAnswers) {
         if (a.dialog != dialog || !isOpen(g, dialog)) continue;
@@ -197,6 +236,10 @@ void answerDialog(GameState& g, const Input& in, int dialog) {
         dismissDialog(g, dialog);
         if (a.answerField != nullptr) g.*a.answerField = a.answer;
         playUnlessSilent(g, a.sound);
+        if (a.trigger == Trigger::YesKey && g.historyKeyActive == YBit) {
+            g.historyKeyActive = 0;
+            g.historyKeyRequest = NoHistoryRequest;
+        }
     }
 }
 
@@ -311,22 +354,29 @@ void settingsArrowsPhase(GameState& g, const Input& in) {
         for (const ArrowControl& a : settingsArrows) g.*a.pressed = 0;
 }
 
-bool levelSelectLive(const GameState& g, const Input& in) {
-    return in.button && panelInPlace(g) && isOpen(g, LevelSelect) &&
+bool levelSelectLive(const GameState& g, bool held) {
+    return held && panelInPlace(g) && isOpen(g, LevelSelect) &&
            g.dialogState[Unsolvable] == Closed && g.dialogState[QuitConfirm] == Closed &&
            g.dialogState[Settings] == Closed;
 }
 
+// The key beside a level-selection arrow, held; Tab with Alt belongs to the desktop.
+bool arrowKeyHeld(const ArrowControl& a) {
+    return a.key != 0 && keyDown(a.key) && !(a.key == KeyTab && keyDown(KeyAlt));
+}
+
 void levelSelectControls(GameState& g, const Input& in) {
-    if (levelSelectLive(g, in) && pointerIn(g, wideButton.hit)) startChosenLevel(g);
-    if (levelSelectLive(g, in) && pointerIn(g, closeButton.hit)) closeLevelSelect(g);
+    if (levelSelectLive(g, in.button) && pointerIn(g, wideButton.hit)) startChosenLevel(g);
+    if (levelSelectLive(g, in.button) && pointerIn(g, closeButton.hit)) closeLevelSelect(g);
     for (const ArrowControl& a : levelSelectArrows) {
-        if (!levelSelectLive(g, in) || !pointerIn(g, a.rect)) continue;
+        const bool clicked = levelSelectLive(g, in.button) && pointerIn(g, a.rect);
+        const bool keyed = levelSelectLive(g, arrowKeyHeld(a));
+        if (!clicked && !keyed) continue;
         if (a.builtInSetsOnly && g.levelSet == EditorSet) continue;
         holdArrow(g, a);
     }
-    if (!in.button)
-        for (const ArrowControl& a : levelSelectArrows) g.*a.pressed = 0;
+    for (const ArrowControl& a : levelSelectArrows)
+        if (!in.button && !arrowKeyHeld(a)) g.*a.pressed = 0;
 }
 
 // Enter wins over Escape when both are held.

@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/common/files.h"
 #include "platform/platform.h"
@@ -45,14 +46,14 @@ TextFile files[textfiles::slotCount];
 // a handler sees a whole name or none, and never a file on the disk without its name here.
 char unfinished[textfiles::slotCount][PATH_MAX];
 
-// SIGINT and SIGTERM wait while a temporary file is made or takes its target's place.
+// The signals that end a program that writes (SIGINT, SIGTERM, SIGHUP from a closed terminal,
+// SIGQUIT) wait while a temporary file is made or takes its target's place.
 class SignalsHeld {
 public:
     SignalsHeld() {
         sigset_t held;
         sigemptyset(&held);
-        sigaddset(&held, SIGINT);
-        sigaddset(&held, SIGTERM);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, signal);
         pthread_sigmask(SIG_BLOCK, &held, &before_);
     }
     ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
@@ -64,7 +65,8 @@ private:
 };
 
 void noteUnfinished(int file, const std::string& path) {
-    const size_t length = path.size() < PATH_MAX - 1 ? path.size() : 0;
+    // A name that fills the buffer but for its ending null is noted too; a longer one cannot be made.
+    const size_t length = path.size() < PATH_MAX ? path.size() : 0;
     std::memcpy(unfinished[file], path.data(), length);
     unfinished[file][length] = '\0';
 }

@@ -39,7 +39,8 @@ TextFile files[textfiles::slotCount];
 wchar_t unfinished[textfiles::slotCount][MAX_PATH * 4];
 
 void noteUnfinished(int file, const std::wstring& path) {
-    const size_t length = path.size() < MAX_PATH * 4 - 1 ? path.size() : 0;
+    // A name that fills the buffer but for its ending null is noted too.
+    const size_t length = path.size() < MAX_PATH * 4 ? path.size() : 0;
     std::copy(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(length), unfinished[file]);
     unfinished[file][length] = L'\0';
 }

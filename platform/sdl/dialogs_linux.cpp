@@ -1,6 +1,7 @@
 // dialogs_linux.cpp -- Linux: file dialogs through zenity (or kdialog), started without a shell, and
 // the message box's fallback through them (the box itself: message_box.cpp).
 #include <SDL_syswm.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -10,6 +11,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -221,6 +225,49 @@ std::optional<int> messageBoxFallback(const std::string& title, const std::strin
         return result->status == 0 ? platform::answerYes : platform::answerNo;
     }
     return std::nullopt;
+}
+
+namespace {
+
+// The game's child processes, from the process table: each entry's parent, after its name.
+std::vector<long> childProcesses() {
+    std::vector<long> children;
+    DIR* table = opendir("/proc");
+    if (table == nullptr) return children;
+    const long self = static_cast<long>(getpid());
+    while (const dirent* entry = readdir(table)) {
+        char* end = nullptr;
+        const long pid = std::strtol(entry->d_name, &end, 10);
+        if (pid <= 0 || *end != '\0') continue;
+        char stat[512];
+        const std::string path = "/proc/" + std::string(entry->d_name) + "/stat";
+        FILE* file = std::fopen(path.c_str(), "re");
+        if (file == nullptr) continue;
+        const size_t n = std::fread(stat, 1, sizeof stat - 1, file);
+        std::fclose(file);
+        stat[n] = '\0';
+        // "pid (name) state parent ...": the name may hold anything, so read after its last ')'.
+        const char* close = std::strrchr(stat, ')');
+        char state = 0;
+        long parent = 0;
+        if (close != nullptr && std::sscanf(close + 1, " %c %ld", &state, &parent) == 2 && parent == self)
+            children.push_back(pid);
+    }
+    closedir(table);
+    return children;
+}
+
+}  // namespace
+
+// SDL shows its box in a child process of its own (so that the box's locale stays out of the
+// game), and waits for it: a child that was not there before the box is the box. Being a copy of
+// the game, it takes SIGTERM as the game does, as a request to be noted; so it is killed.
+ShownBox noteBoxAbout() { return ShownBox{0, childProcesses()}; }
+
+void closeShownBox(const ShownBox& box) {
+    for (const long pid : childProcesses())
+        if (std::find(box.processesBefore.begin(), box.processesBefore.end(), pid) == box.processesBefore.end())
+            kill(static_cast<pid_t>(pid), SIGKILL);
 }
 
 }  // namespace sdlplatform

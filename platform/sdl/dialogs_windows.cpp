@@ -94,6 +94,21 @@ std::string fileDialog(bool save, const std::string& title, const std::string& d
 // SDL's box is the system's own here: where it fails, no other window would do better.
 std::optional<int> messageBoxFallback(const std::string&, const std::string&, bool) { return std::nullopt; }
 
+// The box is a window of the thread that shows it; asked to close, it takes its escape button.
+ShownBox noteBoxAbout() { return ShownBox{GetCurrentThreadId(), {}}; }
+
+void closeShownBox(const ShownBox& box) {
+    const HWND game = gameWindow();
+    EnumThreadWindows(
+        static_cast<DWORD>(box.thread),
+        [](HWND window, LPARAM gameWindowHandle) -> BOOL {
+            if (window != reinterpret_cast<HWND>(gameWindowHandle) && IsWindowVisible(window))
+                PostMessageW(window, WM_CLOSE, 0, 0);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(game));
+}
+
 }  // namespace sdlplatform
 
 namespace platform {

@@ -31,6 +31,10 @@ constexpr KeyTranslation keyCodes[] = {
     {SDL_SCANCODE_LALT, SDLK_UNKNOWN, KeyAlt},          {SDL_SCANCODE_RALT, SDLK_UNKNOWN, KeyAlt},
     {SDL_SCANCODE_UNKNOWN, SDLK_z, KeyZ}, {SDL_SCANCODE_UNKNOWN, SDLK_y, KeyY}, {SDL_SCANCODE_UNKNOWN, SDLK_m, KeyM},
     {SDL_SCANCODE_UNKNOWN, SDLK_r, KeyR}, {SDL_SCANCODE_UNKNOWN, SDLK_c, KeyC}, {SDL_SCANCODE_UNKNOWN, SDLK_v, KeyV},
+    {SDL_SCANCODE_UNKNOWN, SDLK_n, KeyN},
+    // The level selection's keys beside its arrows.
+    {SDL_SCANCODE_PAGEUP, SDLK_UNKNOWN, KeyPageUp}, {SDL_SCANCODE_PAGEDOWN, SDLK_UNKNOWN, KeyPageDown},
+    {SDL_SCANCODE_TAB, SDLK_UNKNOWN, KeyTab},
 };
 
 bool sameKey(const KeyTranslation& k, const SDL_Keysym& key) {

@@ -252,6 +252,8 @@ void startServices() {
     seedRandom(seed);
 }
 
+bool endRequested() { return sdlplatform::endSignalCount() != 0; }
+
 void startSubsystems() {
     // The picture scaling must match the simulator's bilinear screenshots; set before any texture.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");

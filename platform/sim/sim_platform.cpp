@@ -221,6 +221,8 @@ bool pollWindowEvent() {
     return close;
 }
 
+bool endRequested() { return false; }  // a script ends the game only through the window's close
+
 void clearSurface(uint8_t red, uint8_t green, uint8_t blue) {
     state.clear[0] = red;
     state.clear[1] = green;

@@ -255,6 +255,22 @@ dialog_ended_by_signal)  # SIGTERM while the save dialog is open: the dialog goe
     kill -0 "$dialog_pid" 2>/dev/null && fail "zenity still runs"
     [ -z "$(ls "$workdir" | grep -i '\.txt')" ] || fail "a file was written: $(ls "$workdir")"
     ;;
+question_ended_by_signal)  # SIGTERM under the overwrite question and a notice: no, nothing written
+    # (SIGINT comes the same way, but a shell's background job is started with it ignored.)
+    start_display
+    printf 'old\r\n' >"$workdir/level.txt"
+    start_dialog save_level
+    answer_dialog "Uložit vlastní level" type "$workdir/level" key Return
+    expect_box_class "Přepsat soubor?" "()"
+    kill -TERM "$game_pid"
+    expect_dialog_result "saved [$workdir/level]"
+    [ "$(cat "$workdir/level.txt")" = "$(printf 'old\r\n')" ] || fail "level.txt was written: '$(head -c 40 "$workdir/level.txt")'"
+    [ -z "$(ls "$workdir" | grep -i '\.part')" ] || fail "a temporary file stays: $(ls "$workdir")"
+    start_dialog notice
+    expect_box_class "Uložení se nezdařilo" "()"
+    kill -TERM "$game_pid"
+    expect_dialog_result "answer 1"
+    ;;
 dialog_missing)  # neither zenity nor kdialog: a notice names the package, and nothing is chosen
     start_display
     start_dialog open PATH=/nonexistent

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # sim_cli_test.sh -- quarvex-sim's command line: --help and --version, scripts that are not plain
-# files refused at once, and a script line too long for memory refused with its line number.
+# files refused at once, unknown options refused with the usage, and a script line too long for
+# memory refused with its line number (the CR of a CR LF not counted).
 # usage: sim_cli_test.sh QUARVEX_SIM
 set -uo pipefail
-SIM=$1
+SIM=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 work=$(mktemp -d /tmp/quarvex-sim-cli-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -48,6 +49,26 @@ expect 2 "$work/long.txt"
 grep -qx 'error: 2: the line is longer than 1048576 characters' "$work/err" || fail "long line: $(cat "$work/err")"
 input=/dev/zero expect 2
 grep -qx 'error: 1: the line is longer than 1048576 characters' "$work/err" || fail "/dev/zero: $(cat "$work/err")"
+
+# A line of the longest length runs whether it ends in LF or in CR LF; one character more does not.
+for ending in '\n' '\r\n'; do
+    { printf 'seed 2\n#'; head -c 1048575 /dev/zero | tr '\0' 'x'; printf "$ending"'seed 3\n'; } >"$work/longest.txt"
+    expect 0 "$work/longest.txt"
+    { printf 'seed 2\n#'; head -c 1048576 /dev/zero | tr '\0' 'x'; printf "$ending"'seed 3\n'; } >"$work/longest.txt"
+    expect 2 "$work/longest.txt"
+    grep -qx 'error: 2: the line is longer than 1048576 characters' "$work/err" || fail "long line: $(cat "$work/err")"
+done
+
+# An option it does not know, or --help with more, is one line with the usage; a script named so is read.
+usage_hint='(usage: quarvex-sim [SCRIPT ...]; quarvex-sim --help says more)'
+expect 2 --bogus
+grep -qxF "error: 0: unknown option '--bogus' $usage_hint" "$work/err" || fail "--bogus: '$(cat "$work/err")'"
+expect 2 --help extra
+grep -qxF "error: 0: --help takes no other argument $usage_hint" "$work/err" || fail "--help extra: '$(cat "$work/err")'"
+printf 'seed 3\n' >"$work/-x"
+cd "$work"
+expect 0 -x
+cd - >/dev/null
 
 # A script still runs from a file, and from standard input, to its last line without a break.
 printf 'seed 3\nstart\nframe\nget levelSet' >"$work/ok.txt"

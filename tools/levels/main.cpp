@@ -23,7 +23,12 @@ extern "C" void endWithoutLitter(int signal) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A closed terminal (SIGHUP) and ^\ (SIGQUIT) end an import as ^C does.
+#ifdef SIGHUP
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+#else
     for (int signal : {SIGINT, SIGTERM}) {
+#endif
         // A signal ignored from the start (a job in the background) stays ignored.
         if (std::signal(signal, endWithoutLitter) == SIG_IGN) std::signal(signal, SIG_IGN);
     }
