@@ -1,49 +1,64 @@
 // language.cpp -- the six language packs: which picture shows each labelled role, and where.
 #include "render/language.h"
 
+#include "core/asset_ids.h"
+
 namespace {
 
+// The word pictures, counted in the ranges of core/asset_ids.h. The yes and no buttons go by
+// language, four each, but Russian and Portuguese have their two yes buttons first, then their no
+// buttons. The wide buttons are six start buttons, then five continue buttons. The set names are
+// Czech's classic set, the product name in Latin and in Cyrillic letters, the editor's three names
+// and the other languages' classic sets. The editor's file buttons are Czech's pair, then the
+// others' save buttons and their load buttons.
+constexpr int continueButtons = WideButtonFirst + 12;
+constexpr int quarvexLatin = SetNameFirst + 1;  // every language but Russian
+constexpr int quarvexCyrillic = SetNameFirst + 2;
+constexpr int editorNames = SetNameFirst + 3;   // the first, "EDITOR", serves four languages
+constexpr int classicNames = SetNameFirst + 6;  // English .. Portuguese
+constexpr int saveButtons = FileButtonFirst + 2;  // English .. Portuguese
+constexpr int loadButtons = FileButtonFirst + 7;
+
 // Czech, English, Spanish, French, Russian, Portuguese (Language 1..6); element 0 is unused.
-// Portuguese has no continue picture of its own and shows the English one; the product name in
-// Latin letters (288) serves every language but Russian, and "EDITOR" (290) four of them.
+// Portuguese has no continue picture of its own and shows the English one.
 const LanguagePack packs[7] = {
     {},
     // Czech
-    {2000, 171, 172, 173, 174, 195, 196, 207, 208,
-     220, {84, 263}, 287, {96, 264}, 288, {97, 267}, 290, {115, 267},
-     227, {0, 75, 195, 253, 377, 521, 600, 701, 860},
-     337, {0, 79, 100, 220, 280, 365, 420, 580, 640},
-     0, 323, 324},
+    {DialogPanelBase,
+     YesNoButtonFirst, YesNoButtonFirst + 1, YesNoButtonFirst + 2, YesNoButtonFirst + 3,
+     WideButtonFirst, WideButtonFirst + 1, continueButtons, continueButtons + 1,
+     RandomLabelFirst, {84, 263}, SetNameFirst, {96, 264}, quarvexLatin, {97, 267}, editorNames, {115, 267},
+     TooltipFirst, PaletteLabelFirst, 0, FileButtonFirst, FileButtonFirst + 1},
     // English
-    {2010, 175, 176, 177, 178, 197, 198, 209, 210,
-     221, {101, 263}, 293, {112, 267}, 288, {97, 267}, 290, {115, 267},
-     237, {0, 75, 195, 298, 377, 521, 600, 731, 900},
-     345, {0, 50, 100, 220, 310, 365, 420, 569, 640},
-     102, 325, 330},
+    {DialogPanelBase + 10,
+     YesNoButtonFirst + 4, YesNoButtonFirst + 5, YesNoButtonFirst + 6, YesNoButtonFirst + 7,
+     WideButtonFirst + 2, WideButtonFirst + 3, continueButtons + 2, continueButtons + 3,
+     RandomLabelFirst + 1, {101, 263}, classicNames, {112, 267}, quarvexLatin, {97, 267}, editorNames, {115, 267},
+     TooltipFirst + 10, PaletteLabelFirst + 8, HudWordBarFirst, saveButtons, loadButtons},
     // Spanish
-    {2020, 179, 180, 181, 182, 199, 200, 211, 212,
-     222, {72, 262}, 294, {108, 264}, 288, {97, 267}, 290, {115, 267},
-     247, {0, 70, 195, 253, 377, 521, 600, 731, 900},
-     353, {0, 50, 100, 220, 310, 365, 420, 569, 640},
-     107, 326, 331},
+    {DialogPanelBase + 20,
+     YesNoButtonFirst + 8, YesNoButtonFirst + 9, YesNoButtonFirst + 10, YesNoButtonFirst + 11,
+     WideButtonFirst + 4, WideButtonFirst + 5, continueButtons + 4, continueButtons + 5,
+     RandomLabelFirst + 2, {72, 262}, classicNames + 1, {108, 264}, quarvexLatin, {97, 267}, editorNames, {115, 267},
+     TooltipFirst + 20, PaletteLabelFirst + 16, HudWordBarFirst + 5, saveButtons + 1, loadButtons + 1},
     // French
-    {2030, 183, 184, 185, 186, 201, 202, 213, 214,
-     223, {74, 259}, 295, {80, 264}, 288, {97, 267}, 291, {105, 264},
-     257, {0, 70, 195, 253, 377, 521, 600, 731, 900},
-     361, {0, 50, 100, 220, 310, 365, 420, 569, 640},
-     112, 327, 332},
+    {DialogPanelBase + 30,
+     YesNoButtonFirst + 12, YesNoButtonFirst + 13, YesNoButtonFirst + 14, YesNoButtonFirst + 15,
+     WideButtonFirst + 6, WideButtonFirst + 7, continueButtons + 6, continueButtons + 7,
+     RandomLabelFirst + 3, {74, 259}, classicNames + 2, {80, 264}, quarvexLatin, {97, 267}, editorNames + 1, {105, 264},
+     TooltipFirst + 30, PaletteLabelFirst + 24, HudWordBarFirst + 10, saveButtons + 2, loadButtons + 2},
     // Russian
-    {2040, 187, 188, 191, 192, 203, 204, 215, 216,
-     224, {83, 274}, 296, {75, 281}, 289, {95, 280}, 292, {107, 278},
-     267, {0, 70, 195, 253, 377, 521, 600, 731, 900},
-     369, {0, 50, 100, 220, 310, 365, 420, 569, 640},
-     117, 328, 333},
+    {DialogPanelBase + 40,
+     YesNoButtonFirst + 16, YesNoButtonFirst + 17, YesNoButtonFirst + 20, YesNoButtonFirst + 21,
+     WideButtonFirst + 8, WideButtonFirst + 9, continueButtons + 8, continueButtons + 9,
+     RandomLabelFirst + 4, {83, 274}, classicNames + 3, {75, 281}, quarvexCyrillic, {95, 280}, editorNames + 2, {107, 278},
+     TooltipFirst + 40, PaletteLabelFirst + 32, HudWordBarFirst + 15, saveButtons + 3, loadButtons + 3},
     // Portuguese
-    {2050, 189, 190, 193, 194, 205, 206, 209, 210,
-     225, {73, 259}, 297, {94, 265}, 288, {97, 267}, 290, {115, 267},
-     277, {0, 70, 195, 253, 377, 521, 600, 731, 900},
-     377, {0, 50, 100, 220, 310, 365, 420, 569, 640},
-     122, 329, 334},
+    {DialogPanelBase + 50,
+     YesNoButtonFirst + 18, YesNoButtonFirst + 19, YesNoButtonFirst + 22, YesNoButtonFirst + 23,
+     WideButtonFirst + 10, WideButtonFirst + 11, continueButtons + 2, continueButtons + 3,
+     RandomLabelFirst + 5, {73, 259}, classicNames + 4, {94, 265}, quarvexLatin, {97, 267}, editorNames, {115, 267},
+     TooltipFirst + 50, PaletteLabelFirst + 40, HudWordBarFirst + 20, saveButtons + 4, loadButtons + 4},
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ struct Position {
 };
 
 // One record per Language: which picture shows each labelled role, and the few label
-// positions that differ between languages. Relative positions are added to panelX.
+// positions of the dialogs that differ between languages. Relative positions are added to panelX.
 struct LanguagePack {
     int panelBase;  // dialog panel of DialogId d is panelBase + d
     int yesButton, yesButtonPressed, noButton, noButtonPressed;
@@ -23,10 +23,8 @@ struct LanguagePack {
     Position quarvexLabelPos;  // relative
     int editorLabel;
     Position editorLabelPos;  // relative
-    int toolbarLabelBase;     // ten tooltip pictures, roles 0..9
-    int toolbarLabelX[9];     // x of the tooltip of ToolbarItem 1..8 (y is 70)
+    int toolbarLabelBase;     // ten tooltip pictures, roles 0..9 (core/controls.h places them)
     int paletteLabelBase;     // eight palette tooltip pictures, roles 0..7
-    int paletteLabelX[9];     // x of the tooltip of PaletteItem 1..8 (y is 569)
     int hudBarBase;           // first of the five HUD word bars; 0 for Czech (none)
     int saveLabel, loadLabel; // the editor's save and load buttons
 };

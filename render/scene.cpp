@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/asset_ids.h"
+#include "core/controls.h"
 #include "core/progress.h"
 #include "platform/platform.h"
 #include "render/dialogs.h"
@@ -42,35 +43,17 @@ void drawHudWords(const GameState& g) {
     }
 }
 
-// The editor's paint tools along the bottom, lit while selected.
-struct PaletteButton {
-    int normal;  // the highlighted face is the next id
-    int baseX;
-};
-constexpr PaletteButton paletteButtons[9] = {
-    {0, 0},
-    {PaletteButtonFirst, 75},   // character
-    {PaletteButtonFirst + 2, 155},  // character on a goal
-    {PaletteButtonFirst + 4, 235},  // wall
-    {PaletteButtonFirst + 6, 315},  // box
-    {PaletteButtonFirst + 8, 395},  // goal
-    {PaletteButtonFirst + 10, 475},  // box on goal
-    {PaletteButtonFirst + 12, 575},  // eraser
-    {PaletteButtonFirst + 14, 655},  // clear
-};
-constexpr int saveButtonBaseX = 755;
-constexpr int loadButtonBaseX = 872;
-
+// The editor's palette along the bottom, each tool lit while chosen, and the save and load buttons.
 void drawEditorPalette(const GameState& g) {
     for (int tool = 1; tool <= 8; ++tool) {
         const PaletteButton& b = paletteButtons[tool];
-        drawPicture(g.editorTool[tool] != 0 ? b.normal + 1 : b.normal, b.baseX - g.buttonRowShift, 610);
+        drawPicture(g.editorTool[tool] != 0 ? b.sprite + 1 : b.sprite, b.baseX - g.buttonRowShift, paletteY);
     }
     for (int language = Czech; language <= Portuguese; ++language) {
         if (g.languageFlags[language] != 1) continue;
         const LanguagePack& pack = languagePack(language);
-        drawPicture(pack.saveLabel, saveButtonBaseX - g.buttonRowShift, 596);
-        drawPicture(pack.loadLabel, loadButtonBaseX - g.buttonRowShift, 596);
+        drawPicture(pack.saveLabel, saveFileButton.baseX - g.buttonRowShift, saveFileButton.y);
+        drawPicture(pack.loadLabel, loadFileButton.baseX - g.buttonRowShift, loadFileButton.y);
     }
 }
 
@@ -205,49 +188,31 @@ void drawPushedBox(const GameState& g) {
 
 // --- Round buttons along the top ---
 
-enum class ButtonFace { SettingsDialog, LevelSelectDialog, Undo, Redo, RandomLevel, Memory, Sound, Quit };
-struct RoundButton {
-    int x;
-    ButtonFace face;
-    int faces[4];  // indexed by faceIndex
-};
-constexpr RoundButton roundButtons[] = {
-    {54, ButtonFace::SettingsDialog, {SettingsButtonSprite, SettingsButtonSprite + 1}},
-    {184, ButtonFace::LevelSelectDialog, {MenuButtonSprite, MenuButtonSprite + 1}},
-    {314, ButtonFace::Undo, {UndoButtonSprite, UndoButtonSprite + 2}},
-    {394, ButtonFace::Redo, {RedoButtonSprite, RedoButtonSprite + 2}},
-    {524, ButtonFace::RandomLevel, {RandomButtonSprite, RandomButtonSprite + 1}},
-    // by MemoryState: empty, saving, holding, restoring
-    {654, ButtonFace::Memory, {MemoryEmptySprite, MemoryBusySprite, MemoryHoldingSprite, MemoryBusySprite}},
-    // on, switching off, switching on, off
-    {784, ButtonFace::Sound, {SoundOnSprite, SoundSwitchingOffSprite, SoundSwitchingOnSprite, SoundOffSprite}},
-    {914, ButtonFace::Quit, {QuitButtonSprite, QuitButtonSprite + 1}},
-};
-
-int faceIndex(const GameState& g, ButtonFace face) {
-    switch (face) {
-        case ButtonFace::SettingsDialog: return g.dialogState[Settings] != 0;
-        case ButtonFace::LevelSelectDialog: return g.dialogState[LevelSelect] != 0;
-        case ButtonFace::Undo: return g.undoPressed != 0;
-        case ButtonFace::Redo: return g.redoPressed != 0;
-        case ButtonFace::RandomLevel: return g.randomLevelPressed != 0;
-        case ButtonFace::Memory:
+// The face each button shows: pressed or not; the memory by its MemoryState; the sound switch on,
+// switching off, switching on or off.
+int faceIndex(const GameState& g, int item) {
+    switch (item) {
+        case SettingsItem: return g.dialogState[Settings] != 0;
+        case MenuItem: return g.dialogState[LevelSelect] != 0;
+        case UndoItem: return g.undoPressed != 0;
+        case RedoItem: return g.redoPressed != 0;
+        case RandomLevelItem: return g.randomLevelPressed != 0;
+        case MemoryItem:
             return g.memoryState >= MemoryEmpty && g.memoryState <= MemoryRestoreRequested ? g.memoryState : 0;
-        case ButtonFace::Sound:
+        case SoundItem:
             if (g.soundButtonPressed == 1 || g.soundButtonPressed == 2) return g.soundButtonPressed;
             return g.soundOn == 1 ? 0 : 3;
-        case ButtonFace::Quit: return g.dialogState[QuitConfirm] > 0;
+        case QuitItem: return g.dialogState[QuitConfirm] > 0;
     }
     return 0;
 }
 
 void drawRoundButtons(const GameState& g) {
-    bool first = true;
-    for (const RoundButton& b : roundButtons) {
-        drawPicture(b.faces[faceIndex(g, b.face)], b.x, 20);
+    for (int item = SettingsItem; item <= QuitItem; ++item) {
+        const ToolbarButton& b = toolbarButtons[item];
+        drawPicture(b.faces[faceIndex(g, item)], b.x, toolbarY);
         // The travelling box is drawn here so that it lies over the tiles and the character.
-        if (first) drawPushedBox(g);
-        first = false;
+        if (item == SettingsItem) drawPushedBox(g);
     }
 }
 

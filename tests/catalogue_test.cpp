@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/controls.h"
 #include "core/embedded.h"
 #include "platform/common/png_decode.h"
 #include "platform/sim/sim_platform.h"
@@ -163,12 +164,12 @@ TEST(LanguagePacks, LookupsThatDifferBetweenLanguages) {
     EXPECT_EQ(languagePack(Russian).classicLabel, 296);
     EXPECT_EQ(languagePack(Russian).classicLabelPos.y, 281);
     for (int l : {Czech, English, Spanish, French, Portuguese}) EXPECT_EQ(languagePack(l).quarvexLabel, 288);
-    EXPECT_EQ(languagePack(English).toolbarLabelX[3], 298);
-    EXPECT_EQ(languagePack(Spanish).toolbarLabelX[3], 253);
-    EXPECT_EQ(languagePack(Czech).toolbarLabelX[7], 701);
-    EXPECT_EQ(languagePack(French).toolbarLabelX[8], 900);
-    EXPECT_EQ(languagePack(Czech).paletteLabelX[1], 79);
-    EXPECT_EQ(languagePack(Russian).paletteLabelX[7], 569);
+    EXPECT_EQ(toolbarButtons[UndoItem].labelX[English], 298);
+    EXPECT_EQ(toolbarButtons[UndoItem].labelX[Spanish], 253);
+    EXPECT_EQ(toolbarButtons[SoundItem].labelX[Czech], 701);
+    EXPECT_EQ(toolbarButtons[QuitItem].labelX[French], 900);
+    EXPECT_EQ(paletteButtons[1].labelX[Czech], 79);
+    EXPECT_EQ(paletteButtons[7].labelX[Russian], 569);
     EXPECT_EQ(languagePack(Czech).hudBarBase, 0);
     EXPECT_EQ(languagePack(French).hudBarBase, 112);
     EXPECT_EQ(languagePack(French).editorLabel, 291);

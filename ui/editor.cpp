@@ -5,6 +5,7 @@
 // playBoard, and loading the editor set copies the design over it again.
 #include "ui/editor.h"
 
+#include "core/controls.h"
 #include "core/movement.h"
 #include "core/pointer.h"
 #include "core/requests.h"
@@ -19,19 +20,6 @@ constexpr int startRow = 5;
 constexpr int8_t paintCode[8] = {0, Player, PlayerOnGoal, Wall, Box, Goal, BoxOnGoal, Empty};
 
 enum EditorTool : int { CharacterTool = 1, CharacterOnGoalTool = 2, ClearButton = 8, SaveButton = 9, LoadButton = 10 };
-
-// Hit rectangles of the palette; every bound is excluded.
-struct Span {
-    int left, right;
-};
-constexpr Span paletteItems[9] = {{0, 0},     {64, 121},  {142, 200}, {222, 279}, {302, 361},
-                                  {383, 439}, {462, 521}, {562, 620}, {642, 701}};
-constexpr Span saveButton{744, 847};
-constexpr Span loadButton{861, 965};
-constexpr int paletteTop = 609;
-constexpr int paletteBottom = 661;
-
-bool inside(Span span, int x) { return span.left < x && x < span.right; }
 
 bool isCharacter(int8_t code) { return code == Player || code == PlayerOnGoal; }
 
@@ -141,25 +129,24 @@ void hoverAndPaint(GameState& g) {
 void runPalette(GameState& g) {
     if (!platform::isMouseButtonDown(1) || !editorTakesMouse(g)) return;
     g.editorPlaytesting = 0;
-    if (!(paletteTop < g.mouseY && g.mouseY < paletteBottom)) return;
     for (int item = 1; item <= 7; ++item) {
-        if (inside(paletteItems[item], g.mouseX)) {
+        if (pointerIn(g, paletteButtons[item].click)) {
             clearTools(g);
             g.editorTool[item] = 1;
         }
     }
-    if (inside(paletteItems[ClearButton], g.mouseX)) {
+    if (pointerIn(g, paletteButtons[ClearButton].click)) {
         clearTools(g);
         g.editorTool[ClearButton] = 1;
         g.editorTool[CharacterTool] = 1;
         g.newLevelPending = 1;
     }
-    if (inside(saveButton, g.mouseX)) {
+    if (pointerIn(g, saveFileButton.click)) {
         clearTools(g);
         g.editorTool[SaveButton] = 1;
         saveCustomLevel(g);
     }
-    if (inside(loadButton, g.mouseX)) {
+    if (pointerIn(g, loadFileButton.click)) {
         clearTools(g);
         g.editorTool[LoadButton] = 1;
         loadCustomLevel(g);  // the presentation restarts; nothing more of this frame runs

@@ -2,6 +2,7 @@
 // order, the dialog keys, level navigation, the random level and quitting.
 #include "ui/mouse.h"
 
+#include "core/controls.h"
 #include "core/dialog_layout.h"
 #include "core/history.h"
 #include "core/level.h"
@@ -20,19 +21,6 @@ constexpr SoundId silent = static_cast<SoundId>(0);
 constexpr SoundId quitQuestionSound = PopSound;
 
 constexpr int panelInPlaceX = 400;      // a dialog is answered by mouse only once it is this far in
-
-// Toolbar hit regions, ToolbarItem 1..8 from the left; all eight share the rows 21..79.
-constexpr HitRect toolbarButton[9] = {
-    {},
-    {49, 116, 21, 79},   // 1 settings
-    {180, 246, 21, 79},  // 2 menu (level selection)
-    {310, 375, 21, 79},  // 3 undo
-    {389, 456, 21, 79},  // 4 redo
-    {520, 585, 21, 79},  // 5 random level
-    {650, 715, 21, 79},  // 6 position memory
-    {779, 845, 21, 79},  // 7 sound
-    {909, 975, 21, 79},  // 8 quit
-};
 
 // How a dialog control is worked. Enter counts only while Escape is not held with it.
 // Y and N answer the yes/no questions as their buttons do.
@@ -212,7 +200,7 @@ bool toolbarKey(const Input& in, int item) {
 }
 
 bool toolbarClicked(const GameState& g, const Input& in, int item) {
-    return noDialogUp(g) && ((in.button && pointerIn(g, toolbarButton[item])) || toolbarKey(in, item));
+    return noDialogUp(g) && ((in.button && pointerIn(g, toolbarButtons[item].click)) || toolbarKey(in, item));
 }
 
 bool triggered(const GameState& g, const Input& in, const DialogAnswer& a) {

@@ -8,15 +8,3 @@ void readMouse(GameState& g);
 // Every hit region in its order, after readMouse. A confirmed quit ends the program and a loaded
 // custom level asks for a restart; either leaves the rest of the frame undone.
 void handleMouse(GameState& g);
-
-// The eight round buttons of the toolbar along the top edge, from the left.
-enum ToolbarItem : int {
-    SettingsItem = 1,
-    MenuItem = 2,
-    UndoItem = 3,
-    RedoItem = 4,
-    RandomLevelItem = 5,
-    MemoryItem = 6,
-    SoundItem = 7,
-    QuitItem = 8,
-};

@@ -6,6 +6,7 @@
 
 #include "platform/sdl/screen.h"
 #include "platform/sdl/screen_size.h"
+#include "platform/sdl/software_frame.h"
 
 namespace sdlplatform {
 namespace {
@@ -36,10 +37,11 @@ bool drawCalls(const DrawCall* from, const DrawCall* to, bool plainly, const SDL
         if (within != nullptr && !SDL_HasIntersection(&rect, within)) continue;  // draws nothing there
         if (c->image->solid && !plainly) {
             const uint8_t* colour = c->image->colour;
+            solidDrawn = true;
+            if (blended(*c) && blendOntoCanvas(rect, colour, static_cast<uint8_t>(c->opacity))) continue;
             SDL_SetRenderDrawBlendMode(r, blended(*c) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(r, colour[0], colour[1], colour[2], static_cast<Uint8>(c->opacity));
             SDL_RenderFillRect(r, &rect);
-            solidDrawn = true;
             continue;
         }
         // Blending a fully opaque picture at full opacity gives its own pixels: skip the reading back.

@@ -13,6 +13,7 @@
 #include "platform/sdl/frame_list.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/screen_size.h"
+#include "platform/sdl/solid_blend.h"
 #include "platform/sdl/stretch.h"
 
 namespace sdlplatform {
@@ -136,6 +137,22 @@ void drawSoftwareFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
     sw.shownWidth = width;
     sw.shownHeight = height;
     sw.shownFit = fit;
+}
+
+bool blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha) {
+    SDL_Renderer* r = screen().renderer;
+    if (!sw.on || SDL_GetRenderTarget(r) != nullptr) return false;
+    SDL_RenderFlush(r);  // what was drawn before it, first
+    SDL_Rect clip{0, 0, sw.canvas->w, sw.canvas->h}, area;
+    if (SDL_RenderIsClipEnabled(r)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(r, &set);
+        if (!SDL_IntersectRect(&clip, &set, &clip)) return true;
+    }
+    if (!SDL_IntersectRect(&rect, &clip, &area)) return true;
+    auto* pixels = static_cast<uint8_t*>(sw.canvas->pixels) + static_cast<ptrdiff_t>(area.y) * sw.canvas->pitch + area.x * 4;
+    blendSolid(pixels, sw.canvas->pitch, area.w, area.h, colour[0], colour[1], colour[2], alpha);
+    return true;
 }
 
 void presentSoftwareFrame() {

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "platform/sdl/screen_fit.h"
 
 namespace sdlplatform {
@@ -18,6 +20,10 @@ void windowPixelSize(int& width, int& height);  // the window's client area in p
 // The collected frame, or the one on screen again (shownOne), where the fit puts the picture; in
 // fullscreen the bars beside it in their colour.
 void drawSoftwareFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars);
+// A rectangle of one colour blended at `alpha` straight onto the canvas, in one pass, where the
+// software renderer draws onto it (not into a texture): the same pixels as its own blended fill,
+// at a fraction of the cost. False where it does not (the caller then fills it as usual).
+bool blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha);
 void presentSoftwareFrame();   // sends the areas drawn to the display
 void forgetSoftwareFrame();    // neither the canvas nor the window holds the frame any more
 void forgetSoftwareWindow();   // the window lost its pixels (exposed): all of them are sent again

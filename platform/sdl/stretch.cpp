@@ -24,6 +24,8 @@ struct Stretch {
     int tableWidth = 0, tableHeight = 0;
     std::vector<int> column, row;
     std::vector<uint32_t> columnWeight, rowWeight;
+    // Each column's weight in four 16-bit lanes, one a channel, for the stretch across with SSE2.
+    std::vector<uint16_t> columnLanes;
     std::vector<uint32_t> rowA, rowB;  // screen rows stretched across, for the rows that read them
 };
 Stretch st;
@@ -42,6 +44,8 @@ void makeTables(int width, int height) {
     };
     fill(width, screenWidth, st.column, st.columnWeight);
     fill(height, screenHeight, st.row, st.rowWeight);
+    st.columnLanes.resize(static_cast<size_t>(width) * 4);
+    for (size_t i = 0; i < st.columnLanes.size(); ++i) st.columnLanes[i] = static_cast<uint16_t>(st.columnWeight[i / 4]);
     st.tableWidth = width;
     st.tableHeight = height;
 }
@@ -54,9 +58,32 @@ inline uint32_t mix(uint32_t a, uint32_t b, uint32_t w) {
     return rb | g;
 }
 
-// One screen row stretched across the columns [from, to) of the picture.
+// One screen row stretched across the columns [from, to) of the picture: the sums of mix(), four
+// pixels at a time where the processor has SSE2, each channel in a 16-bit lane.
 void stretchRow(const uint32_t* row, int from, int to, uint32_t* out) {
-    for (int x = from; x < to; ++x) {
+    int x = from;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i whole = _mm_set1_epi16(256);
+    const int* column = st.column.data();
+    const uint16_t* lanes = st.columnLanes.data();
+    const auto lanesOf = [&](int first) {  // of the columns first and first + 1
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + static_cast<ptrdiff_t>(first) * 4));
+    };
+    const auto half = [&](__m128i a, __m128i b, __m128i weight) {
+        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(whole, weight)), _mm_mullo_epi16(b, weight));
+        return _mm_srli_epi16(sum, 8);
+    };
+    for (; x + 4 <= to; x += 4) {
+        const int c0 = column[x], c1 = column[x + 1], c2 = column[x + 2], c3 = column[x + 3];
+        const __m128i left = _mm_setr_epi32(int(row[c0]), int(row[c1]), int(row[c2]), int(row[c3]));
+        const __m128i right = _mm_setr_epi32(int(row[c0 + 1]), int(row[c1 + 1]), int(row[c2 + 1]), int(row[c3 + 1]));
+        const __m128i low = half(_mm_unpacklo_epi8(left, zero), _mm_unpacklo_epi8(right, zero), lanesOf(x));
+        const __m128i high = half(_mm_unpackhi_epi8(left, zero), _mm_unpackhi_epi8(right, zero), lanesOf(x + 2));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < to; ++x) {
         const int c = st.column[size_t(x)];
         out[x] = mix(row[c], row[c + 1], st.columnWeight[size_t(x)]);
     }
