@@ -5,6 +5,7 @@
 // Reading is lenient: each line is turned into a number and its lowest 8 bits become the cell.
 #include "ui/level_files.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -153,10 +154,21 @@ void saveCustomLevel(GameState& g) {
     const std::string path = platform::saveFileDialog(saveTitle, "", saveFilter, 1);
     rememberPath(g, path);
     if (!path.empty()) {
-        const std::string target = saveTarget(path);
+        // A name the system would not keep as given is refused before anything is looked at or
+        // written: a device's name of Windows would ask to replace the device, and "out.\level"
+        // would be saved into "out".
+        const platform::NameFault fault = platform::nameFault(path);
+        const std::string target = fault.kind == platform::NameFault::Kept ? saveTarget(path) : std::string();
+        if (fault.kind == platform::NameFault::DeviceName)
+            tellPlayer(saveFailedTitle, "Soubor " + fileNameOf(path) + " nelze uložit: název " + fault.part +
+                                            " si Windows vyhrazují pro zařízení.");
+        else if (fault.kind == platform::NameFault::EndDropped)
+            tellPlayer(saveFailedTitle, "Soubor " + fileNameOf(path) + " nelze uložit: Windows by z názvu " +
+                                            fault.part + " vypustily tečku nebo mezeru na konci.");
         // Told to end while the dialog or the question was up: the game ends without writing.
-        if (!target.empty() && !platform::endRequested() && !writeDesign(g, target))
-            tellPlayer(saveFailedTitle, "Soubor " + fileNameOf(target) + " nelze uložit.");
+        else if (!target.empty() && !platform::endRequested() && !writeDesign(g, target))
+            tellPlayer(saveFailedTitle, "Soubor " + fileNameOf(target) + " nelze uložit" +
+                                            (errno == EBUSY ? ": má ho otevřený jiný program." : "."));
     }
     platform::capturePointer();
     g.editorTool[9] = 0;

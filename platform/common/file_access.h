@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/platform.h"
+
 namespace platform {
 
 // Whether the user may write the file at path (as the user, not as the program's set-up ids);
@@ -11,5 +13,15 @@ namespace platform {
 bool userMayWrite(const std::string& path);
 // What the symbolic link at path names, or empty when path is no link (Windows: never one).
 std::string linkTarget(const std::string& path);
+// The path of the file name in the folder dir, written with the system's separator alone (on
+// Windows each '/' of dir becomes '\\'), one of them between the two.
+std::string pathInFolder(const std::string& dir, const std::string& name);
+// Why a file could not be written or read, for a message: the system's words for the errno, and
+// on Windows words of its own for a file that another program holds open (EBUSY).
+std::string failureReason(int cause);
+
+// nameFault as Windows has it, on every system: the Windows twin answers with it, and the tests
+// of the rule run anywhere. Each part of the path is looked at, its folders' too.
+NameFault windowsNameFault(const std::string& path);
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include "platform/common/file_access.h"
 
 namespace platform {
@@ -15,5 +17,13 @@ std::string linkTarget(const std::string& path) {
     if (length < 0 || static_cast<size_t>(length) >= sizeof target) return {};
     return std::string(target, static_cast<size_t>(length));
 }
+
+std::string pathInFolder(const std::string& dir, const std::string& name) {
+    return (dir.ends_with("/") ? dir : dir + "/") + name;
+}
+
+std::string failureReason(int cause) { return std::strerror(cause); }
+
+NameFault nameFault(const std::string&) { return {}; }  // Linux keeps every name as it is given
 
 }  // namespace platform
