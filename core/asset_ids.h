@@ -1,9 +1,11 @@
 // asset_ids.h -- the name of every sound and sprite id. The game plays and draws by these names,
-// and the generators that synthesise and paint the assets (tools/sound_gen, tools/art_world)
-// use the same ones; docs/sprites.md says which generator function paints each picture.
+// and so does the generator that paints the pictures (tools/art_world); docs/sprites.md says which
+// of its functions paints each picture, docs/sounds.md what each sound is.
 #pragma once
 
-// The 18 sounds, assets/sounds/NN.wav; docs/sounds.md describes each clip.
+#include "platform/sound_count.h"
+
+// The sounds 1..platform::soundCount, assets/sounds/NN.wav.
 enum SoundId : int {
     StepSound = 1,          // a step begins
     DeadlockSound = 2,      // the level can no longer be completed
@@ -24,7 +26,7 @@ enum SoundId : int {
     ShimmerSound = 17,      // loaded, never played
     SwellSound = 18,        // loaded, never played
 };
-constexpr int soundCount = 18;
+static_assert(SwellSound == platform::soundCount, "every sound has a name");
 
 // Sprite ids. A range is named by its first id or by the base its members are counted from;
 // the per-language pictures (panels, buttons, labels, tooltips) are listed in render/language.cpp.

@@ -58,10 +58,10 @@ enum Character : int8_t { Boy = 1, Girl = 2 };  // character: any value but Boy 
 
 using platform::screenWidth;  // the window's client area and the drawing surface
 using platform::screenHeight;
-constexpr int playColumns = 19;    // the play area: columns 1..19, rows 1..10
-constexpr int playRows = 10;
-constexpr int boardWidth = 21;   // columns 0..20; the play area is 1..19
-constexpr int boardHeight = 12;  // rows 0..11; the play area is 1..10
+constexpr int playColumns = levelColumns;  // the play area: columns 1..19, rows 1..10
+constexpr int playRows = levelRows;
+constexpr int boardWidth = playColumns + 2;  // columns 0..20, with the ring around the play area
+constexpr int boardHeight = playRows + 2;    // rows 0..11
 constexpr int boardCells = boardWidth * boardHeight;
 constexpr int historySlots = 501;  // snapshots 0..500, 0 never used
 

@@ -27,17 +27,11 @@ void loadLevelFrom(GameState& g, std::span<const uint8_t> store) {
     const bool builtin = g.levelSet == ClassicSet || g.levelSet == QuarvexSet;
     if (builtin) {
         // Callers keep the number in 1..100; anything else loads nothing rather than a record of
-        // the other set or bytes beside the store. The test is made on the numbers before any
-        // address is formed, so it cannot wrap.
-        if (g.levelNumber < 1 || g.levelNumber > levelsPerSet) return;
-        const size_t record = static_cast<size_t>((g.levelSet - 1) * levelsPerSet + (g.levelNumber - 1));
-        if (record >= store.size() / levelRecordSize) return;
-        const uint8_t* bytes = store.data() + record * levelRecordSize;
-        forEachPlayCell([&](int column, int row) { g.playBoard.at(column, row) = static_cast<int8_t>(*bytes++); });
-        g.levelValue = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) |
-                                            static_cast<uint32_t>(bytes[1]) << 8 |
-                                            static_cast<uint32_t>(bytes[2]) << 16 |
-                                            static_cast<uint32_t>(bytes[3]) << 24);
+        // the other set or bytes beside the store.
+        const std::optional<StoredLevel> level = storedLevel(store, g.levelSet, g.levelNumber);
+        if (!level) return;
+        forEachPlayCell([&](int column, int row) { g.playBoard.at(column, row) = level->cells[row - 1][column - 1]; });
+        g.levelValue = level->value;
         g.difficulty = difficultyOf(g.levelSet, g.levelValue);
     } else {
         copyPlayArea(g.playBoard, g.editorBoard);

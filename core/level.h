@@ -7,10 +7,7 @@
 
 #include "core/game_state.h"
 #include "levelformat/difficulty.h"
-
-constexpr size_t levelRecordSize = 194;  // 190 cells row by row, then levelValue (little endian)
-constexpr int levelsPerSet = 100;        // records of set s, level n: (s - 1) * 100 + n - 1
-constexpr size_t levelStoreSize = 2 * levelsPerSet * levelRecordSize;
+#include "levelformat/level_store.h"
 
 // The 200 records embedded in the program: classic levels 1..100, then Quarvex levels 1..100.
 std::span<const uint8_t> builtinLevelStore();

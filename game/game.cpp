@@ -26,16 +26,11 @@ void setStartValues(GameState& g) {
     g.levelCount = 100;
 
     g.facing = DirRight;
-    g.stepPixels = 4.0f;  // speed 3
-    g.stepFrames = 4;
     g.stepFramesLeft = 1;
     g.score = 5000;
 
     g.boardFade = 2;
     g.unsolvedMarkerX = 451;
-    g.clearRed = 100;  // colour theme 3
-    g.clearGreen = 74;
-    g.clearBlue = 70;
 
     g.panelX = 1033;
     g.panelHomeX = 1033;
@@ -44,8 +39,11 @@ void setStartValues(GameState& g) {
     g.flagBright = 220;
     g.flagDim = 70;
 
+    // The start speed and colour theme; what each sets comes from the settings' own tables.
     g.speed = 3;
+    applySpeed(g);
     g.colourTheme = 3;
+    applyColourTheme(g);  // a theme of its own colour, so it draws no random numbers
     g.character = Boy;
     g.soundOn = 1;
 

@@ -1,7 +1,14 @@
-// grid.h -- the cells of a level, the characters that write them (level sources and the notation) and the letters of a solution.
+// grid.h -- the board of a level and its cells, the characters that write them (level sources and the notation) and the letters of a solution.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+// The board a level is drawn on: 19 columns by 10 rows. The game keeps a ring of floor around it.
+constexpr int levelColumns = 19, levelRows = 10;
+// The cells of a level: the lines of a Quarvex level file, the bytes of a stored level.
+constexpr int levelCellCount = levelColumns * levelRows;
+using BoardCells = std::array<std::array<int8_t, levelColumns>, levelRows>;  // [row - 1][column - 1]
 
 // What a cell of a board holds. A goal under the character or a box is part of the code. The
 // codes are the bytes of the level store and the numbers of a Quarvex level file.

@@ -1,24 +1,33 @@
 // level_source.h -- the readable level sources (levels/*.txt): read into level records, and written.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <ostream>
-#include <span>
 #include <string>
 #include <vector>
 
+#include "levelformat/grid.h"
+
 struct LevelSource {
-    int number = 0;            // 1..100 within its set
-    int32_t value = 0;         // the stored levelValue
-    std::string solution;      // the letters of levelformat/grid.h
-    int8_t cells[10][19] = {}; // [row - 1][column - 1], CellCode values
+    int number = 0;                  // 1..100 within its set
+    int32_t value = 0;               // the stored levelValue
+    std::string solution;            // the letters of levelformat/grid.h
+    BoardCells cells{};              // CellCode values
+    std::vector<std::string> notes;  // the "; " comment lines right above its "level" line
 };
 
-// A level is "level N", "value V" and "solution S" lines, then its 10 rows of 19 grid characters
-// (levelformat/grid.h). Returns the levels in file order; on a malformed file fills error.
+// A level is its notes, then "level N", "value V" and "solution S" lines, then its 10 rows of
+// 19 grid characters (levelformat/grid.h). Returns the levels in file order; on a malformed file
+// fills error.
 std::vector<LevelSource> parseLevelSources(std::istream& in, std::string& error);
-// Writes one level as parseLevelSources reads it, after a blank line: its notes as "; " comment
-// lines above it, then its number, value and solution, then its rows of grid characters.
-void writeLevelSource(std::ostream& out, std::span<const std::string> notes, int number, int32_t value,
-                      const std::string& solution, std::span<const std::string> rows);
+// Writes one level as parseLevelSources reads it, after a blank line.
+void writeLevelSource(std::ostream& out, const LevelSource& level);
+
+// The board as rows of grid characters, as a level source writes them; and back, none when a
+// row is not 19 grid characters.
+using GridRows = std::array<std::string, levelRows>;
+GridRows gridRowsOf(const BoardCells& cells);
+std::optional<BoardCells> cellsOfGridRows(const GridRows& rows);

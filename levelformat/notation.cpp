@@ -342,8 +342,8 @@ NotationCollection readNotation(std::string_view bytes) {
 }
 
 std::optional<BoardCells> placeOnBoard(const NotationLevel& level) {
-    if (level.width == 0 || level.width > designColumns || level.height > designRows) return std::nullopt;
-    const int dx = (designColumns - level.width) / 2, dy = (designRows - level.height) / 2;
+    if (level.width == 0 || level.width > levelColumns || level.height > levelRows) return std::nullopt;
+    const int dx = (levelColumns - level.width) / 2, dy = (levelRows - level.height) / 2;
     BoardCells cells{};
     for (int r = 0; r < level.height; ++r) {
         const std::string& row = level.rows[static_cast<size_t>(level.top + r)];

@@ -11,7 +11,6 @@
 // count without a character, so those lines are text.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -83,9 +82,6 @@ std::vector<std::string_view> splitLines(std::string_view text);
 // Reads a whole file. Line ends may be LF, CR LF or CR; a UTF-8 byte-order mark is skipped and
 // UTF-16 text with its byte-order mark is read as well. Stops at the first fault.
 NotationCollection readNotation(std::string_view text);
-
-constexpr int designColumns = 19, designRows = 10;  // the play area a level is placed on
-using BoardCells = std::array<std::array<int8_t, designColumns>, designRows>;  // [row - 1][column - 1]
 
 // The level's cell codes centred on the 19 x 10 board (the spare column or row goes to the right
 // and the bottom), as the editor loads it; none when it does not fit or holds nothing but floor.

@@ -8,11 +8,12 @@
 #include "core/asset_ids.h"
 #include "core/embedded.h"
 #include "platform/platform.h"
+#include "platform/sound_count.h"
 
 namespace {
 
-// Volume of sounds 1..18, set once after all of them are loaded.
-constexpr int soundVolumes[soundCount + 1] = {0, 7, 6, 15, 15, 15, 15, 7, 10, 7, 15, 15, 10, 10, 16, 20, 15, 9, 10};
+// Volume of each sound, set once after all of them are loaded.
+constexpr int soundVolumes[platform::soundCount + 1] = {0, 7, 6, 15, 15, 15, 15, 7, 10, 7, 15, 15, 10, 10, 16, 20, 15, 9, 10};
 
 enum class Op { Load, Copy, Size };
 
@@ -97,11 +98,11 @@ void loadPicture(int id) {
 }  // namespace
 
 void loadAssets() {
-    for (int id = 1; id <= soundCount; ++id) {
+    for (int id = 1; id <= platform::soundCount; ++id) {
         const std::span<const uint8_t> wav = embeddedSound(id);
         platform::loadSoundFromMemory(id, wav.data(), wav.size());
     }
-    for (int id = 1; id <= soundCount; ++id) platform::setSoundVolume(id, soundVolumes[id]);
+    for (int id = 1; id <= platform::soundCount; ++id) platform::setSoundVolume(id, soundVolumes[id]);
 
     // Decode every picture ahead, on all cores; the sprites are then made in catalogue order.
     platform::SpriteSource sources[400];

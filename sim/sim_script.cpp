@@ -230,6 +230,15 @@ void expectWords(const std::vector<std::string>& words, size_t n) {
     if (words.size() != n) throw ScriptError{"'" + words[0] + "' takes " + std::to_string(n - 1) + " argument(s)"};
 }
 
+// The play area's cells a row a line, as `board` and `history` print them.
+template <typename CellValue>
+void printPlayArea(std::ostream& out, CellValue cellValue) {
+    for (int r = 1; r <= playRows; ++r) {
+        for (int c = 1; c <= playColumns; ++c) out << (c > 1 ? " " : "") << cellValue(c, r);
+        out << "\n";
+    }
+}
+
 }  // namespace
 
 SimSession::SimSession(std::ostream& out, std::ostream& err)
@@ -349,19 +358,12 @@ bool SimSession::runLine(const std::string& rawLine, int lineNumber) {
         } else if (command == "board") {
             expectWords(words, 2);
             const Board& board = boardByName(g, words[1]);
-            for (int r = 1; r <= 10; ++r) {
-                for (int c = 1; c <= 19; ++c) out_ << (c > 1 ? " " : "") << static_cast<int>(board.at(c, r));
-                out_ << "\n";
-            }
+            printPlayArea(out_, [&](int c, int r) { return static_cast<int>(board.at(c, r)); });
         } else if (command == "history") {
             expectWords(words, 2);
             const long long k = parseInteger(words[1]);
             if (k < 0 || k >= historySlots) throw ScriptError{"snapshot out of range"};
-            for (int r = 1; r <= 10; ++r) {
-                for (int c = 1; c <= 19; ++c)
-                    out_ << (c > 1 ? " " : "") << g.historyCell(static_cast<int>(k), c, r);
-                out_ << "\n";
-            }
+            printPlayArea(out_, [&](int c, int r) { return g.historyCell(static_cast<int>(k), c, r); });
         } else if (command == "trace") {
             expectWords(words, 1);
             for (const auto& l : sim::frameTrace()) out_ << l << "\n";

@@ -1,10 +1,13 @@
-// levelformat_test.cpp -- the level format's alphabet: cell codes and their grid characters, the solution letters, and the form the game writes a cell code in.
+// levelformat_test.cpp -- the level format's alphabet (cell codes and their grid characters, the solution letters, the form the game writes a cell code in), the level sources' notes and the level store's records.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "levelformat/grid.h"
 #include "levelformat/level_codes.h"
+#include "levelformat/level_source.h"
+#include "levelformat/level_store.h"
 
 namespace {
 
@@ -57,6 +60,74 @@ TEST(LevelFormatCodes, WrittenFormIsADecimalByteAndAnOptionalComment) {
         {"12#", false},     {"", false},       {"-", false},     {"\t6\t", true},
     };
     for (const auto& c : cases) EXPECT_EQ(inWrittenForm(c.line), c.written) << '"' << c.line << '"';
+}
+
+// The notes of a level are the "; " lines right above its "level" line: a blank line or any
+// other line in between leaves them to no level. What is read is written back the same.
+TEST(LevelFormatSource, NotesAreTheCommentLinesRightAboveALevel) {
+    const std::string grid = "-------------------\n";
+    std::string rows;
+    for (int row = 0; row < levelRows; ++row) rows += row == 4 ? "----#@$.*+--------#\n" : grid;
+    const std::string text = "; the heading\n\n; first note\n; second note\nlevel 1\nvalue 7\nsolution rR\n" + rows +
+                             "\n; apart from it\n\n;no blank after the mark\nlevel 2\nvalue -3\nsolution \n" + rows;
+    std::istringstream in(text);
+    std::string error;
+    const std::vector<LevelSource> levels = parseLevelSources(in, error);
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels[0].notes, (std::vector<std::string>{"first note", "second note"}));
+    EXPECT_EQ(levels[1].notes, std::vector<std::string>{});
+    EXPECT_EQ(levels[1].value, -3);
+    EXPECT_EQ(levels[0].cells[4][4], Wall);
+    EXPECT_EQ(levels[0].cells[4][9], PlayerOnGoal);
+    EXPECT_EQ(gridRowsOf(levels[0].cells)[4], "----#@$.*+--------#");
+    EXPECT_EQ(cellsOfGridRows(gridRowsOf(levels[0].cells)), levels[0].cells);
+
+    std::ostringstream out;
+    writeLevelSource(out, levels[0]);
+    EXPECT_EQ(out.str(), "\n; first note\n; second note\nlevel 1\nvalue 7\nsolution rR\n" + rows);
+    GridRows bad = gridRowsOf(levels[0].cells);
+    bad[9][18] = 'x';
+    EXPECT_FALSE(cellsOfGridRows(bad));
+    bad[9] = "---";
+    EXPECT_FALSE(cellsOfGridRows(bad));
+}
+
+// A record written is the record read, at its place: set s, level n is record (s - 1) * 100 + n - 1,
+// the cells a byte each, then the value low byte first. Numbers outside a set, and a record the
+// store ends before, read as none.
+TEST(LevelFormatStore, RecordsReadBackAtTheirPlaceAndNoneBeyond) {
+    std::ostringstream out;
+    for (int record = 0; record < storedSets * levelsPerSet; ++record) {
+        BoardCells cells{};
+        cells[static_cast<size_t>(record % levelRows)][static_cast<size_t>(record % levelColumns)] = Wall;
+        cells[9][18] = static_cast<int8_t>(record % 7);
+        writeLevelRecord(out, cells, record == 0 ? 59033 : record == 199 ? -2 : 1000 + record);
+    }
+    const std::string bytes = out.str();
+    ASSERT_EQ(bytes.size(), levelStoreSize);
+    EXPECT_EQ(bytes.substr(levelCellCount, levelValueSize), std::string("\x99\xE6\x00\x00", 4));
+    const std::span<const uint8_t> store(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+
+    const struct {
+        int set, number, record;
+    } found[] = {{1, 1, 0}, {1, 100, 99}, {2, 1, 100}, {2, 57, 156}, {2, 100, 199}};
+    for (const auto& f : found) {
+        SCOPED_TRACE(f.record);
+        const std::optional<StoredLevel> level = storedLevel(store, f.set, f.number);
+        ASSERT_TRUE(level);
+        EXPECT_EQ(level->value, f.record == 0 ? 59033 : f.record == 199 ? -2 : 1000 + f.record);
+        EXPECT_EQ(level->cells[static_cast<size_t>(f.record % levelRows)][static_cast<size_t>(f.record % levelColumns)],
+                  f.record % levelColumns == 18 && f.record % levelRows == 9 ? f.record % 7 : Wall);
+        EXPECT_EQ(level->cells[9][18], f.record % 7);
+    }
+    const struct {
+        int set, number;
+        size_t records;
+    } none[] = {{0, 1, 200}, {3, 1, 200}, {1, 0, 200}, {1, 101, 200}, {2, 0, 200}, {2, 101, 200}, {2, 100, 199}, {1, 1, 0}};
+    for (const auto& n : none)
+        EXPECT_FALSE(storedLevel(store.first(n.records * levelRecordSize), n.set, n.number))
+            << n.set << " " << n.number << " of " << n.records;
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ foreach(case display_not_reset basics quit_by_mouse resized_click close_at_once 
              no_display wrong_display short_presses close_after_storm huge_resize minimised_and_restored
              restarts frames_at_rest dialog_open dialog_save dialog_cancel dialog_line_break dialog_ended_by_signal question_ended_by_signal dialog_missing question_yes question_no
              save_over_zenity_yes save_over_zenity_no notice_zenity question_nowhere notice_nowhere
-             shortcuts_same_pixels fullscreen_click paste_and_copy)
+             shortcuts_same_pixels shortcuts_same_pixels_opengl fullscreen_click paste_and_copy)
   add_test(NAME window_${case}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_test.sh ${case} $<TARGET_FILE:quarvex>
                    $<TARGET_FILE:x_close_request> $<TARGET_FILE:quarvex_restart_check>

@@ -22,8 +22,6 @@
 namespace {
 
 constexpr int fileNumber = 0;
-constexpr int fileColumns = 19;
-constexpr int fileRows = 10;
 
 // Reading stores no more than the cells can use, whatever the file holds: a line is kept up to
 // keptLineLength bytes, and the rest of a longer one is read past without being stored. Reading
@@ -69,8 +67,8 @@ void tellPlayer(const char* title, const std::string& text) {
 // Writes the design to target; false when the file could not be created or written in full.
 bool writeDesign(const GameState& g, const std::string& target) {
     bool written = platform::createTextFile(fileNumber, target);
-    for (int row = 1; row <= fileRows && written; ++row)
-        for (int column = 1; column <= fileColumns && written; ++column)
+    for (int row = 1; row <= levelRows && written; ++row)
+        for (int column = 1; column <= levelColumns && written; ++column)
             written = platform::writeTextLine(fileNumber, std::to_string(g.editorBoard.at(column, row)));
     // Closing flushes the buffered rest, which can fail too (a full disk).
     const bool closed = platform::closeTextFile(fileNumber);
@@ -99,8 +97,8 @@ void readDesign(GameState& g, const std::string& path) {
         return;
     }
     Board design = g.editorBoard;
-    for (int row = 1; row <= fileRows; ++row)
-        for (int column = 1; column <= fileColumns; ++column)
+    for (int row = 1; row <= levelRows; ++row)
+        for (int column = 1; column <= levelColumns; ++column)
             design.at(column, row) = cellCodeOfLine(platform::readTextLine(fileNumber, keptLineLength));
     const bool failed = opened && platform::textFileFailed(fileNumber);
     platform::closeTextFile(fileNumber);
@@ -119,12 +117,12 @@ std::optional<BoardCells> designOfText(std::string_view text) {
     const std::optional<std::string> utf8 = utf8TextOf(text);
     if (!utf8) return std::nullopt;
     const std::vector<std::string_view> lines = splitLines(*utf8);
-    if (lines.size() < static_cast<size_t>(fileRows * fileColumns)) return std::nullopt;
+    if (lines.size() < static_cast<size_t>(levelCellCount)) return std::nullopt;
     BoardCells cells{};
-    for (int k = 0; k < fileRows * fileColumns; ++k) {
+    for (int k = 0; k < levelCellCount; ++k) {
         const std::string_view line = lines[static_cast<size_t>(k)];
         if (!holdsCellCode(line)) return std::nullopt;
-        cells[static_cast<size_t>(k / fileColumns)][static_cast<size_t>(k % fileColumns)] =
+        cells[static_cast<size_t>(k / levelColumns)][static_cast<size_t>(k % levelColumns)] =
             cellCodeOfLine(line.substr(0, levelLineKept));
     }
     return cells;
@@ -133,8 +131,8 @@ std::optional<BoardCells> designOfText(std::string_view text) {
 // The design just read goes onto the test board, and the level selection slides in over it once
 // the presentation has started again; the rest of this frame is not run.
 void showReadDesign(GameState& g) {
-    for (int row = 1; row <= fileRows; ++row)
-        for (int column = 1; column <= fileColumns; ++column)
+    for (int row = 1; row <= levelRows; ++row)
+        for (int column = 1; column <= levelColumns; ++column)
             g.playBoard.at(column, row) = g.editorBoard.at(column, row);
     stopStep(g);       // a step still running must not finish on the loaded board
     findCharacter(g);  // a design without a character keeps the old position
@@ -195,8 +193,8 @@ void loadCustomLevel(GameState& g) {
 
 void copyDesign(const GameState& g) {
     BoardCells cells{};
-    for (int row = 1; row <= fileRows; ++row)
-        for (int column = 1; column <= fileColumns; ++column) {
+    for (int row = 1; row <= levelRows; ++row)
+        for (int column = 1; column <= levelColumns; ++column) {
             const int8_t code = g.editorBoard.at(column, row);
             // A code from a foreign file shows as nothing on the board, and is written as floor.
             cells[static_cast<size_t>(row - 1)][static_cast<size_t>(column - 1)] =
@@ -220,8 +218,8 @@ bool pasteDesign(GameState& g) {
         platform::capturePointer();
         return false;
     }
-    for (int row = 1; row <= fileRows; ++row)
-        for (int column = 1; column <= fileColumns; ++column)
+    for (int row = 1; row <= levelRows; ++row)
+        for (int column = 1; column <= levelColumns; ++column)
             g.editorBoard.at(column, row) = (*cells)[static_cast<size_t>(row - 1)][static_cast<size_t>(column - 1)];
     // As a file of this text chosen in the open dialog; the path chosen last stays as it was.
     g.customFileAccepted = 1;

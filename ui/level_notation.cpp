@@ -40,8 +40,8 @@ bool readNotationDesign(const std::string& path, Board& design) {
     if (!complete) return false;
     const std::optional<BoardCells> cells = notationDesign(reader.finish());
     if (!cells) return false;
-    for (int row = 1; row <= designRows; ++row)
-        for (int column = 1; column <= designColumns; ++column)
+    for (int row = 1; row <= levelRows; ++row)
+        for (int column = 1; column <= levelColumns; ++column)
             design.at(column, row) = (*cells)[static_cast<size_t>(row - 1)][static_cast<size_t>(column - 1)];
     return true;
 }

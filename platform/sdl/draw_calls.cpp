@@ -6,7 +6,7 @@
 
 #include "platform/sdl/screen.h"
 #include "platform/sdl/screen_size.h"
-#include "platform/sdl/software_frame.h"
+#include "platform/sdl/window_frame.h"
 
 namespace sdlplatform {
 namespace {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/sdl/drawing_check.h"
@@ -20,18 +21,6 @@
 
 namespace sdlplatform {
 namespace {
-
-struct Kept {
-    SDL_Texture* canvas = nullptr;
-    bool canvasHolds = false;       // the canvas holds the frame on screen
-    SDL_Texture* stretched = nullptr;
-    int width = 0, height = 0;      // the stretched texture's size
-    bool stretchedHolds = false;    // it holds the canvas, stretched
-    std::vector<SDL_Rect> areas;    // kept, so that a frame allocates nothing
-    std::vector<SDL_Rect> windowAreas;
-    std::vector<uint32_t> drawn, plain;  // for the drawing check
-};
-Kept kept;
 
 // Beyond this share of the window changed, the canvas is stretched whole onto the window.
 constexpr double mostChanged = 0.3;
@@ -50,26 +39,50 @@ SDL_Texture* makeTarget(int width, int height) {
     return t;
 }
 
-// The drawing check of the stretch: the kept texture against the canvas stretched whole into it.
-void checkStretch(SDL_Renderer* r) {
-    const SDL_Rect whole{0, 0, kept.width, kept.height};
-    kept.drawn.resize(static_cast<size_t>(kept.width) * kept.height);
-    kept.plain.resize(kept.drawn.size());
-    SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, kept.drawn.data(), kept.width * 4);
-    SDL_RenderCopy(r, kept.canvas, nullptr, nullptr);
-    SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, kept.plain.data(), kept.width * 4);
-    countCheckedPixels(kept.drawn, kept.plain);
-}
-
 // In fullscreen the bars beside the picture: the whole window cleared in their colour.
 void clearWindow(SDL_Renderer* r, SDL_Color bars) {
     SDL_SetRenderDrawColor(r, bars.r, bars.g, bars.b, 255);
     SDL_RenderClear(r);
 }
 
-}  // namespace
+class KeptCanvas final : public WindowWay {
+public:
+    ~KeptCanvas() override;
+    void windowPixelSize(int& width, int& height) override {
+        SDL_GetRendererOutputSize(screen().renderer, &width, &height);
+    }
+    void draw(bool shownOne, const ScreenFit& fit, SDL_Color bars) override;
+    void present() override { SDL_RenderPresent(screen().renderer); }
+    void lost() override {
+        canvasHolds = false;
+        stretchedHolds = false;
+    }
 
-void drawKeptFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
+private:
+    void checkStretch(SDL_Renderer* r);
+
+    SDL_Texture* canvas = nullptr;
+    bool canvasHolds = false;       // the canvas holds the frame on screen
+    SDL_Texture* stretched = nullptr;
+    int width = 0, height = 0;      // the stretched texture's size
+    bool stretchedHolds = false;    // it holds the canvas, stretched
+    std::vector<SDL_Rect> areas;    // kept, so that a frame allocates nothing
+    std::vector<SDL_Rect> windowAreas;
+    std::vector<uint32_t> drawn, plain;  // for the drawing check
+};
+
+// The drawing check of the stretch: the kept texture against the canvas stretched whole into it.
+void KeptCanvas::checkStretch(SDL_Renderer* r) {
+    const SDL_Rect whole{0, 0, width, height};
+    drawn.resize(static_cast<size_t>(width) * height);
+    plain.resize(drawn.size());
+    SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, drawn.data(), width * 4);
+    SDL_RenderCopy(r, canvas, nullptr, nullptr);
+    SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, plain.data(), width * 4);
+    countCheckedPixels(drawn, plain);
+}
+
+void KeptCanvas::draw(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
     SDL_Renderer* r = screen().renderer;
     int windowWidth = 0, windowHeight = 0;
     SDL_GetRendererOutputSize(r, &windowWidth, &windowHeight);
@@ -79,84 +92,81 @@ void drawKeptFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
         // the whole frame there (llvmpipe, 2 cores): it is drawn there.
         SDL_SetRenderTarget(r, nullptr);
         drawFrameList(shownOne);
-        forgetKeptCanvas();
+        lost();
         return;
     }
-    const int width = picture.w, height = picture.h;  // the picture's size in the window
-    if (kept.canvas == nullptr) {
-        kept.canvas = makeTarget(screenWidth, screenHeight);
-        kept.canvasHolds = false;
+    if (canvas == nullptr) {
+        canvas = makeTarget(screenWidth, screenHeight);
+        canvasHolds = false;
     }
-    if (kept.stretched == nullptr || kept.width != width || kept.height != height) {
-        if (kept.stretched != nullptr) SDL_DestroyTexture(kept.stretched);
-        kept.stretched = makeTarget(width, height);
-        SDL_SetTextureScaleMode(kept.stretched, SDL_ScaleModeNearest);
-        kept.width = width;
-        kept.height = height;
-        kept.stretchedHolds = false;
+    if (stretched == nullptr || width != picture.w || height != picture.h) {
+        if (stretched != nullptr) SDL_DestroyTexture(stretched);
+        stretched = makeTarget(picture.w, picture.h);
+        SDL_SetTextureScaleMode(stretched, SDL_ScaleModeNearest);
+        width = picture.w;
+        height = picture.h;
+        stretchedHolds = false;
     }
     // What changed since the frame on screen (nothing when it is shown again), in the canvas and
     // in the stretched picture.
     bool whole = false;
-    if (shownOne) kept.areas.clear();
-    else whole = !changedAreas(kept.areas);
-    kept.windowAreas.clear();
-    if (whole) kept.windowAreas.push_back({0, 0, width, height});
+    if (shownOne) areas.clear();
+    else whole = !changedAreas(areas);
+    windowAreas.clear();
+    if (whole) windowAreas.push_back({0, 0, width, height});
     else
-        for (const SDL_Rect& a : kept.areas) kept.windowAreas.push_back(stretchedRect(a, width, height));
+        for (const SDL_Rect& a : areas) windowAreas.push_back(stretchedRect(a, width, height));
     // The canvas: drawn whole when it does not hold the frame on screen or much changed (each
     // area is a pass over the calls), else only where it changed.
-    if (!kept.canvasHolds || pixelsOf(kept.areas) > mostChanged * double(screenWidth) * screenHeight) {
-        if (!kept.canvasHolds) kept.stretchedHolds = false;
+    if (!canvasHolds || pixelsOf(areas) > mostChanged * double(screenWidth) * screenHeight) {
+        if (!canvasHolds) stretchedHolds = false;
         whole = true;
-        kept.areas.assign(1, SDL_Rect{0, 0, screenWidth, screenHeight});
+        areas.assign(1, SDL_Rect{0, 0, screenWidth, screenHeight});
     }
-    if (whole || !kept.areas.empty()) {
-        SDL_SetRenderTarget(r, kept.canvas);
+    if (whole || !areas.empty()) {
+        SDL_SetRenderTarget(r, canvas);
         if (whole) drawFrameList(shownOne);
-        else drawFrameListWithin(kept.areas);
+        else drawFrameListWithin(areas);
     }
-    kept.canvasHolds = true;
+    canvasHolds = true;
     // The stretch, smooth as the simulator's screenshots.
-    SDL_SetTextureScaleMode(kept.canvas, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
     const bool barsShow = width != windowWidth || height != windowHeight;
-    if (pixelsOf(kept.windowAreas) > mostChanged * double(width) * height) {
+    if (pixelsOf(windowAreas) > mostChanged * double(width) * height) {
         // Much changed: stretched whole onto the window, which costs less than stretching that
         // much into the kept texture and copying it.
         SDL_SetRenderTarget(r, nullptr);
         if (barsShow) clearWindow(r, bars);
-        SDL_RenderCopy(r, kept.canvas, nullptr, &picture);
-        kept.stretchedHolds = false;
+        SDL_RenderCopy(r, canvas, nullptr, &picture);
+        stretchedHolds = false;
         return;
     }
-    SDL_SetRenderTarget(r, kept.stretched);
-    if (!kept.stretchedHolds) {
-        SDL_RenderCopy(r, kept.canvas, nullptr, nullptr);
-    } else if (!kept.windowAreas.empty()) {
-        for (const SDL_Rect& a : kept.windowAreas) {
+    SDL_SetRenderTarget(r, stretched);
+    if (!stretchedHolds) {
+        SDL_RenderCopy(r, canvas, nullptr, nullptr);
+    } else if (!windowAreas.empty()) {
+        for (const SDL_Rect& a : windowAreas) {
             SDL_RenderSetClipRect(r, &a);
-            SDL_RenderCopy(r, kept.canvas, nullptr, nullptr);
+            SDL_RenderCopy(r, canvas, nullptr, nullptr);
         }
         SDL_RenderSetClipRect(r, nullptr);
         if (drawingChecked()) checkStretch(r);
     }
-    kept.stretchedHolds = true;
+    stretchedHolds = true;
     SDL_SetRenderTarget(r, nullptr);
     if (barsShow) clearWindow(r, bars);
-    SDL_RenderCopy(r, kept.stretched, nullptr, &picture);
+    SDL_RenderCopy(r, stretched, nullptr, &picture);
 }
 
-void forgetKeptCanvas() {
-    kept.canvasHolds = false;
-    kept.stretchedHolds = false;
-}
-
-void freeKeptCanvas() {
+KeptCanvas::~KeptCanvas() {
     if (screen().renderer != nullptr) {
-        if (kept.canvas != nullptr) SDL_DestroyTexture(kept.canvas);
-        if (kept.stretched != nullptr) SDL_DestroyTexture(kept.stretched);
+        if (canvas != nullptr) SDL_DestroyTexture(canvas);
+        if (stretched != nullptr) SDL_DestroyTexture(stretched);
     }
-    kept = Kept{};
 }
+
+}  // namespace
+
+std::unique_ptr<WindowWay> keptCanvas() { return std::make_unique<KeptCanvas>(); }
 
 }  // namespace sdlplatform

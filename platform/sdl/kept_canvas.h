@@ -1,18 +1,17 @@
-// kept_canvas.h -- the frame onto the window (kept_canvas.cpp): drawn into a texture of the game's
-// screen kept from frame to frame, only where it changed, and copied onto the window, or stretched
-// over it through a texture of the window's size kept likewise, again only where it changed.
+// kept_canvas.h -- the frame onto the window through the renderer's textures (kept_canvas.cpp):
+// drawn into a texture of the game's screen kept from frame to frame, only where it changed, and
+// copied onto the window, or stretched over it through a texture of the window's size kept
+// likewise, again only where it changed.
 #pragma once
 
-#include <SDL.h>
+#include <memory>
 
-#include "platform/sdl/screen_fit.h"
+#include "platform/sdl/window_way.h"
 
 namespace sdlplatform {
 
-// The collected frame, or the one on screen again (shownOne), where the fit puts the picture; in
-// fullscreen the bars beside it in their colour.
-void drawKeptFrame(bool shownOne, const ScreenFit& fit, SDL_Color bars);
-void forgetKeptCanvas();  // the renderer lost what its target textures held
-void freeKeptCanvas();
+// The way for any renderer that draws into the window itself (a graphics card's, SDL's own
+// software renderer); its textures are made when first needed.
+std::unique_ptr<WindowWay> keptCanvas();
 
 }  // namespace sdlplatform

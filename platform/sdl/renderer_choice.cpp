@@ -2,7 +2,8 @@
 // Where OpenGL itself is drawn by the processor (Mesa's llvmpipe or softpipe), every frame through
 // it costs a pass over the whole window, and a stretched one several: there the game draws with
 // the software canvas (software_frame.cpp), which costs in proportion to what changed. Only where
-// the player named no renderer, and the window's pixels go to an X server as they are.
+// the player named no renderer, and the window's pixels go to an X server as they are; everywhere
+// else the renderer draws into the window through the kept canvas (kept_canvas.cpp).
 #include "platform/sdl/renderer_choice.h"
 
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <SDL_opengl.h>
 
 #include "platform/sdl/graphics_device.h"
+#include "platform/sdl/kept_canvas.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/software_frame.h"
 
@@ -44,21 +46,20 @@ bool softwareMayBeChosen() {
 
 // The software canvas at once, where no graphics device may be opened: OpenGL's driver alone
 // would hold some 40 MB.
-SDL_Renderer* softwareFirst() {
-    if (!softwareMayBeChosen() || graphicsDeviceOpens()) return nullptr;
-    SDL_Renderer* software = startSoftwareFrame();
-    if (software != nullptr) replaced = "no graphics device";
+ChosenWay softwareFirst() {
+    if (!softwareMayBeChosen() || graphicsDeviceOpens()) return {};
+    ChosenWay software = softwareFrame();
+    if (software.renderer != nullptr) replaced = "no graphics device";
     return software;
 }
 
-// The renderer made, or, where its OpenGL is drawn by the processor, the software canvas instead
-// (the one made is then destroyed).
-SDL_Renderer* softwareInstead(SDL_Renderer* renderer) {
-    if (!softwareMayBeChosen()) return renderer;
-    std::string name = drawnByProcessor(renderer);
-    if (name.empty()) return renderer;
-    SDL_Renderer* software = startSoftwareFrame();
-    if (software == nullptr) return renderer;
+// The renderer made with the kept canvas, or, where its OpenGL is drawn by the processor, the
+// software canvas instead (the one made is then destroyed).
+ChosenWay softwareInstead(SDL_Renderer* renderer) {
+    std::string name = softwareMayBeChosen() ? drawnByProcessor(renderer) : std::string();
+    if (name.empty()) return {renderer, keptCanvas()};
+    ChosenWay software = softwareFrame();
+    if (software.renderer == nullptr) return {renderer, keptCanvas()};
     replaced = std::move(name);
     SDL_DestroyRenderer(renderer);
     return software;
@@ -66,15 +67,18 @@ SDL_Renderer* softwareInstead(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SDL_Renderer* chooseRenderer() {
+ChosenWay chooseWindowWay() {
     SDL_Window* window = screen().window;
-    SDL_Renderer* renderer = softwareFirst();
-    if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (renderer != nullptr) renderer = softwareInstead(renderer);
+    ChosenWay chosen = softwareFirst();
+    if (chosen.renderer == nullptr) {
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer != nullptr) chosen = softwareInstead(renderer);
     }
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    return renderer;
+    if (chosen.renderer == nullptr) {
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer != nullptr) chosen = {renderer, keptCanvas()};
+    }
+    return chosen;
 }
 
 const std::string& replacedRenderer() { return replaced; }

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sound_count.h"
 #include "platform/sdl/program_pages.h"
 #include "platform/sdl/sound.h"
 
 namespace sdlplatform {
 namespace {
 
-constexpr int soundCount = 19;  // ids 1..18; channel n plays sound n, so a new play restarts it
+constexpr int channelCount = platform::soundCount + 1;  // channel n plays sound n, so a new play restarts it
 
 struct Clip {
     const uint8_t* data = nullptr;  // what the game loaded
@@ -27,7 +28,7 @@ struct Clip {
     size_t chunkSize = 0;
 };
 
-Clip clips[soundCount];
+Clip clips[channelCount];
 bool audioOpen = false;
 int deviceRate = 0, deviceChannels = 0;  // what the device opened with
 Uint16 deviceFormat = 0;
@@ -37,7 +38,7 @@ std::atomic<bool> openerDone{false};
 void openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-            Mix_AllocateChannels(soundCount);
+            Mix_AllocateChannels(channelCount);
             if (Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels) == 0) deviceRate = 0;
             audioOpen = true;
         } else {
@@ -119,7 +120,7 @@ void forgetClipPages() {
 }
 
 void applyAll() {
-    for (int id = 1; id < soundCount; ++id) apply(id);
+    for (int id = 1; id <= platform::soundCount; ++id) apply(id);
     forgetClipPages();
 }
 
@@ -138,7 +139,7 @@ void awaitDevice() {
     applyAll();
 }
 
-bool validSound(int id) { return id >= 1 && id < soundCount; }
+bool validSound(int id) { return id >= 1 && id <= platform::soundCount; }
 
 }  // namespace
 
@@ -158,7 +159,7 @@ const char* soundDriver() {
 
 void closeSound() {
     awaitDevice();
-    for (int id = 0; id < soundCount; ++id) {
+    for (int id = 0; id < channelCount; ++id) {
         if (audioOpen) freeChunk(id);
         clips[id] = Clip{};
     }

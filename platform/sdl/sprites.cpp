@@ -1,5 +1,6 @@
-// sprites.cpp -- the game's sprite calls: loads and copies go to the texture store (and the frames
-// collected so far no longer hold), drawing calls to the frame being collected.
+// sprites.cpp -- the game's sprite and drawing calls: loads and copies go to the texture store (and
+// the frames collected so far no longer hold), the clear and the drawing calls to the frame being
+// collected.
 #include <algorithm>
 
 #include "platform/platform.h"
@@ -31,6 +32,11 @@ void setSpriteDisplaySize(int id, int width, int height) { sdlplatform::setSprit
 
 void duplicateSprite(int source, int target) {
     if (sdlplatform::copySprite(source, target)) sdlplatform::forgetFrameLists();
+}
+
+void clearSurface(uint8_t red, uint8_t green, uint8_t blue) {
+    if (sdlplatform::screen().renderer == nullptr) return;
+    sdlplatform::startFrameList(red, green, blue);
 }
 
 void drawSprite(int id, int x, int y, int opacity) { sdlplatform::draw(id, x, y, opacity); }

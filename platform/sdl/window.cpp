@@ -1,9 +1,8 @@
-// window.cpp -- life cycle, the main window and its events, and each frame's way onto it: the
-// pictures made, the frame compared with the one on screen, drawn (through a canvas stretched onto
-// the window when it has another size than the game's screen), presented and paced.
+// window.cpp -- life cycle, the main window and its events, and presentFrame: each frame's steps,
+// from the icon and the sound device to the frame drawn onto the window (window_frame.cpp),
+// presented and paced.
 #include <malloc.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,22 +12,18 @@
 #include "platform/common/picture_cache.h"
 #include "platform/common/random.h"
 #include "platform/platform.h"
-#include "platform/sdl/backdrop.h"
 #include "platform/sdl/end_signals.h"
-#include "platform/sdl/frame_list.h"
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/frame_report.h"
 #include "platform/sdl/input.h"
-#include "platform/sdl/kept_canvas.h"
 #include "platform/sdl/options.h"
-#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/screen_size.h"
-#include "platform/sdl/software_frame.h"
 #include "platform/sdl/sound.h"
 #include "platform/sdl/start_failure.h"
 #include "platform/sdl/system_help.h"
 #include "platform/sdl/texture_store.h"
+#include "platform/sdl/window_frame.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/window_size.h"
 
@@ -39,55 +34,8 @@ Screen theScreen;
 bool videoReady = false;
 std::string videoError;  // why the video subsystem did not start
 unsigned endSignalsTaken = 0;  // the end signals already turned into close requests
-
-// The window's content was lost or changed its size: the next frame is drawn even if it is the
-// same as the last. Set by an event watch, so that no event has to be taken for it.
-std::atomic<bool> repaintWanted{true};
-int drawnWidth = 0, drawnHeight = 0;  // the window's size in pixels when the last frame was drawn
-
-int noteRepaint(void*, SDL_Event* e) {
-    if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) {
-        forgetBackdrop();
-        forgetKeptCanvas();
-        forgetSoftwareFrame();
-        repaintWanted = true;
-    }
-    if (e->type == SDL_WINDOWEVENT) switch (e->window.event) {
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED: repaintWanted = true; break;
-            default: break;
-        }
-    return 0;
-}
-
-bool firstFrameShown = false;
 bool windowShown = false;
-
-SDL_Color barColour{0, 0, 0, 255};  // beside the picture in fullscreen: the frame's colour
-
-// Draws the collected frame (or the one on screen again) onto the window, through the kept canvas
-// or the software one: straight onto it at the game's own size, stretched over it (or, in
-// fullscreen, over the part the picture takes, bars beside it) at another.
-void drawToWindow(bool shownOne) {
-    windowPixelSize(drawnWidth, drawnHeight);
-    if (drawsInSoftware()) drawSoftwareFrame(shownOne, pictureIn(drawnWidth, drawnHeight), barColour);
-    else drawKeptFrame(shownOne, pictureIn(drawnWidth, drawnHeight), barColour);
-}
-
-void presentToWindow() {
-    SDL_RenderPresent(theScreen.renderer);
-    if (drawsInSoftware()) presentSoftwareFrame();
-}
-
-// The window shows the frame on screen as it was drawn: not lost, nor of another size since.
-bool pictureStillShown() {
-    int width = 0, height = 0;
-    windowPixelSize(width, height);
-    return windowShown && !repaintWanted && width == drawnWidth && height == drawnHeight;
-}
+bool firstFrameShown = false;
 
 // The same picture as on screen: nothing to draw or present, but the frame still takes its
 // refresh period, for the game counts its time in frames.
@@ -95,14 +43,6 @@ void passUnchangedFrame() {
     keepWithinMaximumNow();
     noteFrame(false);
     waitForNextFrame();
-}
-
-// The collected frame onto the window; it is the one on screen from now on.
-void drawFrame() {
-    if (repaintWanted) forgetSoftwareWindow();  // the window's pixels are all sent again
-    repaintWanted = false;
-    drawToWindow(false);
-    noteFrameListShown();
 }
 
 // The window, hidden until its first frame is drawn, shown with its icon and the pointer as the
@@ -182,12 +122,9 @@ bool takePendingEvents() {
 }
 
 void destroyScreen() {
-    forgetFrameLists();
-    freeBackdrop();
+    freeWindowFrame();
     freeTextures();
     freeWindowIcon();
-    freeKeptCanvas();
-    freeSoftwareFrame();
     if (theScreen.renderer != nullptr) SDL_DestroyRenderer(theScreen.renderer);
     if (theScreen.window != nullptr) SDL_DestroyWindow(theScreen.window);
     theScreen = Screen{};
@@ -211,14 +148,6 @@ void failWithoutWindow(const std::string& reason) {
     closeSound();
     SDL_Quit();
     std::exit(1);
-}
-
-void showCanvasAgain() {
-    Screen& s = theScreen;
-    if (s.renderer == nullptr || !firstFrameShown || !frameListShown()) return;
-    forgetSoftwareWindow();  // the window was exposed
-    drawToWindow(true);
-    presentToWindow();
 }
 
 void pumpWhileBlocked() {
@@ -324,11 +253,9 @@ void createDrawingSurface(int width, int height) {
                                        std::to_string(sdlplatform::screenWidth) + " x " +
                                        std::to_string(sdlplatform::screenHeight));
     if (s.renderer == nullptr) {
-        s.renderer = sdlplatform::chooseRenderer();
-        if (s.renderer == nullptr) sdlplatform::failWithoutWindow(SDL_GetError());
+        if (!sdlplatform::startWindowFrame()) sdlplatform::failWithoutWindow(SDL_GetError());
         sdlplatform::limitWindowSize();  // here: an OpenGL renderer makes the system window anew
         sdlplatform::startPacing(s.renderer, s.window);
-        SDL_AddEventWatch(sdlplatform::noteRepaint, nullptr);
     }
     // The canvas, of the game's screen size, is made when the window first has another size.
 }
@@ -338,14 +265,12 @@ void setFullscreen(bool on) {
     if (w == nullptr || sdlplatform::fillsDisplay() == on) return;
     // The desktop's own mode: no change of the display's resolution, the picture is scaled.
     SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    sdlplatform::repaintWanted = true;
+    sdlplatform::shownLost();
 }
 
 void setFrameColour(uint8_t red, uint8_t green, uint8_t blue) {
-    SDL_Color& c = sdlplatform::barColour;
-    if (c.r == red && c.g == green && c.b == blue) return;
-    c = SDL_Color{red, green, blue, 255};
-    if (sdlplatform::fillsDisplay()) sdlplatform::repaintWanted = true;
+    if (sdlplatform::setBarColour(SDL_Color{red, green, blue, 255}) && sdlplatform::fillsDisplay())
+        sdlplatform::shownLost();
 }
 
 bool pollWindowEvent() {
@@ -358,27 +283,19 @@ bool pollWindowEvent() {
     return close;
 }
 
-void clearSurface(uint8_t red, uint8_t green, uint8_t blue) {
-    sdlplatform::Screen& s = theScreen;
-    if (s.renderer == nullptr) return;
-    sdlplatform::startFrameList(red, green, blue);
-}
-
 void presentFrame() {
     using namespace sdlplatform;
     if (theScreen.renderer == nullptr) return;
     showIconWhenReady();
     settleSound();
-    const bool changed = frameListChanged();  // the pictures it draws first made textures
-    const bool stillShown = pictureStillShown();
-    if (!changed && stillShown) {
+    if (!frameToDraw()) {
         passUnchangedFrame();
         return;
     }
     drawFrame();
     showWindowOnce();
     keepWithinMaximumNow();
-    presentToWindow();
+    presentFrameDrawn();
     notePresent();
     noteFrame(true);
     noteFirstFrameShown();

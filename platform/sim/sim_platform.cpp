@@ -15,6 +15,7 @@
 #include "platform/common/random.h"
 #include "platform/platform.h"
 #include "platform/screen_size.h"
+#include "platform/sound_count.h"
 
 namespace sim {
 namespace {
@@ -312,7 +313,7 @@ void loadSoundFromMemory(int id, const uint8_t* wav, size_t size) {
 }
 void setSoundVolume(int id, int volume) { state.sounds[id].volume = std::clamp(volume, 0, 100); }
 void playSound(int id) {
-    if (id < 1 || id > 18 || !sim::soundLoaded(id)) state.badSounds += 1;
+    if (id < 1 || id > platform::soundCount || !sim::soundLoaded(id)) state.badSounds += 1;
     if (state.tracing) sim::record("sound " + std::to_string(id));
 }
 

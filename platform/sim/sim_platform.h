@@ -48,7 +48,7 @@ SpriteInfo spriteInfo(int id);
 // Recording every call as text costs time; long runs (the soak, benchmarks) switch it off.
 // The counters below are kept either way.
 void setTracing(bool on);
-// Draws of an id that holds no picture, and plays of a sound id outside 1..18 or not loaded.
+// Draws of an id that holds no picture, and plays of a sound id outside 1..platform::soundCount or not loaded.
 long missingSpriteDraws();
 long badSoundPlays();
 // PNG decodes made in this process; decoded pictures are kept per source, so a restart of the

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sound_count.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ int main(int argc, char** argv) {
             bytes += pictures.back().second.size();
         }
     const std::vector<uint8_t> icon = makePicture(800, 735, 1);
-    std::vector<std::vector<uint8_t>> sounds(19);
-    for (int id = 1; id <= 18; ++id) {
+    std::vector<std::vector<uint8_t>> sounds(platform::soundCount + 1);
+    for (int id = 1; id <= platform::soundCount; ++id) {
         char name[16];
         std::snprintf(name, sizeof name, "/%02d.wav", id);
         std::ifstream in(std::string(argv[1]) + name, std::ios::binary);
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
     platform::createMainWindow(1, 1037, 677, " Quarvex 1.0");
     platform::setWindowTopmost(1, true);
     platform::createDrawingSurface(1037, 677);
-    for (int id = 1; id <= 18; ++id) platform::loadSoundFromMemory(id, sounds[id].data(), sounds[id].size());
+    for (int id = 1; id <= platform::soundCount; ++id) platform::loadSoundFromMemory(id, sounds[id].data(), sounds[id].size());
     std::vector<platform::SpriteSource> sources;
     for (const auto& [id, png] : pictures) sources.push_back({png.data(), png.size()});
     platform::prepareSprites(sources.data(), sources.size());  // as the game's catalogue does

@@ -308,18 +308,25 @@ frames_at_rest)
     echo "$drawn" | head -n 1 | grep -qx 1 || fail "the first frame was not drawn"
     [ "$(echo "$drawn" | tail -n 60 | sort -u)" = 0 ] || fail "frames at rest were drawn again"
     ;;
-shortcuts_same_pixels)
+shortcuts_same_pixels | shortcuts_same_pixels_opengl)
     # A dialog sliding in over a still scene copies the scene from a texture made once, and the dim
     # of one colour over it is drawn as a rectangle; the kept canvas is drawn again only where the
     # frame changed, and stretched again only there. Every such frame must show the pixels of the
     # frame drawn plainly (and stretched whole), at the window's own size, at larger ones and in
-    # fullscreen (the picture 1654 x 1080 between bars, at x 133).
+    # fullscreen (the picture 1654 x 1080 between bars, at x 133): through the software canvas
+    # that Xvfb's OpenGL drawn by the processor gives way to, and through OpenGL when it is asked for.
+    renderer=()
+    [ "$case_name" = shortcuts_same_pixels_opengl ] && renderer=(SDL_RENDER_DRIVER=opengl)
     display_screen=1920x1080x24
     start_display
     for size in "1037 677" "1400 900" "1600 1000" "1920 1080" fullscreen; do
         rm -f "$workdir/frames.log"
-        start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_CHECK_DRAWING=1 QUARVEX_FRAME_REPORT="$workdir/frames.log"
+        start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_CHECK_DRAWING=1 QUARVEX_FRAME_REPORT="$workdir/frames.log" \
+            QUARVEX_STARTUP_REPORT=1 "${renderer[@]}"
         id=$(find_window)
+        expected=software
+        [ "$case_name" = shortcuts_same_pixels_opengl ] && expected=opengl
+        startup_report | grep -q "renderer $expected" || fail "not drawn through $expected: $(startup_report)"
         if [ "$size" = fullscreen ]; then
             start_window_manager
             wait_frames 60

@@ -59,13 +59,13 @@ int32_t valueAmong(const std::vector<std::pair<double, int32_t>>& stored, double
 // --level: the first level of FILE (the format of levels/*.txt; value and solution may be left out).
 int solveOneLevel(const std::string& root, const std::string& file, int set) {
     std::string error;
-    const std::vector<LevelText> levels = readLevelFile(file, error);
+    const std::vector<LevelSource> levels = readLevelFile(file, error);
     if (!error.empty() || levels.empty()) {
         std::fprintf(stderr, "%s: %s\n", file.c_str(), error.empty() ? "no level in the file" : error.c_str());
         return 2;
     }
     Puzzle p;
-    if (!p.read(levels.front().rows)) {
+    if (!p.read(gridRowsOf(levels.front().cells))) {
         std::fprintf(stderr, "%s: the level needs exactly one character\n", file.c_str());
         return 2;
     }
@@ -76,7 +76,7 @@ int solveOneLevel(const std::string& root, const std::string& file, int set) {
         std::printf("no solution found (%zu positions, %.0f ms)\n", s.nodes, ms);
         return 1;
     }
-    const Measure m = measureLevel(levels.front().rows, s.moves);
+    const Measure m = measureLevel(gridRowsOf(levels.front().cells), s.moves);
     std::printf("; pushes %d, box changes %d, boxes %d, traps %.0f%%, measure %.1f (solved in %.1f ms, %zu positions)\n",
                 m.pushes, m.boxChanges, m.boxes, 100 * m.trapRate, m.score, ms, s.nodes);
     std::printf("value %d\nsolution %s\n", valueAmong(storedMeasures(root + setFile(set)), m.score, set),
@@ -118,15 +118,15 @@ int main(int argc, char** argv) {
     for (int set = 1; set <= 2; ++set) {
         const std::string path = root + setFile(set);
         std::string error;
-        const std::vector<LevelText> levels = readLevelFile(path, error);
+        const std::vector<LevelSource> levels = readLevelFile(path, error);
         if (!error.empty() || levels.size() != 100) {
             std::fprintf(stderr, "%s: %s (%zu levels)\n", path.c_str(), error.c_str(), levels.size());
             return 1;
         }
         std::vector<double> times;
-        for (const LevelText& t : levels) {
+        for (const LevelSource& t : levels) {
             Puzzle p;
-            const bool one = p.read(t.rows);
+            const bool one = p.read(gridRowsOf(t.cells));
             Cells boxes = p.boxes;
             int player = p.player;
             const bool played = one && play(p, t.solution, boxes, player) && p.solved(boxes);

@@ -2,49 +2,30 @@
 #include "level_file.h"
 
 #include <fstream>
-
-#include "levelformat/grid.h"
-#include "levelformat/level_source.h"
+#include <stdexcept>
 
 namespace level_gen {
 
-std::vector<LevelText> readLevelFile(const std::string& path, std::string& error) {
+std::vector<LevelSource> readLevelFile(const std::string& path, std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = "cannot read " + path;
         return {};
     }
-    std::vector<LevelText> out;
-    for (const LevelSource& s : parseLevelSources(in, error)) {
-        LevelText t;
-        t.number = s.number;
-        t.value = s.value;
-        t.solution = s.solution;
-        for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kCols; ++c) t.rows[r].push_back(gridCharacter(s.cells[r][c]));
-        out.push_back(t);
-    }
-    // The notes: the comment lines right above each "level" line (the packer skips them).
-    in.clear();
-    in.seekg(0);
-    std::vector<std::string> notes;
-    size_t next = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("; ", 0) == 0) {
-            notes.push_back(line.substr(2));
-            continue;
-        }
-        if (line.rfind("level ", 0) == 0 && next < out.size()) out[next++].notes = notes;
-        notes.clear();
-    }
-    return out;
+    return parseLevelSources(in, error);
 }
 
-bool writeLevelFile(const std::string& path, const std::string& heading, const std::vector<LevelText>& levels) {
+bool writeLevelFile(const std::string& path, const std::string& heading, const std::vector<LevelSource>& levels) {
     std::ofstream out(path);
     out << heading;
-    for (const LevelText& t : levels) writeLevelSource(out, t.notes, t.number, t.value, t.solution, t.rows);
+    for (const LevelSource& level : levels) writeLevelSource(out, level);
     return static_cast<bool>(out);
+}
+
+BoardCells cellsOf(const Rows& rows) {
+    const std::optional<BoardCells> cells = cellsOfGridRows(rows);
+    if (!cells) throw std::logic_error("the generator made a row that is not 19 grid characters");
+    return *cells;
 }
 
 }  // namespace level_gen

@@ -160,12 +160,12 @@ using ParamsFor = GenParams (*)(int set, uint64_t seed, const Settings& s);
 std::string poolPath(const std::string& folder, int set) { return folder + "/hard-" + std::to_string(set) + ".txt"; }
 
 // A candidate as a level block of a pool file; the note keeps what the choice needs besides the room.
-LevelText poolText(const Scored& sc) {
-    LevelText t;
+LevelSource poolText(const Scored& sc) {
+    LevelSource t;
     t.number = 0;
     t.value = 0;
     t.solution = sc.c.solution;
-    t.rows = sc.c.rows;
+    t.cells = cellsOf(sc.c.rows);
     char note[200];
     std::snprintf(note, sizeof note, "pushes %d, box changes %d, boxes %d, measure %.1f, seed %llu, style %d",
                   sc.m.pushes, sc.m.boxChanges, sc.m.boxes, sc.m.score, static_cast<unsigned long long>(sc.c.seed),
@@ -191,7 +191,7 @@ std::vector<Scored> makePool(int set, const Settings& s, int attempts, const Att
                 pool.push_back(sc);
                 // Written at once, so that a long run stopped early still leaves its candidates.
                 if (!s.poolOut.empty()) {
-                    std::vector<LevelText> all;
+                    std::vector<LevelSource> all;
                     for (const Scored& x : pool) all.push_back(poolText(x));
                     writeLevelFile(poolPath(s.poolOut, set) + ".part",
                                    "; Hard-end candidates made by tools/level_gen (quarvex-level-gen --pool-out).\n", all);
@@ -456,8 +456,8 @@ std::optional<Scored> withSpareBox(const Scored& base, uint64_t seed) {
     return best;
 }
 
-std::vector<LevelText> toTexts(int set, const std::vector<Scored>& levels, int firstNumber, double dLow, double dHigh) {
-    std::vector<LevelText> out;
+std::vector<LevelSource> toTexts(int set, const std::vector<Scored>& levels, int firstNumber, double dLow, double dHigh) {
+    std::vector<LevelSource> out;
     const double lo = levels.front().m.score, hi = levels.back().m.score;
     std::fprintf(stderr, "set %d: measure %.1f..%.1f (easiest level: %d pushes, %d box changes; hardest: %d, %d)\n",
                  set, lo, hi, levels.front().m.pushes, levels.front().m.boxChanges, levels.back().m.pushes,
@@ -472,11 +472,11 @@ std::vector<LevelText> toTexts(int set, const std::vector<Scored>& levels, int f
         double d = dLow + (dHigh - dLow) * (0.7 * rank + 0.3 * std::clamp(linear, 0.0, 1.0));
         d = std::max(d, previous);
         previous = d;
-        LevelText t;
+        LevelSource t;
         t.number = firstNumber + i;
         t.value = valueFor(set, d);
         t.solution = s.c.solution;
-        t.rows = s.c.rows;
+        t.cells = cellsOf(s.c.rows);
         char note[200];
         std::snprintf(note, sizeof note, "pushes %d, box changes %d, boxes %d, traps %.0f%%, measure %.1f, %s",
                       s.m.pushes, s.m.boxChanges, s.m.boxes, 100 * s.m.trapRate, s.m.score, styleName(s.c.style));
@@ -487,12 +487,12 @@ std::vector<LevelText> toTexts(int set, const std::vector<Scored>& levels, int f
 }
 
 // A stored level as a scored one: enough for the choice to tell rooms apart.
-Scored scoredOf(const LevelText& t) {
+Scored scoredOf(const LevelSource& t) {
     Scored s;
-    s.c.rows = t.rows;
+    s.c.rows = gridRowsOf(t.cells);
     s.c.solution = t.solution;
     roomStats(s.c.rows, s.c.width, s.c.height, s.c.blobs, s.c.squares);
-    s.key = shapeKey(t.rows);
+    s.key = shapeKey(s.c.rows);
     return s;
 }
 
@@ -507,7 +507,7 @@ constexpr double kTop[2] = {200.0, 193.0};  // the difficulty of each set's last
 
 // The first pass: all 100 levels of a set from the broad pool. `chosen` gets the generated ones
 // (the classic set's fixed first level is only in the texts).
-bool firstPass(int set, const Settings& s, const std::vector<Scored>& classic, std::vector<LevelText>& texts,
+bool firstPass(int set, const Settings& s, const std::vector<Scored>& classic, std::vector<LevelSource>& texts,
                std::vector<Scored>& chosen) {
     std::vector<Scored> pool = makePool(set, s, s.attempts, paramsFor, 0);
     std::fprintf(stderr, "set %d: %zu candidates\n", set, pool.size());
@@ -540,23 +540,23 @@ bool firstPass(int set, const Settings& s, const std::vector<Scored>& classic, s
     first.read(kClassicFirst);
     const Solution sol = solve(first);
     const Measure m = measureLevel(kClassicFirst, sol.moves);
-    LevelText t;
+    LevelSource t;
     t.number = 1;
     t.value = kClassicFirstValue;
     t.solution = sol.moves;
-    t.rows = kClassicFirst;
+    t.cells = cellsOf(kClassicFirst);
     char note[160];
     std::snprintf(note, sizeof note, "pushes %d, box changes %d, boxes %d, traps %.0f%%, measure %.1f", m.pushes,
                   m.boxChanges, m.boxes, 100 * m.trapRate, m.score);
     t.notes.push_back(note);
     texts.push_back(t);
-    for (const LevelText& x : toTexts(1, chosen, 2, 1.0, kTop[0])) texts.push_back(x);
+    for (const LevelSource& x : toTexts(1, chosen, 2, 1.0, kTop[0])) texts.push_back(x);
     texts[2].notes.push_back("one box more than goals: one box stays where it likes");
     return true;
 }
 
 // The measure a level's note gives it, or -1 when its note gives none.
-double notedScore(const LevelText& t) {
+double notedScore(const LevelSource& t) {
     for (const std::string& note : t.notes) {
         const size_t at = note.find("measure ");
         if (at != std::string::npos) return std::atof(note.c_str() + at + 8);
@@ -566,32 +566,33 @@ double notedScore(const LevelText& t) {
 
 // A level read from a file, measured as a new candidate is and put through every filter again (a
 // file is only a list of levels); nothing where a filter turns it down.
-std::optional<Scored> measuredAgain(const LevelText& t, Scored sc) {
-    sc.m = measureLevel(t.rows, t.solution);
+std::optional<Scored> measuredAgain(const LevelSource& t, Scored sc) {
+    const Rows rows = gridRowsOf(t.cells);
+    sc.m = measureLevel(rows, t.solution);
     sc.c.pushes = sc.m.pushes;
     sc.c.boxChanges = sc.m.boxChanges;
     sc.c.boxes = sc.m.boxes;
     Puzzle p;
-    p.read(t.rows);
+    p.read(rows);
     sc.c.serial = solvableOneByOne(p);
-    if (!acceptable(sc.c) || gameWouldWarn(t.rows, t.solution)) return std::nullopt;
+    if (!acceptable(sc.c) || gameWouldWarn(rows, t.solution)) return std::nullopt;
     return sc;
 }
 
 // The hard candidates of a set kept in pool folders (written by earlier runs), measured again;
 // those whose note puts them above `notedAtMost` are left out before they are measured.
 std::vector<Scored> readPools(int set, const Settings& s, double notedAtMost = 1e9) {
-    std::vector<LevelText> texts;
+    std::vector<LevelSource> texts;
     for (const std::string& folder : s.poolsIn) {
         std::string error;
-        std::vector<LevelText> more = readLevelFile(poolPath(folder, set), error);
+        std::vector<LevelSource> more = readLevelFile(poolPath(folder, set), error);
         if (!error.empty()) std::fprintf(stderr, "%s: %s\n", poolPath(folder, set).c_str(), error.c_str());
-        std::erase_if(more, [&](const LevelText& t) { return notedScore(t) > notedAtMost; });
+        std::erase_if(more, [&](const LevelSource& t) { return notedScore(t) > notedAtMost; });
         texts.insert(texts.end(), more.begin(), more.end());
     }
     std::vector<std::optional<Scored>> read(texts.size());
     inParallel(texts.size(), s.threads, [&](size_t i) {
-        const LevelText& t = texts[i];
+        const LevelSource& t = texts[i];
         Scored sc = scoredOf(t);
         unsigned long long seed = 0;
         int style = 0;
@@ -611,7 +612,7 @@ std::vector<Scored> readPools(int set, const Settings& s, double notedAtMost = 1
 
 // The hard end: levels keep+1..100 from their own pool, every one harder than the last kept
 // level, none like a level of either set; the bar goes on rising from the last kept level.
-bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std::vector<LevelText>& texts) {
+bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std::vector<LevelSource>& texts) {
     const int count = 100 - s.keep;
     std::vector<Scored> pool = makePool(set, s, s.hardAttempts, hardParamsFor, 500'000'000);
     std::vector<Scored> kept = readPools(set, s);
@@ -645,16 +646,16 @@ bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std:
     const size_t before = std::clamp<size_t>(static_cast<size_t>(count / 2), 1, texts.size());
     std::vector<Measure> measured(before);
     inParallel(before, s.threads, [&](size_t i) {
-        const LevelText& t = texts[texts.size() - before + i];
-        measured[i] = measureLevel(t.rows, t.solution);
+        const LevelSource& t = texts[texts.size() - before + i];
+        measured[i] = measureLevel(gridRowsOf(t.cells), t.solution);
     });
     double trapsBefore = 0;
     for (const Measure& m : measured) trapsBefore += m.trapRate / static_cast<double>(before);
-    const LevelText& last = texts.back();
+    const LevelSource& last = texts.back();
     Scored anchor = scoredOf(last);
     anchor.m = measured.back();
     std::vector<Scored> elsewhere = others;
-    for (const LevelText& t : texts) elsewhere.push_back(scoredOf(t));
+    for (const LevelSource& t : texts) elsewhere.push_back(scoredOf(t));
     std::erase_if(pool, [&](const Scored& c) { return c.c.serial || c.m.score <= anchor.m.score; });
     // Hardest means long and full of box changes both, the way an experienced player meets a
     // level, and full of traps: the share of 100 pushes, of 40 box changes and of a trap rate of
@@ -674,7 +675,7 @@ bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std:
         return false;
     }
     chosen.insert(chosen.begin(), anchor);
-    std::vector<LevelText> hard = toTexts(set, chosen, s.keep, difficultyOf(set, last.value), kTop[set - 1]);
+    std::vector<LevelSource> hard = toTexts(set, chosen, s.keep, difficultyOf(set, last.value), kTop[set - 1]);
     texts.insert(texts.end(), hard.begin() + 1, hard.end());
     return true;
 }
@@ -686,7 +687,7 @@ constexpr int kTen = 10;
 
 // The figures a level's note gives (the generator's measure when it wrote the file); false when the
 // note has none.
-bool notedMeasure(const LevelText& t, Measure& m) {
+bool notedMeasure(const LevelSource& t, Measure& m) {
     for (const std::string& note : t.notes) {
         int pushes = 0, changes = 0, boxes = 0, traps = 0;
         double score = 0;
@@ -704,7 +705,7 @@ bool notedMeasure(const LevelText& t, Measure& m) {
 }
 
 // The style a level's note names (the last word of a level file's note), rooms when none.
-Style notedStyle(const LevelText& t) {
+Style notedStyle(const LevelSource& t) {
     for (const std::string& note : t.notes)
         for (int k = 0; k < static_cast<int>(Style::Count); ++k) {
             const std::string name = styleName(static_cast<Style>(k));
@@ -865,7 +866,7 @@ std::vector<Scored> chooseMiddle(const std::vector<Scored>& pool, const TenFigur
 // those measured between levels 40 and 81 that the forward solver solves within its default budget
 // (as `quarvex-levels solve` must), none like a level of either set; levels 1..40 and 81..100 and
 // their values stay, and the new levels' values go evenly from level 40's to level 81's.
-bool middle(int set, const Settings& s, const std::vector<Scored>& others, std::vector<LevelText>& texts) {
+bool middle(int set, const Settings& s, const std::vector<Scored>& others, std::vector<LevelSource>& texts) {
     const size_t first = kMiddleFirst - 1, last = kMiddleLast - 1;  // indices of levels 41 and 80
     std::vector<Measure> noted(texts.size());
     for (size_t i = 0; i < texts.size(); ++i)
@@ -884,7 +885,7 @@ bool middle(int set, const Settings& s, const std::vector<Scored>& others, std::
     std::vector<Scored> pool = readPools(set, s, high + 1);
     std::vector<std::optional<Scored>> own(last - first + 1);
     inParallel(own.size(), s.threads, [&](size_t k) {
-        const LevelText& t = texts[first + k];
+        const LevelSource& t = texts[first + k];
         Scored sc = scoredOf(t);
         sc.c.style = notedStyle(t);
         own[k] = measuredAgain(t, sc);
@@ -927,7 +928,7 @@ bool middle(int set, const Settings& s, const std::vector<Scored>& others, std::
     to.m = noted[last + 1];
     chosen.insert(chosen.begin(), from);
     chosen.push_back(to);
-    const std::vector<LevelText> made = toTexts(set, chosen, kMiddleFirst - 1,
+    const std::vector<LevelSource> made = toTexts(set, chosen, kMiddleFirst - 1,
                                                 difficultyOf(set, texts[first - 1].value),
                                                 difficultyOf(set, texts[last + 1].value));
     std::copy(made.begin() + 1, made.end() - 1, texts.begin() + static_cast<long>(first));
@@ -1001,7 +1002,7 @@ int main(int argc, char** argv) {
         }
     }
     const auto start = std::chrono::steady_clock::now();
-    std::vector<LevelText> texts[2];
+    std::vector<LevelSource> texts[2];
     if (s.middleOnly) {
         for (int set = 1; set <= 2; ++set) {
             std::string error;
@@ -1019,7 +1020,7 @@ int main(int argc, char** argv) {
                 others.push_back(scoredOf(texts[1][i]));
         if (s.onlySet != 2 && !middle(1, s, others, texts[0])) return 1;
         others.clear();
-        for (const LevelText& t : texts[0]) others.push_back(scoredOf(t));
+        for (const LevelSource& t : texts[0]) others.push_back(scoredOf(t));
         if (s.onlySet != 1 && !middle(2, s, others, texts[1])) return 1;
         for (int set = 1; set <= 2; ++set) writeLevelFile(s.root + kFiles[set - 1], kHeadings[set - 1], texts[set - 1]);
         std::fprintf(stderr, "done in %.0f s\n",
@@ -1028,7 +1029,7 @@ int main(int argc, char** argv) {
     }
     std::vector<Scored> classic;  // no Quarvex level may look like one of these
     for (int set = 1; set <= 2; ++set) {
-        std::vector<LevelText>& t = texts[set - 1];
+        std::vector<LevelSource>& t = texts[set - 1];
         if (s.keepFromFiles) {
             std::string error;
             t = readLevelFile(s.root + kFiles[set - 1], error);
@@ -1049,10 +1050,10 @@ int main(int argc, char** argv) {
         // The classic hard end must not look like a kept Quarvex level; the Quarvex one like no
         // classic level.
         std::vector<Scored> others;
-        for (const LevelText& t : texts[1]) others.push_back(scoredOf(t));
+        for (const LevelSource& t : texts[1]) others.push_back(scoredOf(t));
         if (s.onlySet != 2 && !hardEnd(1, s, others, texts[0])) return 1;
         others.clear();
-        for (const LevelText& t : texts[0]) others.push_back(scoredOf(t));
+        for (const LevelSource& t : texts[0]) others.push_back(scoredOf(t));
         if (s.onlySet != 1 && !hardEnd(2, s, others, texts[1])) return 1;
     }
     for (int set = 1; set <= 2; ++set) writeLevelFile(s.root + kFiles[set - 1], kHeadings[set - 1], texts[set - 1]);

@@ -15,12 +15,12 @@ namespace {
 constexpr int kCell = 10, kPad = 10, kLabel = 16, kPerRow = 10;
 constexpr int kTileW = kCols * kCell + kPad, kTileH = kRows * kCell + kLabel + kPad;
 
-void drawLevel(cairo_t* cr, const LevelText& t, int set, double x0, double y0) {
+void drawLevel(cairo_t* cr, const LevelSource& t, int set, double x0, double y0) {
     Puzzle p;
-    p.read(t.rows);
+    p.read(gridRowsOf(t.cells));
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kCols; ++c) {
-            const int code = cellCodeOfCharacter(t.rows[r - 1][c - 1]);
+            const int code = t.cells[r - 1][c - 1];
             const int cell = cellAt(c, r);
             const double x = x0 + (c - 1) * kCell, y = y0 + (r - 1) * kCell;
             if (code == Wall)

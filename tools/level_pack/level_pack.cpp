@@ -1,10 +1,11 @@
-// level_pack.cpp -- packs the readable classic and Quarvex level sources into the 200-record store.
+// level_pack.cpp -- packs the readable classic and Quarvex level sources into the 200-record store (levelformat/level_store.h).
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <vector>
 
 #include "levelformat/level_source.h"
+#include "levelformat/level_store.h"
 
 namespace level_pack {
 namespace {
@@ -31,25 +32,19 @@ bool readSet(const char* path, std::vector<LevelSource>& levels) {
             return false;
         }
     }
-    if (levels.size() > 100) {
-        std::cerr << path << ": more than 100 levels\n";
+    if (levels.size() > static_cast<size_t>(levelsPerSet)) {
+        std::cerr << path << ": more than " << levelsPerSet << " levels\n";
         return false;
     }
-    if (levels.size() < 100) {
+    if (levels.size() < static_cast<size_t>(levelsPerSet)) {
         // Keeps the store's layout while the set is still being written; the level tests
         // insist on 100 real levels per set.
         std::cerr << "quarvex-level-pack: warning: " << path << " has only " << levels.size()
                   << " levels; the rest repeat level 1\n";
-        while (levels.size() < 100) levels.push_back(levels.front());
+        const LevelSource first = levels.front();
+        levels.resize(static_cast<size_t>(levelsPerSet), first);
     }
     return true;
-}
-
-void writeRecord(std::ostream& out, const LevelSource& level) {
-    for (int row = 0; row < 10; ++row)
-        for (int column = 0; column < 19; ++column) out.put(static_cast<char>(level.cells[row][column]));
-    const uint32_t v = static_cast<uint32_t>(level.value);
-    for (int shift = 0; shift < 32; shift += 8) out.put(static_cast<char>((v >> shift) & 0xFF));
 }
 
 }  // namespace
@@ -65,8 +60,8 @@ int main(int argc, char** argv) {
     std::vector<LevelSource> classic, quarvex;
     if (!readSet(argv[1], classic) || !readSet(argv[2], quarvex)) return 1;
     std::ofstream out(argv[3], std::ios::binary);
-    for (const auto& level : classic) writeRecord(out, level);
-    for (const auto& level : quarvex) writeRecord(out, level);
+    for (const auto* set : {&classic, &quarvex})
+        for (const LevelSource& level : *set) writeLevelRecord(out, level.cells, level.value);
     out.close();
     if (!out) {
         std::cerr << "quarvex-level-pack: cannot write " << argv[3] << "\n";

@@ -11,7 +11,7 @@
 
 namespace level_solver {
 
-constexpr int kCols = 19, kRows = 10;          // the play area
+constexpr int kCols = levelColumns, kRows = levelRows;  // the play area
 constexpr int kW = kCols + 2, kH = kRows + 2;  // with the ring around it
 constexpr int kN = kW * kH;                    // 252 cells, each fits a byte
 constexpr int kDir[4] = {+1, -1, -kW, +kW};    // right, left, up, down: the order of stepLetters

@@ -14,7 +14,7 @@
 namespace levels {
 namespace {
 
-constexpr int quarvexCells = designColumns * designRows;
+constexpr int quarvexCells = levelColumns * levelRows;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -101,7 +101,7 @@ void readQuarvexFile(InputFile& file, const std::vector<std::string_view>& lines
                                     "\" is not a cell code as the game writes one; read as the game reads it: " +
                                     std::to_string(code));
         file.codes.push_back(code);
-        cells[k / designColumns][k % designColumns] = code;
+        cells[k / levelColumns][k % levelColumns] = code;
     }
     if (file.codes.size() < quarvexCells) {
         const size_t missing = quarvexCells - file.codes.size();

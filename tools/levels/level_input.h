@@ -31,7 +31,7 @@ struct InputFile {
 };
 
 // The line of a Quarvex file that holds a cell (column 1..19, row 1..10).
-inline int quarvexLineOf(int column, int row) { return (row - 1) * designColumns + column; }
+inline int quarvexLineOf(int column, int row) { return (row - 1) * levelColumns + column; }
 
 // Reads a file; on a fault fills error with "PATH: ..." or "PATH:LINE: ..." and gives none. A
 // Quarvex file is read as the game reads it, whatever its lines hold.

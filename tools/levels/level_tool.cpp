@@ -18,7 +18,8 @@
 
 #include <iostream>
 
-#include "core/level.h"
+#include "core/game_state.h"  // the level sets
+#include "levelformat/level_store.h"
 #include "platform/common/file_access.h"
 #include "platform/platform.h"
 #include "solver.h"
@@ -163,8 +164,8 @@ std::string cellName(int column, int row) {
 bool foreignCode(const InputFile& file, int& column, int& row, long long& code) {
     for (size_t k = 0; k < file.codes.size(); ++k)
         if (file.codes[k] < Empty || file.codes[k] > PlayerOnGoal) {
-            column = static_cast<int>(k % designColumns) + 1;
-            row = static_cast<int>(k / designColumns) + 1;
+            column = static_cast<int>(k % levelColumns) + 1;
+            row = static_cast<int>(k / levelColumns) + 1;
             code = file.codes[k];
             return true;
         }
@@ -183,8 +184,8 @@ struct Census {
 
 Census censusOf(const BoardCells& cells) {
     Census c;
-    for (int row = 1; row <= designRows; ++row)
-        for (int column = 1; column <= designColumns; ++column) {
+    for (int row = 1; row <= levelRows; ++row)
+        for (int column = 1; column <= levelColumns; ++column) {
             const int8_t code = cellOf(cells, column, row);
             if (code == Player || code == PlayerOnGoal) c.characters.push_back({column, row});
             c.boxes += code == Box || code == BoxOnGoal;
@@ -195,17 +196,17 @@ Census censusOf(const BoardCells& cells) {
 
 // Floor at the edge of the board that a character can walk to, boxes pushed out of the way.
 std::vector<std::pair<int, int>> openEdge(const BoardCells& cells, const Census& census) {
-    bool seen[designRows + 2][designColumns + 2] = {};
+    bool seen[levelRows + 2][levelColumns + 2] = {};
     std::vector<std::pair<int, int>> stack = census.characters, edge;
     for (const auto& [column, row] : stack) seen[row][column] = true;
     while (!stack.empty()) {
         const auto [column, row] = stack.back();
         stack.pop_back();
-        if (column == 1 || column == designColumns || row == 1 || row == designRows) edge.push_back({column, row});
+        if (column == 1 || column == levelColumns || row == 1 || row == levelRows) edge.push_back({column, row});
         const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
         for (const auto& s : steps) {
             const int c = column + s[0], r = row + s[1];
-            if (c < 1 || c > designColumns || r < 1 || r > designRows || seen[r][c] || cellOf(cells, c, r) == Wall)
+            if (c < 1 || c > levelColumns || r < 1 || r > levelRows || seen[r][c] || cellOf(cells, c, r) == Wall)
                 continue;
             seen[r][c] = true;
             stack.push_back({c, r});
@@ -217,8 +218,8 @@ std::vector<std::pair<int, int>> openEdge(const BoardCells& cells, const Census&
 
 level_solver::Puzzle puzzleOf(const BoardCells& cells) {
     level_solver::Rows rows;
-    for (int row = 1; row <= designRows; ++row)
-        for (int column = 1; column <= designColumns; ++column)
+    for (int row = 1; row <= levelRows; ++row)
+        for (int column = 1; column <= levelColumns; ++column)
             rows[static_cast<size_t>(row - 1)].push_back(gridCharacter(cellOf(cells, column, row)));
     level_solver::Puzzle p;
     p.read(rows);
@@ -227,8 +228,8 @@ level_solver::Puzzle puzzleOf(const BoardCells& cells) {
 
 // An uncovered goal the character can never walk to: no push can ever cover it.
 bool goalOutOfReach(const BoardCells& cells, const level_solver::Puzzle& p) {
-    for (int row = 1; row <= designRows; ++row)
-        for (int column = 1; column <= designColumns; ++column)
+    for (int row = 1; row <= levelRows; ++row)
+        for (int column = 1; column <= levelColumns; ++column)
             if (cellOf(cells, column, row) == Goal && p.wall[level_solver::cellAt(column, row)]) return true;
     return false;
 }
@@ -465,14 +466,10 @@ int exportBuiltInCommand(const std::vector<std::string>& args, std::ostream& out
         err << "quarvex-levels: the built-in levels are missing from the program\n";
         return exitError;
     }
-    const int first = set == "classic" ? 0 : levelsPerSet;
     std::vector<Entry> entries;
     for (int n : numbers) {
-        const uint8_t* record = store.data() + static_cast<size_t>(first + n - 1) * levelRecordSize;
-        BoardCells cells{};
-        for (size_t k = 0; k < static_cast<size_t>(designColumns * designRows); ++k)
-            cells[k / designColumns][k % designColumns] = static_cast<int8_t>(record[k]);
-        entries.push_back({(set == "classic" ? "Classic " : "Quarvex ") + std::to_string(n), *notationRows(cells)});
+        const StoredLevel level = *storedLevel(store, set == "classic" ? ClassicSet : QuarvexSet, n);
+        entries.push_back({(set == "classic" ? "Classic " : "Quarvex ") + std::to_string(n), *notationRows(level.cells)});
     }
     out << collectionText(entries);
     return exitDone;
@@ -621,7 +618,7 @@ std::vector<std::pair<int, std::string>> problemsOf(const InputFile& file, const
         if (file.codes[k] < Empty || file.codes[k] > PlayerOnGoal)
             problems.push_back({static_cast<int>(k) + 1,
                                 "the code " + std::to_string(file.codes[k]) + " (" +
-                                    cellName(static_cast<int>(k % designColumns) + 1, static_cast<int>(k / designColumns) + 1) +
+                                    cellName(static_cast<int>(k % levelColumns) + 1, static_cast<int>(k / levelColumns) + 1) +
                                     ") is outside 0..6"});
     if (options.solve) {
         int line = 0;

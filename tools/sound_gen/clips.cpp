@@ -7,8 +7,8 @@
 
 namespace sound_gen {
 
-const std::array<ClipInfo, kClipCount>& clipCatalogue() {
-    static const std::array<ClipInfo, kClipCount> table{{
+const std::array<ClipInfo, platform::soundCount>& clipCatalogue() {
+    static const std::array<ClipInfo, platform::soundCount> table{{
         {1, 2, 44100, 16, 0.37, "step of the character"},
         {2, 2, 44100, 16, 2.85, "level can no longer be completed"},
         {3, 2, 44100, 16, 0.81, "dialog left through its wide button or Enter"},
@@ -402,11 +402,11 @@ void lowSwellSound(StereoBuffer& b) {
 }  // namespace
 
 StereoBuffer renderClip(int id) {
-    if (id < 1 || id > kClipCount) throw std::out_of_range("no such sound clip");
+    if (id < 1 || id > platform::soundCount) throw std::out_of_range("no such sound clip");
     const ClipInfo& info = clipCatalogue()[static_cast<std::size_t>(id - 1)];
     StereoBuffer b(info.rate, info.seconds);
     using Recipe = void (*)(StereoBuffer&);
-    static constexpr Recipe recipes[kClipCount] = {
+    static constexpr Recipe recipes[platform::soundCount] = {
         stepSound,  deadPositionSound, confirmSound, closeSound, [](StereoBuffer& x) { blip(x, 81, 88); },
         [](StereoBuffer& x) { blip(x, 74, 69); }, solvedSound, openSound, undoSound, diceSound, switchSound,
         arrowSound, memorySound, startSound, popSound, puffSound, shimmerSound, lowSwellSound,

@@ -1,7 +1,8 @@
-// clips.h -- the game's 18 sound clips: their file formats and the recipes that synthesise them.
+// clips.h -- the game's sound clips: their file formats and the recipes that synthesise them.
 #pragma once
 
 #include "dsp.h"
+#include "platform/sound_count.h"
 #include "wav_file.h"
 
 #include <array>
@@ -19,12 +20,10 @@ struct ClipInfo {
     const char* event;
 };
 
-inline constexpr int kClipCount = 18;
+// Formats and lengths of sounds 1..platform::soundCount, index = id - 1.
+const std::array<ClipInfo, platform::soundCount>& clipCatalogue();
 
-// Formats and lengths of sounds 1..18, index = id - 1.
-const std::array<ClipInfo, kClipCount>& clipCatalogue();
-
-// Renders clip `id` (1..18): synthesised, faded at both ends, levelled, still in floating point.
+// Renders clip `id` (1..platform::soundCount): synthesised, faded at both ends, levelled, still in floating point.
 StereoBuffer renderClip(int id);
 
 // The complete WAV file of clip `id`.

@@ -32,7 +32,7 @@ TEST(LevelGenFiles, WritesTheStoredSourcesBackAsTheyAre) {
         SCOPED_TRACE(name);
         const std::string path = std::string(QUARVEX_SOURCE_DIR) + "/levels/" + name;
         std::string error;
-        const std::vector<LevelText> levels = readLevelFile(path, error);
+        const std::vector<LevelSource> levels = readLevelFile(path, error);
         ASSERT_TRUE(error.empty()) << error;
         ASSERT_EQ(levels.size(), 100u);
         const std::string stored = fileText(path);
