@@ -1,9 +1,10 @@
-// levelformat_test.cpp -- the level format's alphabet (cell codes and their grid characters, the solution letters, the form the game writes a cell code in), the level sources' notes and the level store's records.
+// levelformat_test.cpp -- the level format's alphabet (cell codes and their grid characters, the solution letters, the form the game writes a cell code in), the level sources' notes, the level store's records and the asset pack.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
+#include "levelformat/asset_pack.h"
 #include "levelformat/grid.h"
 #include "levelformat/level_codes.h"
 #include "levelformat/level_source.h"
@@ -128,6 +129,39 @@ TEST(LevelFormatStore, RecordsReadBackAtTheirPlaceAndNoneBeyond) {
     for (const auto& n : none)
         EXPECT_FALSE(storedLevel(store.first(n.records * levelRecordSize), n.set, n.number))
             << n.set << " " << n.number << " of " << n.records;
+}
+
+// The pack's files in the order of kind, then id, whatever order they came in; each found by
+// its kind and id, and nothing for another. A pack cut short or with an entry pointing past its
+// end gives nothing rather than bytes beside it.
+TEST(LevelFormatAssetPack, FilesAreFoundByKindAndIdAndNothingOutsideThePack) {
+    const std::vector<AssetFile> files = {
+        {AssetKind::Sound, 2, {'w', 'a', 'v'}}, {AssetKind::Icon, 0, {'i'}}, {AssetKind::Picture, 7, {'p', '7'}},
+        {AssetKind::Picture, 3, {}},             {AssetKind::Picture, 2, {'p', '2', '!'}},
+    };
+    std::ostringstream out;
+    writeAssetPack(out, files);
+    const std::string bytes = out.str();
+    const size_t start = assetPackHeaderSize + files.size() * assetEntrySize;
+    ASSERT_EQ(bytes.size(), start + 9);
+    EXPECT_EQ(bytes.substr(0, assetPackHeaderSize), std::string("QVXA\x05\0\0\0", 8));
+    // The first entry: picture 2, at the start of the files, 3 bytes long.
+    EXPECT_EQ(bytes.substr(assetPackHeaderSize, assetEntrySize),
+              std::string("\x01\0\0\0\x02\0\0\0", 8) + static_cast<char>(start) + std::string("\0\0\0\x03\0\0\0", 7));
+    EXPECT_EQ(bytes.substr(start), "p2!p7wavi");
+
+    const std::span<const uint8_t> pack(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    auto text = [](std::span<const uint8_t> found) { return std::string(found.begin(), found.end()); };
+    for (const AssetFile& file : files)
+        EXPECT_EQ(text(findAsset(pack, file.kind, file.id)), std::string(file.bytes.begin(), file.bytes.end()));
+    EXPECT_TRUE(findAsset(pack, AssetKind::Sound, 7).empty());
+    EXPECT_TRUE(findAsset(pack, AssetKind::Picture, 4).empty());
+    EXPECT_TRUE(findAsset(pack.first(start - 1), AssetKind::Picture, 2).empty());  // the entries cut short
+    EXPECT_TRUE(findAsset(pack.first(start + 8), AssetKind::Icon, 0).empty());     // the icon's byte cut off
+    EXPECT_EQ(text(findAsset(pack.first(start + 8), AssetKind::Sound, 2)), "wav");
+    std::string foreign = bytes;
+    foreign[0] = 'X';
+    EXPECT_TRUE(findAsset({reinterpret_cast<const uint8_t*>(foreign.data()), foreign.size()}, AssetKind::Icon, 0).empty());
 }
 
 }  // namespace

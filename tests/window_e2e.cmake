@@ -18,7 +18,9 @@ function(quarvex_platform_test name source)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 quarvex_platform_test(program_pages_test program_pages_test.cpp)  # letting go of the program data's pages
+quarvex_platform_test(file_filter_test file_filter_test.cpp)  # the file dialogs' filter text
 quarvex_platform_test(screen_fit_test screen_fit_test.cpp)  # where the picture lies and the pointer lands
+quarvex_platform_test(change_finder_test change_finder_test.cpp)  # where a frame differs from the last
 quarvex_platform_test(window_options_test options_test.cpp)  # the window's switches from the environment
 quarvex_platform_test(sprite_table_test sprite_table_test.cpp)  # the sprite table's ids, from headers alone
 quarvex_platform_test(solid_blend_test solid_blend_test.cpp)  # the dim onto the software canvas, as SDL blends it

@@ -20,6 +20,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/end_signals.h"
+#include "platform/sdl/file_dialog.h"
 #include "platform/sdl/message_box.h"
 #include "platform/sdl/screen.h"
 
@@ -107,38 +108,16 @@ std::optional<ChildResult> runProgram(const std::vector<std::string>& args) {
     return result;
 }
 
-struct FilterEntry {
-    std::string name;
-    std::vector<std::string> patterns;
-};
-
-// "Name|pattern;pattern|Name|pattern" with a 1-based default entry, which is put first. An entry
-// without a pattern is left out; "*.*" means every file, also those without a dot.
-std::vector<FilterEntry> parseFilter(const std::string& filter, int filterIndex) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t bar = filter.find('|', start);
-        parts.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
-    std::vector<FilterEntry> entries;
-    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
-        FilterEntry e{parts[i], {}};
-        size_t from = 0;
-        while (from <= parts[i + 1].size()) {
-            size_t semi = parts[i + 1].find(';', from);
-            if (semi == std::string::npos) semi = parts[i + 1].size();
-            std::string pattern = parts[i + 1].substr(from, semi - from);
-            if (pattern == "*.*") pattern = "*";
-            if (!pattern.empty()) e.patterns.push_back(pattern);
-            from = semi + 1;
-        }
-        if (!e.patterns.empty()) entries.push_back(e);
-    }
-    const size_t chosen = filterIndex >= 1 ? static_cast<size_t>(filterIndex - 1) : 0;
-    if (chosen > 0 && chosen < entries.size()) std::rotate(entries.begin(), entries.begin() + chosen, entries.begin() + chosen + 1);
+// zenity and kdialog show the first filter first; "*.*" is every file, also one without a dot,
+// which is "*" to them.
+std::vector<FileFilterEntry> programFilters(const std::string& filter, int filterIndex) {
+    FileFilter parsed = parseFileFilter(filter, filterIndex);
+    for (FileFilterEntry& entry : parsed.entries)
+        std::replace(entry.patterns.begin(), entry.patterns.end(), std::string("*.*"), std::string("*"));
+    std::vector<FileFilterEntry>& entries = parsed.entries;
+    if (parsed.chosen > 0)
+        std::rotate(entries.begin(), entries.begin() + static_cast<long>(parsed.chosen),
+                    entries.begin() + static_cast<long>(parsed.chosen) + 1);
     return entries;
 }
 
@@ -151,11 +130,11 @@ std::string x11WindowId() {
 }
 
 std::vector<std::string> zenityCommand(bool save, const std::string& title, const std::string& defaultFile,
-                                       const std::vector<FilterEntry>& filters, const std::string& parent) {
+                                       const std::vector<FileFilterEntry>& filters, const std::string& parent) {
     std::vector<std::string> args{"zenity", "--file-selection", "--title=" + title, "--modal"};
     if (save) args.push_back("--save");
     if (!defaultFile.empty()) args.push_back("--filename=" + defaultFile);
-    for (const FilterEntry& f : filters) {
+    for (const FileFilterEntry& f : filters) {
         std::string text = f.name + " |";
         for (const std::string& p : f.patterns) text += " " + p;
         args.push_back("--file-filter=" + text);
@@ -165,11 +144,11 @@ std::vector<std::string> zenityCommand(bool save, const std::string& title, cons
 }
 
 std::vector<std::string> kdialogCommand(bool save, const std::string& title, const std::string& defaultFile,
-                                        const std::vector<FilterEntry>& filters, const std::string& parent) {
+                                        const std::vector<FileFilterEntry>& filters, const std::string& parent) {
     std::vector<std::string> args{"kdialog", save ? "--getsavefilename" : "--getopenfilename",
                                   defaultFile.empty() ? "." : defaultFile};
     std::string text;
-    for (const FilterEntry& f : filters) {
+    for (const FileFilterEntry& f : filters) {
         if (!text.empty()) text += "\n";
         for (size_t i = 0; i < f.patterns.size(); ++i) text += (i ? " " : "") + f.patterns[i];
         text += "|" + f.name;
@@ -180,9 +159,11 @@ std::vector<std::string> kdialogCommand(bool save, const std::string& title, con
     return args;
 }
 
+}  // namespace
+
 std::string fileDialog(bool save, const std::string& title, const std::string& defaultFile, const std::string& filter,
                        int filterIndex) {
-    const std::vector<FilterEntry> filters = parseFilter(filter, filterIndex);
+    const std::vector<FileFilterEntry> filters = programFilters(filter, filterIndex);
     const std::string parent = x11WindowId();
     std::optional<ChildResult> result;
     {
@@ -200,8 +181,6 @@ std::string fileDialog(bool save, const std::string& title, const std::string& d
     if (!path.empty() && path.back() == '\n') path.pop_back();
     return path;
 }
-
-}  // namespace
 
 // The question or notice in a window of zenity's, else of kdialog's, for a desktop where SDL's own
 // box cannot be drawn (an X server without the core fonts). The answer, or nothing when neither
@@ -271,17 +250,3 @@ void closeShownBox(const ShownBox& box) {
 }
 
 }  // namespace sdlplatform
-
-namespace platform {
-
-std::string openFileDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
-                           int filterIndex) {
-    return sdlplatform::fileDialog(false, title, defaultFile, filter, filterIndex);
-}
-
-std::string saveFileDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
-                           int filterIndex) {
-    return sdlplatform::fileDialog(true, title, defaultFile, filter, filterIndex);
-}
-
-}  // namespace platform

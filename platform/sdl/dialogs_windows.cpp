@@ -15,6 +15,7 @@
 
 #include "platform/common/utf16.h"
 #include "platform/platform.h"
+#include "platform/sdl/file_dialog.h"
 #include "platform/sdl/message_box.h"
 #include "platform/sdl/screen.h"
 
@@ -23,28 +24,15 @@ namespace {
 
 constexpr DWORD longestPath = 32768;  // wide characters, the most a Windows path can hold
 
-// "Name|pattern;pattern|Name|pattern" as Windows wants it: pairs of texts, each ended by a null,
-// and one more null at the end. An entry without a pattern is left out, as on Linux; the 1-based
-// default entry counts among the entries kept. Empty when no entry is left.
-std::wstring windowsFilter(const std::string& filter, int filterIndex, DWORD& chosen) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t bar = filter.find('|', start);
-        parts.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
+// The filter as Windows wants it: pairs of texts, each ended by a null, and one more null at the
+// end; empty when no entry has a pattern.
+std::wstring windowsFilter(const FileFilter& filter) {
     std::wstring text;
-    DWORD kept = 0;
-    chosen = 1;
-    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
-        const std::wstring name = platform::toUtf16(parts[i]);
-        const std::wstring patterns = platform::toUtf16(parts[i + 1]);
-        if (patterns.empty()) continue;
-        ++kept;
-        if (static_cast<int>(i / 2 + 1) == filterIndex) chosen = kept;
-        text += (name.empty() ? patterns : name) + L'\0' + patterns + L'\0';
+    for (const FileFilterEntry& entry : filter.entries) {
+        std::string patterns;
+        for (const std::string& pattern : entry.patterns) patterns += (patterns.empty() ? "" : ";") + pattern;
+        const std::wstring name = platform::toUtf16(entry.name), wide = platform::toUtf16(patterns);
+        text += (name.empty() ? wide : name) + L'\0' + wide + L'\0';
     }
     if (!text.empty()) text += L'\0';
     return text;
@@ -58,10 +46,12 @@ HWND gameWindow() {
     return info.info.win.window;
 }
 
+}  // namespace
+
 std::string fileDialog(bool save, const std::string& title, const std::string& defaultFile, const std::string& filter,
                        int filterIndex) {
-    DWORD chosen = 1;
-    const std::wstring filters = windowsFilter(filter, filterIndex, chosen);
+    const FileFilter parsed = parseFileFilter(filter, filterIndex);
+    const std::wstring filters = windowsFilter(parsed);
     const std::wstring caption = platform::toUtf16(title);
     std::vector<wchar_t> path(longestPath, L'\0');
     const std::wstring start = platform::toUtf16(defaultFile);
@@ -71,7 +61,7 @@ std::string fileDialog(bool save, const std::string& title, const std::string& d
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = gameWindow();
     dialog.lpstrFilter = filters.empty() ? nullptr : filters.c_str();
-    dialog.nFilterIndex = filters.empty() ? 0 : chosen;
+    dialog.nFilterIndex = filters.empty() ? 0 : static_cast<DWORD>(parsed.chosen + 1);
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = longestPath;
     dialog.lpstrTitle = caption.empty() ? nullptr : caption.c_str();
@@ -88,8 +78,6 @@ std::string fileDialog(bool save, const std::string& title, const std::string& d
     if (!picked) return {};  // cancelled, or the dialog could not be shown
     return platform::toUtf8(path.data());
 }
-
-}  // namespace
 
 // SDL's box is the system's own here: where it fails, no other window would do better.
 std::optional<int> messageBoxFallback(const std::string&, const std::string&, bool) { return std::nullopt; }
@@ -110,17 +98,3 @@ void closeShownBox(const ShownBox& box) {
 }
 
 }  // namespace sdlplatform
-
-namespace platform {
-
-std::string openFileDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
-                           int filterIndex) {
-    return sdlplatform::fileDialog(false, title, defaultFile, filter, filterIndex);
-}
-
-std::string saveFileDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
-                           int filterIndex) {
-    return sdlplatform::fileDialog(true, title, defaultFile, filter, filterIndex);
-}
-
-}  // namespace platform

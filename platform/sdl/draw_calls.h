@@ -8,16 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/draw_call.h"
 #include "platform/sdl/texture_store.h"
 
 namespace sdlplatform {
-
-// One drawing call as the game made it, with the display size in effect at that moment.
-struct DrawCall {
-    Image* image;
-    int x, y, width, height, opacity;
-    bool operator==(const DrawCall&) const = default;
-};
 
 struct FrameList {
     uint8_t red = 0, green = 0, blue = 0;  // the frame is cleared in this colour

@@ -17,8 +17,9 @@ void collectDrawCall(const DrawCall& call);
 // is the same as the one on screen (same calls, same values, same pictures).
 bool frameListChanged();
 void drawFrameList(bool shownOne);  // draws the collected frame, or the one on screen
-// The areas of the screen (merged rectangles) where the collected frame may differ from the one
-// on screen; false when it is to be drawn whole (none on screen, another clear colour).
+// The areas of the screen (merged rectangles, found by the change finder: change_finder.h) where
+// the collected frame may differ from the one on screen; false when it is to be drawn whole (none
+// on screen, another clear colour).
 bool changedAreas(std::vector<SDL_Rect>& areas);
 // Draws the collected frame within those areas only, over the one on screen.
 void drawFrameListWithin(const std::vector<SDL_Rect>& areas);

@@ -6,7 +6,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -40,24 +39,10 @@ bool onlyFilePages(uintptr_t from, uintptr_t to, uintptr_t page) {
 
 void forgetProgramPages(std::vector<ByteRange>& ranges) {
     static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    std::sort(ranges.begin(), ranges.end());
     std::lock_guard<std::mutex> guard(lock);
-    // Every page the bytes touch, neighbouring ranges joined when no whole page lies between them.
-    uintptr_t from = 0, to = 0;
-    auto forget = [&] {
-        if (to > from && onlyFilePages(from, to, page)) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-    };
-    for (const auto& [data, size] : ranges) {
-        if (data == nullptr || size == 0) continue;
-        const uintptr_t first = reinterpret_cast<uintptr_t>(data) & ~(page - 1);
-        const uintptr_t last = (reinterpret_cast<uintptr_t>(data) + size + page - 1) & ~(page - 1);
-        if (first > to) {
-            forget();
-            from = first;
-        }
-        to = std::max(to, last);
-    }
-    forget();
+    forEachPageRun(ranges, page, [](uintptr_t from, uintptr_t to) {
+        if (onlyFilePages(from, to, page)) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    });
 }
 
 }  // namespace sdlplatform

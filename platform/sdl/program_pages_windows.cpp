@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <mutex>
 
 namespace sdlplatform {
@@ -19,25 +18,10 @@ void forgetProgramPages(std::vector<ByteRange>& ranges) {
         GetSystemInfo(&info);
         return static_cast<uintptr_t>(info.dwPageSize);
     }();
-    std::sort(ranges.begin(), ranges.end());
     std::lock_guard<std::mutex> guard(lock);
-    // Only whole pages inside the data: a page that the bytes share with other data stays.
-    uintptr_t from = 0, to = 0;
-    auto forget = [&] {
-        // Fails with ERROR_NOT_LOCKED, as it is meant to, after taking the pages out.
-        if (to > from) VirtualUnlock(reinterpret_cast<void*>(from), to - from);
-    };
-    for (const auto& [data, size] : ranges) {
-        if (data == nullptr || size == 0) continue;
-        const uintptr_t first = reinterpret_cast<uintptr_t>(data) & ~(page - 1);
-        const uintptr_t last = (reinterpret_cast<uintptr_t>(data) + size + page - 1) & ~(page - 1);
-        if (first > to) {
-            forget();
-            from = first;
-        }
-        to = std::max(to, last);
-    }
-    forget();
+    // Fails with ERROR_NOT_LOCKED, as it is meant to, after taking the pages out.
+    forEachPageRun(ranges, page,
+                   [](uintptr_t from, uintptr_t to) { VirtualUnlock(reinterpret_cast<void*>(from), to - from); });
 }
 
 }  // namespace sdlplatform

@@ -26,6 +26,10 @@ set_target_properties(quarvex PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY
 add_executable(quarvex-window-floor ${CMAKE_SOURCE_DIR}/tools/bench/window_floor.cpp)
 target_link_libraries(quarvex-window-floor PRIVATE quarvex_game quarvex_sdl_platform quarvex_platform_common)
 target_compile_options(quarvex-window-floor PRIVATE ${QUARVEX_WARNINGS})
+# The change finder's time per frame over the lists that cost it most (make bench).
+add_executable(quarvex-change-bench ${CMAKE_SOURCE_DIR}/tools/bench/change_bench.cpp)
+target_link_libraries(quarvex-change-bench PRIVATE quarvex_sdl_platform)
+target_compile_options(quarvex-change-bench PRIVATE ${QUARVEX_WARNINGS})
 # The benchmark's input, paced by the game's frames, and the X server's damage events (XTest and
 # XDamage; Debian: libxtst-dev libxdamage-dev). Without them make bench leaves those rows out.
 find_package(X11 QUIET)

@@ -85,4 +85,24 @@ TEST(ProgramPages, MemoryTheProcessWroteIsKept) {
     for (uint8_t b : heap) ASSERT_EQ(b, 42);
 }
 
+// The runs of pages each system lets go: every page a range touches, whole; ranges whose pages
+// meet or overlap make one run, in address order whatever order they came in; empty ranges none.
+TEST(ProgramPages, RangesBecomeRunsOfTheWholePagesTheyTouch) {
+    constexpr uintptr_t size = 0x1000;
+    auto at = [](uintptr_t address) { return reinterpret_cast<const uint8_t*>(address); };
+    std::vector<sdlplatform::ByteRange> ranges = {
+        {at(0x9010), 0x10},     // page 9 alone, a page after the run below
+        {at(0x3000), 0x1000},   // page 3, then page 4 is where the next range starts
+        {at(0x4ff0), 0x20},     // pages 4 and 5
+        {at(0x5800), 0x100},    // inside page 5
+        {at(0x7000), 0},        // nothing
+        {nullptr, 0x4000},      // nothing
+        {at(0x0fff), 2},        // the last byte of page 0 and the first of page 1
+    };
+    std::vector<std::pair<uintptr_t, uintptr_t>> runs;
+    sdlplatform::forEachPageRun(ranges, size, [&](uintptr_t from, uintptr_t to) { runs.push_back({from, to}); });
+    const std::vector<std::pair<uintptr_t, uintptr_t>> expected = {{0x0000, 0x2000}, {0x3000, 0x6000}, {0x9000, 0xa000}};
+    EXPECT_EQ(runs, expected);
+}
+
 }  // namespace

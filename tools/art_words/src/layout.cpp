@@ -1,6 +1,9 @@
 // layout.cpp -- the live elements of each dialog and the positions of the word pictures the game places.
 #include "layout.h"
 
+#include "core/controls.h"
+#include "render/language.h"
+
 namespace art_words {
 
 const char* dialogName(Dialog d) {
@@ -22,31 +25,31 @@ constexpr Rect noButton{222, 410, 170, 104};
 constexpr Rect wideButton{52, 477, 300, 97};
 constexpr Rect wavyLine{149, 390, 116, 84};
 
-const Placement randomAt[6] = {{84, 263}, {101, 263}, {72, 262}, {74, 259}, {83, 274}, {73, 259}};
-const Placement classicAt[6] = {{96, 264}, {112, 267}, {108, 264}, {80, 264}, {75, 281}, {94, 265}};
-const Placement quarvexAt[6] = {{97, 267}, {97, 267}, {97, 267}, {97, 267}, {95, 280}, {97, 267}};
-const Placement editorAt[6] = {{115, 267}, {115, 267}, {115, 267}, {105, 264}, {107, 278}, {115, 267}};
+// The game's Language 1..6 of one of ours.
+int gameLanguage(Lang lang) { return languageIndex(lang) + 1; }
 
-const int toolbarX[6][8] = {
-    {75, 195, 253, 377, 521, 600, 701, 860}, {75, 195, 298, 377, 521, 600, 731, 900},
-    {70, 195, 253, 377, 521, 600, 731, 900}, {70, 195, 253, 377, 521, 600, 731, 900},
-    {70, 195, 253, 377, 521, 600, 731, 900}, {70, 195, 253, 377, 521, 600, 731, 900},
-};
-const int paletteXCzech[8] = {79, 100, 220, 280, 365, 420, 580, 640};
-const int paletteXOthers[8] = {50, 100, 220, 310, 365, 420, 569, 640};
-
-std::size_t at(Lang lang) { return static_cast<std::size_t>(languageIndex(lang)); }
+Placement placed(Position p) { return {p.x, p.y}; }
 
 }  // namespace
 
-Placement randomLabelAt(Lang lang) { return randomAt[at(lang)]; }
-Placement classicLabelAt(Lang lang) { return classicAt[at(lang)]; }
-Placement quarvexLabelAt(Lang lang) { return quarvexAt[at(lang)]; }
-Placement editorLabelAt(Lang lang) { return editorAt[at(lang)]; }
+Placement randomLabelAt(Lang lang) { return placed(languagePack(gameLanguage(lang)).randomLabelPos); }
+Placement classicLabelAt(Lang lang) { return placed(languagePack(gameLanguage(lang)).classicLabelPos); }
+Placement quarvexLabelAt(Lang lang) { return placed(languagePack(gameLanguage(lang)).quarvexLabelPos); }
+Placement editorLabelAt(Lang lang) { return placed(languagePack(gameLanguage(lang)).editorLabelPos); }
 
-int toolbarLabelX(Lang lang, int item) { return toolbarX[at(lang)][item - 1]; }
-int paletteLabelX(Lang lang, int item) {
-    return lang == Lang::Czech ? paletteXCzech[item - 1] : paletteXOthers[item - 1];
+int toolbarLabelX(Lang lang, int item) { return toolbarButtons[item].labelX[gameLanguage(lang)]; }
+int paletteLabelX(Lang lang, int item) { return paletteButtons[item].labelX[gameLanguage(lang)]; }
+
+int toolbarItemOfRole(int role) {
+    for (int item = SettingsItem; item <= QuitItem; ++item)
+        if (toolbarButtons[item].label == role || toolbarButtons[item].otherLabel == role) return item;
+    return 0;
+}
+
+int paletteItemOfRole(int role) {
+    for (int item = 1; item <= 8; ++item)
+        if (paletteButtons[item].label == role) return item;
+    return 0;
 }
 
 // The live elements sit in the same places in every language; only the word pictures the game

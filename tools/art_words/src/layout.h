@@ -44,7 +44,8 @@ inline constexpr Rect levelNumber{119, 372, 178, 102};
 inline constexpr Rect flags{27, 587, 366, 52};
 }  // namespace slots
 
-// Where a word picture that the game places itself is drawn (window position of its top-left).
+// Where a word picture that the game places itself is drawn (window position of its top-left),
+// as the game's language packs place them.
 struct Placement {
     int x, y;
 };
@@ -53,14 +54,13 @@ Placement classicLabelAt(Lang lang);
 Placement quarvexLabelAt(Lang lang);
 Placement editorLabelAt(Lang lang);
 
-// Toolbar and palette hover labels: the x of each button's label, per language (y is fixed).
-inline constexpr int toolbarLabelY = 70;
-inline constexpr int paletteLabelY = 569;
+// Toolbar and palette hover labels: the x of each button's label, per language, from the game's
+// table of its buttons (core/controls.h).
 inline constexpr int windowWidth = 1037;
 int toolbarLabelX(Lang lang, int item);  // item 1..8
 int paletteLabelX(Lang lang, int item);  // item 1..8
 // The button whose hover shows label role r of a language's block.
-inline constexpr int toolbarItemOfRole[10] = {1, 2, 3, 4, 5, 6, 6, 7, 7, 8};
-inline constexpr int paletteItemOfRole[8] = {3, 4, 1, 2, 7, 8, 6, 5};
+int toolbarItemOfRole(int role);
+int paletteItemOfRole(int role);
 
 }  // namespace art_words

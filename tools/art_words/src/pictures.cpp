@@ -225,7 +225,7 @@ std::unique_ptr<Canvas> hoverLabel(const std::string& text, Lang lang, double mi
 
 double toolbarMaxWidth(Lang lang, int role) {
     // 238 (English "MENU") is the game's copy of the Czech 228, so 228 must also fit there.
-    double x = toolbarLabelX(lang, toolbarItemOfRole[role]);
+    double x = toolbarLabelX(lang, toolbarItemOfRole(role));
     if (lang == Lang::Czech && role == 1) x = std::max(x, double(toolbarLabelX(Lang::English, 2)));
     return std::min(widestToolbarLabel, windowWidth - 3 - x);
 }
@@ -513,7 +513,7 @@ std::vector<PictureEntry> buildCatalogue() {
         for (int role = 0; role < 8; ++role) {
             add({paletteLabelId(l, role), Kind::PaletteLabel, w.palette[std::size_t(role)], {l}, {}, {}, role,
                  [l, role] {
-                     double maxW = std::min(261.0, windowWidth - 3.0 - paletteLabelX(l, paletteItemOfRole[role]));
+                     double maxW = std::min(261.0, windowWidth - 3.0 - paletteLabelX(l, paletteItemOfRole(role)));
                      return hoverLabel(words(l).palette[std::size_t(role)], l, 53, maxW);
                  }});
         }

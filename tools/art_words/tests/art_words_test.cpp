@@ -112,12 +112,12 @@ TEST(HoverLabels, StayInsideTheWindowWhereverTheGameShowsThem) {
     for (Lang l : allLanguages) {
         for (int role = 0; role < 10; ++role) {
             int id = toolbarLabelId(l, role) == copiedMenuLabelId ? 228 : toolbarLabelId(l, role);
-            int x = toolbarLabelX(l, toolbarItemOfRole[role]);
+            int x = toolbarLabelX(l, toolbarItemOfRole(role));
             EXPECT_LE(x + rendered(id).width(), windowWidth) << id;
         }
         for (int role = 0; role < 8; ++role) {
             int id = paletteLabelId(l, role);
-            EXPECT_LE(paletteLabelX(l, paletteItemOfRole[role]) + rendered(id).width(), windowWidth) << id;
+            EXPECT_LE(paletteLabelX(l, paletteItemOfRole(role)) + rendered(id).width(), windowWidth) << id;
         }
     }
 }
