@@ -54,12 +54,15 @@ trace-record: build
 	@cmake --build $(BUILD) --target trace-record
 
 # Start-up, frame, load and memory figures; then the real window's at every size beside its floors,
-# on two cores.
+# on two cores, and the Windows game's under wine beside it where make windows has built it.
 bench: build
 	./$(BUILD)/quarvex-bench
 	./$(BUILD)/quarvex-solver-bench
 	@if [ -x $(BUILD)/quarvex-change-bench ]; then ./$(BUILD)/quarvex-change-bench; fi
 	@if [ -x $(BUILD)/quarvex ] && [ -x $(BUILD)/tests/x_close_request ]; then \
+	  if [ -f $(WINDOWS_BUILD)/quarvex.exe ] && command -v wine >/dev/null; then \
+	    export QUARVEX_BENCH_WINDOWS=$(abspath $(WINDOWS_BUILD))/quarvex.exe \
+	      WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine-window WINEDEBUG=-all; fi; \
 	  tools/bench/window_bench.sh $(BUILD)/quarvex $(BUILD)/quarvex-window-floor $(BUILD)/quarvex-sim \
 	    $(BUILD)/tests/x_close_request 0,1 $(BUILD)/quarvex-window-input; \
 	else echo "bench: no real window built (SDL2 or Xvfb missing): its figures are left out"; fi
@@ -100,8 +103,8 @@ package:
 # SDL2_mixer and libpng are built for Windows once per build folder, from Debian's source packages.
 windows:
 	@QUARVEX_WINDOWS_TOOLS=1 bash tools/setup.sh
-	@JOBS=$(JOBS) bash tools/windows/libraries.sh $(WINDOWS_BUILD)
-	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/windows/mingw-w64.cmake \
+	@JOBS=$(JOBS) bash tools/mingw/libraries.sh $(WINDOWS_BUILD)
+	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/mingw/mingw-w64.cmake \
 	  -DQUARVEX_WINDOWS_LIBS=$(abspath $(WINDOWS_BUILD))/libs $(CMAKE_FLAGS) >/dev/null
 	@for prefix in wine wine-window; do \
 	  WINEPREFIX=$(abspath $(WINDOWS_BUILD))/$$prefix WINEDEBUG=-all wineboot --init >/dev/null 2>&1 || true; done

@@ -277,5 +277,5 @@ inline bool noDialogUp(const GameState& g) {
 }
 
 // Top-left pixel of a board cell.
-inline float cellPixelX(int column) { return column * 50.0f - 6.0f; }
-inline float cellPixelY(int row) { return row * 50.0f + 49.0f; }
+inline float cellPixelX(int column) { return static_cast<float>(column) * 50.0f - 6.0f; }
+inline float cellPixelY(int row) { return static_cast<float>(row) * 50.0f + 49.0f; }

@@ -629,7 +629,7 @@ TEST(LevelFileBounds, SeededRandomInputs) {
 
 int openDescriptors() {
 #ifdef _WIN32
-    return runtimeDescriptors();  // tests/windows/posix_for_tests.h
+    return runtimeDescriptors();  // tests/windows_build/posix_for_tests.h
 #endif
     int count = 0;
     if (DIR* d = ::opendir("/proc/self/fd")) {

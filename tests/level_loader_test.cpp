@@ -23,7 +23,7 @@ std::vector<uint8_t> fixtureStore() {
     for (int record = 0; record < 200; ++record) {
         uint8_t* r = store.data() + record * levelRecordSize;
         for (int row = 0; row < 10; ++row)
-            for (int column = 0; column < 19; ++column) r[row * 19 + column] = referenceRows[row][column] - '0';
+            for (int column = 0; column < 19; ++column) r[row * 19 + column] = static_cast<uint8_t>(referenceRows[row][column] - '0');
         const uint32_t value = record == 0 ? 59033u : 40000u + record;
         for (int k = 0; k < 4; ++k) r[190 + k] = static_cast<uint8_t>(value >> (8 * k));
     }

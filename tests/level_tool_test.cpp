@@ -11,14 +11,12 @@
 #include <cstring>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/level.h"
@@ -534,45 +532,53 @@ int pushesOf(const std::string& keys) {
     return static_cast<int>(std::count_if(keys.begin(), keys.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
 }
 
-// The solver agrees with the push counts of the solutions stored with the built-in levels. Some
-// levels of the hard end (81..100) are deeper than its default budget reaches: their fewest pushes
-// come from the generator's backward search over every position of the room. For those the tool
-// must say so, and not claim a solution or that there is none.
-TEST(LevelToolSolve, AgreesWithTheStoredPushCountsOfAllBuiltInLevels) {
-    std::vector<int> stored;
-    for (const char* set : {"/levels/classic.txt", "/levels/quarvex.txt"}) {
-        std::ifstream in(std::string(QUARVEX_SOURCE_DIR) + set);
-        std::string error;
-        for (const LevelSource& level : parseLevelSources(in, error)) stored.push_back(pushesOf(level.solution));
-        ASSERT_EQ(error, "");
-    }
-    ASSERT_EQ(stored.size(), 200u);
-    TempDir dir;
-    std::vector<ToolRun> runs(200);
-    std::atomic<size_t> next{0};
-    std::vector<std::thread> workers;
-    for (int w = 0; w < 4; ++w)
-        workers.emplace_back([&] {
-            for (size_t k; (k = next++) < 200;) {
-                const std::string path = dir / (builtInName(k) + ".txt");
-                writeAll(path, quarvexFile(builtInCodes(k)));
-                runs[k] = tool({"solve", path});
-            }
-        });
-    for (std::thread& t : workers) t.join();
-    for (size_t k = 0; k < 200; ++k) {
-        SCOPED_TRACE(builtInName(k));
-        if (k % 100 >= 80 && runs[k].status == levels::exitProblems) {
-            EXPECT_EQ(runs[k].out, "not solved within 3000000 positions\n");
-            continue;
-        }
-        ASSERT_EQ(runs[k].status, levels::exitDone) << runs[k].out << runs[k].err;
-        const size_t at = runs[k].out.find(", pushes ");
-        ASSERT_NE(at, std::string::npos);
-        EXPECT_EQ(std::stoi(runs[k].out.substr(at + 9)), stored[k]);
-        // The solution it prints has that many pushes too.
-        EXPECT_EQ(pushesOf(runs[k].out.substr(9, runs[k].out.find('\n') - 9)), stored[k]);
-    }
+// The fewest pushes of the solution stored with built-in level k.
+int storedPushes(size_t k) {
+    std::ifstream in(std::string(QUARVEX_SOURCE_DIR) + (k < 100 ? "/levels/classic.txt" : "/levels/quarvex.txt"));
+    std::string error;
+    const std::vector<LevelSource> set = parseLevelSources(in, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(set.size(), 100u);
+    return k % 100 < set.size() ? pushesOf(set[k % 100].solution) : -1;
 }
+
+// The levels of the hard end that are deeper than the solver's default budget of 3000000
+// positions reaches: their fewest pushes come from the generator's backward search over every
+// position of the room.
+const std::set<std::string> beyondTheDefaultBudget = {"classic-88", "classic-92", "classic-97", "quarvex-85",
+                                                      "quarvex-86", "quarvex-89", "quarvex-91", "quarvex-99"};
+
+// The solver agrees with the push count of the solution stored with each built-in level, one test
+// a level so that they run side by side. Of a level beyond the budget the tool must say so, and not
+// claim a solution or that there is none; a small budget shows that at a small part of the cost.
+class BuiltInLevelSolve : public testing::TestWithParam<size_t> {};
+
+TEST_P(BuiltInLevelSolve, AgreesWithTheStoredPushCount) {
+    const size_t k = GetParam();
+    TempDir dir;
+    const std::string path = dir / (builtInName(k) + ".txt");
+    writeAll(path, quarvexFile(builtInCodes(k)));
+    if (beyondTheDefaultBudget.count(builtInName(k))) {
+        const ToolRun r = tool({"solve", "--max-positions", "10000", path});
+        EXPECT_EQ(r.status, levels::exitProblems);
+        EXPECT_EQ(r.out, "not solved within 10000 positions\n");
+        return;
+    }
+    const ToolRun r = tool({"solve", path});
+    ASSERT_EQ(r.status, levels::exitDone) << r.out << r.err;
+    const size_t at = r.out.find(", pushes ");
+    ASSERT_NE(at, std::string::npos);
+    const int stored = storedPushes(k);
+    EXPECT_EQ(std::stoi(r.out.substr(at + 9)), stored);
+    // The solution it prints has that many pushes too.
+    EXPECT_EQ(pushesOf(r.out.substr(9, r.out.find('\n') - 9)), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelToolSolve, BuiltInLevelSolve, testing::Range<size_t>(0, 200),
+                         [](const testing::TestParamInfo<size_t>& level) {
+                             std::string name = builtInName(level.param);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(Walk, StepLastsOnePlusThreeWalkingPicturesAtEverySpeed) {
         for (int i = 2; i < s.framesPerStep; ++i) frame();
         EXPECT_EQ(g.moveDirection, DirRight);
         EXPECT_EQ(g.playerColumn, 3);
-        EXPECT_NEAR(g.playerPixelX, cellPixelX(3) + s.pixels * (s.framesPerStep - 1), 1e-3);
+        EXPECT_NEAR(g.playerPixelX, cellPixelX(3) + s.pixels * static_cast<float>(s.framesPerStep - 1), 1e-3);
         frame();
         EXPECT_EQ(g.moveDirection, 0);
         EXPECT_EQ(g.walkFrameRight, 0);

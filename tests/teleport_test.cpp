@@ -36,8 +36,8 @@ void lay(GameState& g, const std::vector<std::string>& rows) {
             if (code == Player || code == PlayerOnGoal) {
                 g.playerColumn = static_cast<int8_t>(column);
                 g.playerRow = static_cast<int8_t>(row);
-                g.playerPixelX = column * 50.0f - 6.0f;
-                g.playerPixelY = row * 50.0f + 49.0f;
+                g.playerPixelX = static_cast<float>(column) * 50.0f - 6.0f;
+                g.playerPixelY = static_cast<float>(row) * 50.0f + 49.0f;
             }
         }
     }
@@ -103,8 +103,8 @@ TEST(ClickToMove, FreeCellsTakeTheCharacterForTenPoints) {
         const int column = c.moves ? c.column : 4, row = c.moves ? c.row : 3;
         EXPECT_EQ(g.playerColumn, column) << c.name;
         EXPECT_EQ(g.playerRow, row) << c.name;
-        EXPECT_EQ(g.playerPixelX, column * 50.0f - 6.0f) << c.name;
-        EXPECT_EQ(g.playerPixelY, row * 50.0f + 49.0f) << c.name;
+        EXPECT_EQ(g.playerPixelX, static_cast<float>(column) * 50.0f - 6.0f) << c.name;
+        EXPECT_EQ(g.playerPixelY, static_cast<float>(row) * 50.0f + 49.0f) << c.name;
         EXPECT_EQ(g.historyTop, 0) << "no snapshot: " << c.name;
         sim.run("frame 3\n");
         EXPECT_EQ(g.dialogState[LevelComplete], Closed) << "a move by click is never checked: " << c.name;

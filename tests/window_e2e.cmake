@@ -1,15 +1,10 @@
 # window_e2e.cmake -- the real window under a virtual X display: title, size, closing (also behind a
 # queue of events), the mouse and keyboard (quick presses too), resizing and its limit, the pointer
 # after a minimise under a window manager, sound and renderer faults, no display or a wrong one,
-# restarts, the file dialogs and the questions, fullscreen, copy and paste; and the start-up benchmark.
+# restarts, the file dialogs and the questions, fullscreen, copy and paste.
 if(NOT TARGET quarvex)
   return()
 endif()
-
-# The benchmark needs only the platform; it prints its figures and is not a test.
-add_executable(quarvex-startup-bench ${CMAKE_CURRENT_SOURCE_DIR}/e2e/startup_bench.cpp)
-target_link_libraries(quarvex-startup-bench PRIVATE quarvex_sdl_platform quarvex_platform_common PNG::PNG)
-target_link_libraries(quarvex-startup-bench PRIVATE quarvex_warnings)
 
 # The platform's own tests that need no window: each a GoogleTest program over the SDL platform.
 function(quarvex_platform_test name source)

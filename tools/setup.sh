@@ -24,7 +24,7 @@ fi
 # make windows: the mingw-w64 cross compiler (its posix-thread variant for std::thread), mingw's
 # zlib, wine to run the results, NSIS for the installer, ImageMagick for the window tests'
 # pictures, and dpkg-dev to unpack the source packages of SDL2, SDL2_mixer and libpng
-# (tools/windows/libraries.sh).
+# (tools/mingw/libraries.sh).
 if [ "${QUARVEX_WINDOWS_TOOLS:-0}" = 1 ]; then
   packages+=(g++-mingw-w64-x86-64 libz-mingw-w64-dev wine nsis dpkg-dev imagemagick)
 fi
@@ -35,12 +35,12 @@ windows_sources() {
   [ "${QUARVEX_WINDOWS_TOOLS:-0}" = 1 ] || return 0
   [ -f /etc/apt/sources.list.d/quarvex-sources.sources ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
-    bash "$(dirname "$0")/windows/sources.sh"
+    bash "$(dirname "$0")/mingw/sources.sh"
   elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-    sudo bash "$(dirname "$0")/windows/sources.sh"
+    sudo bash "$(dirname "$0")/mingw/sources.sh"
   else
     echo "setup: the Windows build needs a deb-src entry. Please run:" >&2
-    echo "  sudo bash $(dirname "$0")/windows/sources.sh" >&2
+    echo "  sudo bash $(dirname "$0")/mingw/sources.sh" >&2
     exit 1
   fi
 }

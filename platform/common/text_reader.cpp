@@ -44,7 +44,7 @@ bool TextReader::fill() {
     if (ended_ || fd_ < 0) return false;
     ssize_t got;
     do {
-        got = ::read(fd_, buffer_.data(), buffer_.size());
+        got = ::read(fd_, buffer_.data(), static_cast<unsigned>(buffer_.size()));  // Windows counts in unsigned
     } while (got < 0 && errno == EINTR);
     if (got <= 0) {
         failed_ = failed_ || got < 0;

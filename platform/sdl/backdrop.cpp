@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/sdl/screen.h"
-#include "platform/sdl/screen_size.h"
+#include "platform/screen_size.h"
 
 namespace sdlplatform {
 namespace {
@@ -27,7 +27,7 @@ bool makeBackdrop(const FrameList& list, size_t count) {
     SDL_Renderer* r = screen().renderer;
     if (backdrop.texture == nullptr) {
         backdrop.texture =
-            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screenWidth, screenHeight);
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, platform::screenWidth, platform::screenHeight);
         if (backdrop.texture == nullptr) return false;
         SDL_SetTextureBlendMode(backdrop.texture, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(backdrop.texture, SDL_ScaleModeNearest);
@@ -61,7 +61,7 @@ size_t backdropFor(const FrameList& list, const FrameList* shown, const FrameLis
 }
 
 void drawBackdrop() {
-    const SDL_Rect whole{0, 0, screenWidth, screenHeight};
+    const SDL_Rect whole{0, 0, platform::screenWidth, platform::screenHeight};
     SDL_RenderCopy(screen().renderer, backdrop.texture, nullptr, &whole);
     backdrop.framesUnused = 0;
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/sdl/screen.h"
-#include "platform/sdl/screen_size.h"
+#include "platform/screen_size.h"
 #include "platform/sdl/window_frame.h"
 
 namespace sdlplatform {
@@ -65,7 +65,7 @@ double screensOf(const FrameList& list, size_t from, size_t to) {
         const DrawCall& c = list.calls[i];
         if (c.image->texture != nullptr) pixels += double(c.width) * c.height * (blended(c) ? 2 : 1);
     }
-    return pixels / (double(screenWidth) * screenHeight);
+    return pixels / (double(platform::screenWidth) * platform::screenHeight);
 }
 
 }  // namespace sdlplatform

@@ -4,7 +4,7 @@
 
 #include "platform/sdl/options.h"
 #include "platform/sdl/screen.h"
-#include "platform/sdl/screen_size.h"
+#include "platform/screen_size.h"
 
 namespace sdlplatform {
 namespace {
@@ -22,13 +22,13 @@ bool drawingChecked() { return options().checkDrawing; }
 void checkDrawing(const FrameList& list) {
     SDL_Renderer* r = screen().renderer;
     DrawingCheck& c = drawingCheck;
-    const SDL_Rect whole{0, 0, screenWidth, screenHeight};
-    c.drawn.resize(static_cast<size_t>(screenWidth) * screenHeight);
+    const SDL_Rect whole{0, 0, platform::screenWidth, platform::screenHeight};
+    c.drawn.resize(static_cast<size_t>(platform::screenWidth) * platform::screenHeight);
     c.plain.resize(c.drawn.size());
-    SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, c.drawn.data(), screenWidth * 4);
+    SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, c.drawn.data(), platform::screenWidth * 4);
     clearIn(list);
     drawCalls(list.calls.data(), list.calls.data() + list.calls.size(), true);
-    SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, c.plain.data(), screenWidth * 4);
+    SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, c.plain.data(), platform::screenWidth * 4);
     countCheckedPixels(c.drawn, c.plain);
 }
 

@@ -10,7 +10,7 @@
 #include "platform/sdl/change_finder.h"
 #include "platform/sdl/drawing_check.h"
 #include "platform/sdl/screen.h"
-#include "platform/sdl/screen_size.h"
+#include "platform/screen_size.h"
 
 namespace sdlplatform {
 namespace {
@@ -45,7 +45,7 @@ void drawList(const FrameList& list, const std::vector<SDL_Rect>* areas) {
     // Before any clip: making the backdrop changes the target, and with it SDL's clip.
     const bool collected = &list == &collecting && shownValid;
     const size_t held = backdropFor(list, collected ? &shown : nullptr, collected ? &shownBefore : nullptr);
-    const SDL_Rect whole{0, 0, screenWidth, screenHeight};
+    const SDL_Rect whole{0, 0, platform::screenWidth, platform::screenHeight};
     const size_t passes = areas != nullptr ? areas->size() : 1;
     for (size_t i = 0; i < passes; ++i) {
         const SDL_Rect& area = areas != nullptr ? (*areas)[i] : whole;

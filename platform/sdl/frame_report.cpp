@@ -100,7 +100,8 @@ void reportStartUp(SDL_Renderer* renderer) {
     // Pictures are decoded when first drawn; the first frame decoded only those it draws.
     const std::string decoding = std::to_string(platform::pictureDecodeCount()) + " pictures decoded";
     std::string drawing = name;
-    if (!replacedRenderer().empty()) drawing += ", in place of OpenGL drawn by the processor (" + replacedRenderer() + ")";
+    if (!replacedRenderer().empty())
+        drawing += std::string(", in place of ") + replacedDrawing() + " drawn by the processor (" + replacedRenderer() + ")";
     std::printf("quarvex: first frame after %lld ms (%s; renderer %s, sound %s)\n", static_cast<long long>(ms),
                 decoding.c_str(), drawing.c_str(), sound != nullptr ? sound : "none");
     std::fflush(stdout);

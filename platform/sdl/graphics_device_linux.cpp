@@ -1,5 +1,6 @@
 // graphics_device_linux.cpp -- a graphics card's OpenGL devices on Linux: Mesa's /dev/dri and
-// NVIDIA's /dev/nvidiactl, any of them that this user may open.
+// NVIDIA's /dev/nvidiactl, any of them that this user may open. The renderers on Linux other than
+// OpenGL are SDL's own software one.
 #include "platform/sdl/graphics_device.h"
 
 #include <dirent.h>
@@ -8,6 +9,7 @@
 #include <string>
 
 namespace sdlplatform {
+namespace {
 
 bool graphicsDeviceOpens() {
     if (access("/dev/nvidiactl", R_OK | W_OK) == 0) return true;
@@ -23,5 +25,13 @@ bool graphicsDeviceOpens() {
     closedir(dri);
     return found;
 }
+
+}  // namespace
+
+std::string processorDrawsAhead() { return graphicsDeviceOpens() ? std::string() : "no graphics device"; }
+
+std::string systemDrawnByProcessor(SDL_Renderer*) { return {}; }
+
+const char* systemInterface() { return "OpenGL"; }
 
 }  // namespace sdlplatform

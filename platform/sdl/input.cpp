@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/screen.h"
-#include "platform/sdl/screen_size.h"
+#include "platform/screen_size.h"
 
 namespace sdlplatform {
 namespace {
@@ -157,7 +157,7 @@ void snapshotMouse() {
     }
     int x = 0, y = 0;
     const Uint32 buttons = SDL_GetMouseState(&x, &y);
-    int width = screenWidth, height = screenHeight;
+    int width = platform::screenWidth, height = platform::screenHeight;
     SDL_GetWindowSize(w, &width, &height);
     // Window pixels to pixels of the game's screen, which is stretched over the whole window, or
     // in fullscreen lies between bars: a pointer over a bar is at the screen's edge.
@@ -166,8 +166,8 @@ void snapshotMouse() {
         mouseX = screenXOf(fit, x);
         mouseY = screenYOf(fit, y);
     }
-    mouseX = std::clamp(mouseX, 0, screenWidth - 1);
-    mouseY = std::clamp(mouseY, 0, screenHeight - 1);
+    mouseX = std::clamp(mouseX, 0, platform::screenWidth - 1);
+    mouseY = std::clamp(mouseY, 0, platform::screenHeight - 1);
     const bool down = buttonLatch.take((buttons & SDL_BUTTON_LMASK) != 0);
     if (buttonIgnoredUntilUp && !down) buttonIgnoredUntilUp = false;
     leftButton = down && !buttonIgnoredUntilUp;

@@ -17,7 +17,7 @@
 #include "platform/sdl/drawing_check.h"
 #include "platform/sdl/frame_list.h"
 #include "platform/sdl/screen.h"
-#include "platform/sdl/screen_size.h"
+#include "platform/screen_size.h"
 
 namespace sdlplatform {
 namespace {
@@ -48,8 +48,8 @@ void clearWindow(SDL_Renderer* r, SDL_Color bars) {
 class KeptCanvas final : public WindowWay {
 public:
     ~KeptCanvas() override;
-    void windowPixelSize(int& width, int& height) override {
-        SDL_GetRendererOutputSize(screen().renderer, &width, &height);
+    void windowPixelSize(int& pixelWidth, int& pixelHeight) override {
+        SDL_GetRendererOutputSize(screen().renderer, &pixelWidth, &pixelHeight);
     }
     void draw(bool shownOne, const ScreenFit& fit, SDL_Color bars) override;
     void present() override { SDL_RenderPresent(screen().renderer); }
@@ -87,7 +87,7 @@ void KeptCanvas::draw(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
     int windowWidth = 0, windowHeight = 0;
     SDL_GetRendererOutputSize(r, &windowWidth, &windowHeight);
     const SDL_Rect picture{fit.x, fit.y, fit.width, fit.height};
-    if (picture.x == 0 && picture.y == 0 && picture.w == screenWidth && picture.h == screenHeight) {
+    if (picture.x == 0 && picture.y == 0 && picture.w == platform::screenWidth && picture.h == platform::screenHeight) {
         // At the game's own size, copying a kept canvas onto the window costs as much as drawing
         // the whole frame there (llvmpipe, 2 cores): it is drawn there.
         SDL_SetRenderTarget(r, nullptr);
@@ -96,7 +96,7 @@ void KeptCanvas::draw(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
         return;
     }
     if (canvas == nullptr) {
-        canvas = makeTarget(screenWidth, screenHeight);
+        canvas = makeTarget(platform::screenWidth, platform::screenHeight);
         canvasHolds = false;
     }
     if (stretched == nullptr || width != picture.w || height != picture.h) {
@@ -118,10 +118,10 @@ void KeptCanvas::draw(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
         for (const SDL_Rect& a : areas) windowAreas.push_back(stretchedRect(a, width, height));
     // The canvas: drawn whole when it does not hold the frame on screen or much changed (each
     // area is a pass over the calls), else only where it changed.
-    if (!canvasHolds || pixelsOf(areas) > mostChanged * double(screenWidth) * screenHeight) {
+    if (!canvasHolds || pixelsOf(areas) > mostChanged * double(platform::screenWidth) * platform::screenHeight) {
         if (!canvasHolds) stretchedHolds = false;
         whole = true;
-        areas.assign(1, SDL_Rect{0, 0, screenWidth, screenHeight});
+        areas.assign(1, SDL_Rect{0, 0, platform::screenWidth, platform::screenHeight});
     }
     if (whole || !areas.empty()) {
         SDL_SetRenderTarget(r, canvas);

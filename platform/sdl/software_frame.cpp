@@ -13,7 +13,7 @@
 #include "platform/sdl/drawing_check.h"
 #include "platform/sdl/frame_list.h"
 #include "platform/sdl/screen.h"
-#include "platform/sdl/screen_size.h"
+#include "platform/screen_size.h"
 #include "platform/sdl/solid_blend.h"
 #include "platform/sdl/stretch.h"
 
@@ -22,7 +22,7 @@ namespace {
 
 class SoftwareFrame final : public WindowWay {
 public:
-    explicit SoftwareFrame(SDL_Surface* canvas) : canvas(canvas) {}
+    explicit SoftwareFrame(SDL_Surface* drawnInto) : canvas(drawnInto) {}
     ~SoftwareFrame() override { SDL_FreeSurface(canvas); }
     void windowPixelSize(int& width, int& height) override {
         SDL_GetWindowSizeInPixels(screen().window, &width, &height);
@@ -96,7 +96,7 @@ void SoftwareFrame::draw(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
     const bool windowWhole = whole || window != shownOn || width != shownWidth || height != shownHeight ||
                              fit.x != shownFit.x || fit.y != shownFit.y || fit.width != shownFit.width ||
                              fit.height != shownFit.height;
-    const bool natural = fit.width == screenWidth && fit.height == screenHeight;
+    const bool natural = fit.width == platform::screenWidth && fit.height == platform::screenHeight;
     auto* picture = static_cast<uint8_t*>(window->pixels) + static_cast<ptrdiff_t>(fit.y) * window->pitch + fit.x * 4;
     const auto show = [&](const SDL_Rect& a) {  // an area of the canvas, or of the stretched picture
         if (natural) {
@@ -156,7 +156,7 @@ void SoftwareFrame::present() {
 ChosenWay softwareFrame() {
     // The window's own pixels, not a texture of another renderer, and sent to the display as they are.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, platform::screenWidth, platform::screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* software = canvas != nullptr ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
     SDL_Surface* window = software != nullptr ? SDL_GetWindowSurface(screen().window) : nullptr;
     if (window == nullptr || window->format->BytesPerPixel != 4 || window->format->Rmask != 0xFF0000u ||

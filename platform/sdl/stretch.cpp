@@ -13,7 +13,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/sdl/screen_size.h"
+#include "platform/screen_size.h"
 
 namespace sdlplatform {
 namespace {
@@ -42,8 +42,8 @@ void makeTables(int width, int height) {
             weight[static_cast<size_t>(i)] = static_cast<uint32_t>(std::lround((at - f) * 256));
         }
     };
-    fill(width, screenWidth, st.column, st.columnWeight);
-    fill(height, screenHeight, st.row, st.rowWeight);
+    fill(width, platform::screenWidth, st.column, st.columnWeight);
+    fill(height, platform::screenHeight, st.row, st.rowWeight);
     st.columnLanes.resize(static_cast<size_t>(width) * 4);
     for (size_t i = 0; i < st.columnLanes.size(); ++i) st.columnLanes[i] = static_cast<uint16_t>(st.columnWeight[i / 4]);
     st.tableWidth = width;

@@ -18,7 +18,7 @@
 #include "platform/sdl/input.h"
 #include "platform/sdl/options.h"
 #include "platform/sdl/screen.h"
-#include "platform/sdl/screen_size.h"
+#include "platform/screen_size.h"
 #include "platform/sdl/sound.h"
 #include "platform/sdl/start_failure.h"
 #include "platform/sdl/system_help.h"
@@ -247,11 +247,11 @@ void createDrawingSurface(int width, int height) {
     if (s.window == nullptr) sdlplatform::failWithoutWindow("there is no window to draw in");
     // The frame is drawn at the game's screen size (the canvas, the backdrop, the pointer's
     // range), whatever the window's: a surface of another size is one this platform cannot give.
-    if (width != sdlplatform::screenWidth || height != sdlplatform::screenHeight)
+    if (width != platform::screenWidth || height != platform::screenHeight)
         sdlplatform::failWithoutWindow("a drawing surface of " + std::to_string(width) + " x " + std::to_string(height) +
                                        " was asked for; the window draws the game's screen of " +
-                                       std::to_string(sdlplatform::screenWidth) + " x " +
-                                       std::to_string(sdlplatform::screenHeight));
+                                       std::to_string(platform::screenWidth) + " x " +
+                                       std::to_string(platform::screenHeight));
     if (s.renderer == nullptr) {
         if (!sdlplatform::startWindowFrame()) sdlplatform::failWithoutWindow(SDL_GetError());
         sdlplatform::limitWindowSize();  // here: an OpenGL renderer makes the system window anew

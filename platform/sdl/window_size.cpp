@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/sdl/screen.h"
-#include "platform/sdl/screen_size.h"
+#include "platform/screen_size.h"
 
 namespace sdlplatform {
 
@@ -16,7 +16,7 @@ void limitWindowSize() {
         SDL_Rect bounds;
         if (SDL_GetDisplayBounds(i, &bounds) == 0) SDL_UnionRect(&all, &bounds, &all);
     }
-    SDL_SetWindowMaximumSize(w, std::max(all.w, screenWidth), std::max(all.h, screenHeight));
+    SDL_SetWindowMaximumSize(w, std::max(all.w, platform::screenWidth), std::max(all.h, platform::screenHeight));
 }
 
 void keepWithinMaximum(int width, int height) {

@@ -14,9 +14,9 @@ fail() {
 }
 
 files="levelformat/a.h core/a.h render/a.h ui/a.h game/a.h platform/platform.h platform/common/a.h
-       platform/windows/a.h platform/sim/a.h platform/sdl/a.h platform/sdl/main.cpp sim/a.h
+       platform/posix_on_windows/a.h platform/sim/a.h platform/sdl/a.h platform/sdl/main.cpp sim/a.h
        sim/main.cpp tools/soak/a.h tools/soak/src/b.h tools/levels/a.h tools/level_solver/a.h
-       tests/a.h tests/e2e/a.h"
+       tools/bench/a.h platform/sdl/windows_program/a.cpp tests/a.h tests/e2e/a.h"
 
 # check FROM INCLUDED: a fresh tree where FROM includes INCLUDED; the check's status and output.
 check() {
@@ -25,13 +25,16 @@ check() {
         mkdir -p "$work/tree/$(dirname "$f")"
         echo "// $f" >"$work/tree/$f"
     done
-    echo "#include \"$2\"" >>"$work/tree/$1"
+    case "$2" in
+        '<'*) echo "#include $2" >>"$work/tree/$1" ;;  # a library's header
+        *) echo "#include \"$2\"" >>"$work/tree/$1" ;;
+    esac
     bash "$CHECK" "$work/tree" >"$work/out" 2>&1
 }
 
 # Allowed: down the game's layers, the platform's folders onto its headers and common/, the
 # programs onto what is below them, a tool onto the simulator and the tools others build on, an
-# include found beside the file, and the tests onto anything.
+# include found beside the file, the tests onto anything, and each library where it is used.
 while read -r from included; do
     check "$from" "$included" || fail "$from including $included was refused: $(grep '<--' "$work/out")"
 done <<LIST
@@ -40,7 +43,7 @@ core/a.h platform/platform.h
 render/a.h core/a.h
 game/a.h ui/a.h
 platform/common/a.h platform/platform.h
-platform/windows/a.h platform/platform.h
+platform/posix_on_windows/a.h platform/platform.h
 platform/sim/a.h platform/common/a.h
 platform/sdl/a.h platform/common/a.h
 platform/sdl/main.cpp game/a.h
@@ -55,9 +58,20 @@ tools/soak/a.h src/b.h
 tools/levels/a.h level_solver/a.h
 tests/a.h tools/soak/a.h
 tests/e2e/a.h platform/sdl/main.cpp
+core/a.h <vector>
+core/a.h <stdint.h>
+platform/sdl/a.h <SDL.h>
+platform/sdl/a.h <windows.h>
+platform/sdl/windows_program/a.cpp platform/sdl/a.h
+platform/sdl/windows_program/a.cpp <SDL_syswm.h>
+tools/bench/a.h <SDL.h>
+tools/soak/a.h <png.h>
+platform/common/a.h <png.h>
+tests/a.h <SDL.h>
 LIST
-# The last two lines: an include the build finds through a folder of its own (tools/levels
-# including the solver's header by its name) and the tests' subfolders counting as the tests.
+# Among them: an include the build finds through a folder of its own (tools/levels including the
+# solver's header by its name), the tests' and a platform folder's subfolders counting as theirs,
+# the standard headers (never drawn), and SDL where the window is: its platform and its benchmarks.
 
 # Refused, each with its arrow marked.
 while read -r from included arrow; do
@@ -86,6 +100,13 @@ platform/sdl/main.cpp sim/a.h platform/sdl/main.cpp -> sim
 tools/soak/a.h tests/a.h tools/soak -> tests
 tools/levels/a.h tools/soak/a.h tools/levels -> tools/soak
 ui/a.h no_such.h ui -> (not-found:no_such.h)
+core/a.h <SDL.h> core -> <SDL>
+game/a.h <SDL2/SDL_mixer.h> game -> <SDL>
+render/a.h <png.h> render -> <libpng>
+platform/sim/a.h <SDL.h> platform/sim -> <SDL>
+platform/common/a.h <SDL.h> platform/common -> <SDL>
+tools/soak/a.h <SDL.h> tools/soak -> <SDL>
+sim/a.h <windows.h> sim -> <windows>
 LIST
 
 [ "$failures" = 0 ] && echo "include graph check: every case as expected"

@@ -35,6 +35,7 @@ void* operator new(std::size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
+namespace bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -91,6 +92,9 @@ long peakResidentKilobytes() {
 }
 
 }  // namespace
+}  // namespace bench
+
+using namespace bench;
 
 int main() {
     sim::setTracing(false);
@@ -122,7 +126,7 @@ int main() {
                 "warm (pictures kept) %.1f ms\n",
                 coldMs, parallelDecodeMs, coldMs > 0 ? 100 * parallelDecodeMs / coldMs : 0, warmUs / 1000);
     std::printf("decoding the %d pictures one after the other: %.1f ms\n", pictures, decodeMs);
-    std::printf("peak resident memory after start-up: %.1f MB\n", peakResidentKilobytes() / 1024.0);
+    std::printf("peak resident memory after start-up: %.1f MB\n", static_cast<double>(peakResidentKilobytes()) / 1024.0);
 
     Session play;
     play.run("seed 3\nstart\nset dialogState[5] 0\nset levelSet 1\nset levelNumber 1\nload\nkey right down\n");
@@ -202,7 +206,7 @@ int main() {
                     "\nmouse 913 635\nbutton down\nframe\nbutton up\nframe\n");
     }) / 1000.0;
     std::printf("custom level load of a 100 MB one-line file (read to the 64 MB bound): %.1f ms\n", endlessMs);
-    std::printf("peak resident memory at the end: %.1f MB\n", peakResidentKilobytes() / 1024.0);
+    std::printf("peak resident memory at the end: %.1f MB\n", static_cast<double>(peakResidentKilobytes()) / 1024.0);
     for (const auto& f : files) std::filesystem::remove(f);
     std::filesystem::remove(endless);
     return 0;

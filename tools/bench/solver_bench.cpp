@@ -12,6 +12,7 @@
 
 #include "tools/levels/level_tool.h"
 
+namespace bench {
 namespace {
 
 constexpr char roomyLevel[] =
@@ -31,6 +32,9 @@ long peakKilobytes() {
 }
 
 }  // namespace
+}  // namespace bench
+
+using namespace bench;
 
 int main() {
     constexpr long budget = 1'000'000;
@@ -43,7 +47,7 @@ int main() {
     const auto start = std::chrono::steady_clock::now();
     const int status = levels::runLevelTool({"solve", "--max-positions", std::to_string(budget), path}, out, err);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const long grown = peakKilobytes() - before;
+    const double grown = static_cast<double>(peakKilobytes() - before);
     std::remove(path);
     std::printf("quarvex-levels solve, a roomy level of 15 boxes: %s", out.str().c_str());
     std::printf("  %.2f s, %.0f positions a second\n", seconds, budget / seconds);

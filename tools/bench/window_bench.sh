@@ -8,7 +8,9 @@
 # usage: window_bench.sh QUARVEX FLOOR SIM X_CLOSE_REQUEST [CORES [INPUT]]
 #   INPUT: quarvex-window-input (XTest and XDamage); without it the walk is paced by the clock
 #   and the latency rows are left out.
-# QUARVEX_BENCH_SIZES="1037x677 max" measures only those sizes.
+# QUARVEX_BENCH_SIZES="1037x677 max" measures only those sizes (the X screen is as large as the
+# largest). QUARVEX_BENCH_WINDOWS=quarvex.exe measures the Windows game under wine too, at each
+# size beside the Linux game (WINEPREFIX as its tests have it; its rows are "wine").
 set -euo pipefail
 QUARVEX=$1
 FLOOR=$2
@@ -18,8 +20,15 @@ cores=${5:-0,1}
 INPUT=${6:-}
 [ -n "$INPUT" ] && [ ! -x "$INPUT" ] && INPUT=""
 sizes=${QUARVEX_BENCH_SIZES:-1037x677 1600x1000 1920x1080 max}
+windows_game=${QUARVEX_BENCH_WINDOWS:-}
 case_name=bench
-display_screen=1920x1080x24
+screen_width=1920 screen_height=1080
+for size in $sizes; do
+    [ "$size" = max ] && continue
+    [ "${size%x*}" -gt "$screen_width" ] && screen_width=${size%x*}
+    [ "${size#*x}" -gt "$screen_height" ] && screen_height=${size#*x}
+done
+display_screen=${screen_width}x${screen_height}x24
 . "$(dirname "$0")/../../tests/e2e/window_lib.sh"
 
 start_display >/dev/null
@@ -64,6 +73,7 @@ shape_window() {
     fi
     read -r width height < <(window_size "$id")
     echo "$run window $width $height" >>"$phases"
+    xdotool windowfocus "$id" 2>/dev/null || true  # wine's window keeps no focus of its own
 }
 
 # Seed 1's level (Quarvex 91) starts the character in a nook left of the room: the keys walk and
@@ -76,15 +86,18 @@ walk_keys=(Down Right Down Right Up Up Up Up Up Left Up Right Right Right Right 
 # presses from rest (down and up again, out of the nook and back) for the time to the screen, the
 # pointer resting over the board (its click-to-move mark pulses), walking and pushing in every
 # direction, the pointer moving over the level, the level selection sliding in again, and (below)
-# the first use of pictures and painting in the editor.
+# the first use of pictures, painting in the editor and the pointer resting over its board.
+# PROGRAM game: the Linux game; wine: the Windows one (without the latency phase).
 run_game() {
-    local size=$1
-    run=$size/game
+    local size=$1 program=${2:-game}
+    local command=("$QUARVEX")
+    [ "$program" = wine ] && command=(wine "$windows_game")
+    run=$size/$program
     echo "$run launch $(now)" >>"$phases"
     # The frame log lets the key and click helpers wait on the game's own frames.
     SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_STARTUP_REPORT=1 QUARVEX_FRAME_LOG=1 \
-        QUARVEX_FRAME_REPORT="$workdir/$size-game.log" \
-        taskset -c "$cores" "$QUARVEX" >"$workdir/game.out" 2>"$workdir/game.err" &
+        QUARVEX_FRAME_REPORT="$workdir/$size-$program.log" \
+        taskset -c "$cores" "${command[@]}" >"$workdir/game.out" 2>"$workdir/game.err" &
     game_pid=$!
     id=$(find_window)
     shape_window "$size"
@@ -95,7 +108,7 @@ run_game() {
     xdotool mousemove --window "$id" "$(wx 5)" "$(wy 660)"  # where nothing reacts to it
     sleep 1.5
     phase "$run" level-rest 3
-    if [ -n "$INPUT" ]; then
+    if [ -n "$INPUT" ] && [ "$program" = game ]; then
         "$INPUT" latency "$id" "$workdir/game.out" 12 "$workdir/$size-presses" Down Up ||
             fail "the presses of the latency phase failed"
     fi
@@ -167,6 +180,10 @@ run_game() {
     from=$(now)
     xdotool "${moves[@]}" mouseup 1
     echo "$run painting $from $(now)" >>"$phases"
+    # The pointer at rest over the editor's board: the grid and the cell frame under it pulse.
+    xdotool mousemove --window "$id" "$(wx 480)" "$(wy 330)"
+    sleep 1
+    phase "$run" editor-rest 3
     click_phase settings 80 50 1.2
     # Back to the first language (Czech) some seconds later: the textures of pictures not drawn for
     # a while are let go once those held pass their budget, so its words are decoded again here, as
@@ -178,7 +195,9 @@ run_game() {
     click_phase language-back 376 613 1
     close_window "$id"
     expect_exit 0 10
-    report="${report:-$(grep "first frame" "$workdir/game.out" || true)}"
+    [ "$program" = game ] && report="${report:-$(grep "first frame" "$workdir/game.out" || true)}"
+    [ "$program" = wine ] && wine_report="${wine_report:-$(tr -d '\r' <"$workdir/game.out" | grep "first frame" || true)}"
+    return 0
 }
 
 # The floors at one size: a window that clears and presents through OpenGL, after a first frame
@@ -204,19 +223,25 @@ run_floors() {
 }
 
 report=""
+wine_report=""
 logs=()
 for size in $sizes; do
     [ "$size" = max ] && [ -z "$wm_pid" ] && start_window_manager
     run_game "$size"
-    run_floors "$size"
     logs+=("$size/game=$workdir/$size-game.log")
+    if [ -n "$windows_game" ]; then
+        run_game "$size" wine
+        logs+=("$size/wine=$workdir/$size-wine.log")
+    fi
+    run_floors "$size"
     [ -s "$workdir/$size-presses" ] && logs+=("$size/latency=$workdir/$size-presses")
     logs+=("$size/clear=$workdir/$size-clear.log" "$size/canvas=$workdir/$size-canvas.log")
     logs+=("$size/surface=$workdir/$size-surface.log")
 done
 
-echo "window bench on cores $cores of $(nproc --all), in an Xvfb of its own ($DISPLAY, 1920x1080); max: maximised"
+echo "window bench on cores $cores of $(nproc --all), in an Xvfb of its own ($DISPLAY, ${screen_width}x${screen_height}); max: maximised"
 echo "under jwm. ${report:-no start-up report}"
+[ -n "$windows_game" ] && echo "wine: the Windows game under wine. ${wine_report:-no start-up report}"
 echo "floor: clear = a window that clears and presents through OpenGL; canvas = a 1037x677 canvas cleared and"
 echo "stretched over the window through OpenGL; surface = the window's own pixels filled and sent whole, without"
 echo "OpenGL (as the game draws where no graphics card does); each after a first frame with the"
@@ -225,7 +250,7 @@ echo "pres/s: presents a second (frames with nothing new are not presented); bet
 echo "between the presents, in the phases whose picture changes every frame (elsewhere -); cpu: the process's,"
 echo "every thread. walking: each key down from the middle of the step before, paced by the game's frames."
 echo "key-to-screen: an XTest key press at rest to the first present after it and to the X server's damage"
-echo "event on the window. In the phases language, editor-set and settings the max is the frame that first"
-echo "draws that language's or dialog's pictures; in language-back, the frame that draws again the first"
-echo "language's words, let go meanwhile."
+echo "event on the window. In the phases language, editor-set and settings the max is the longest interval"
+echo "between two frames, presented or not: the frame that first draws that language's or dialog's pictures;"
+echo "in language-back, the frame that draws again the first language's words, let go meanwhile."
 "$FLOOR" summary "$phases" "${logs[@]}"

@@ -23,6 +23,7 @@
 #include "platform/common/png_decode.h"
 #include "platform/sdl/frame_report.h"
 
+namespace bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -229,12 +230,22 @@ double percentile(std::vector<double> v, double p) {
 // The phases whose picture changes in every frame: there the intervals between presents are the
 // smoothness a player sees. (In the others the game presents only what changed; the pointer
 // phase's moves come every 20 ms, not every frame.)
+// The game's runs: the Linux game's, and the Windows game's under wine.
+bool isGame(const std::string& program) { return program == "game" || program == "wine"; }
+
 bool changesEveryFrame(const std::string& program, const std::string& phase) {
-    return program != "game" || phase == "walking" || phase == "dialog-slide" || phase == "painting";
+    return !isGame(program) || phase == "walking" || phase == "dialog-slide" || phase == "painting";
+}
+
+// The phases that first draw pictures (a language's words, the editor set, the settings): there
+// the longest interval between two frames, presented or not, is the hitch a player would see.
+bool drawsFirst(const std::string& phase) {
+    return phase == "language" || phase == "editor-set" || phase == "settings" || phase == "language-back";
 }
 
 void printPhase(const std::string& program, const Log& log, const Phase& phase) {
     std::vector<double> intervals;
+    double longestFrame = 0;  // between two frames, presented or not
     long long cpuFrom = -1, cpuTo = 0, first = 0, last = 0, lastShown = 0;
     long frames = 0, presents = 0, peakKb = 0;
     long long textures = 0;
@@ -245,6 +256,7 @@ void printPhase(const std::string& program, const Log& log, const Phase& phase) 
         peakKb = std::max(peakKb, f.peakKb);
         if (cpuFrom < 0) cpuFrom = log.frames[i - 1].cpu, first = log.frames[i - 1].shown;
         cpuTo = f.cpu, last = f.shown;
+        longestFrame = std::max(longestFrame, static_cast<double>(f.shown - log.frames[i - 1].shown) / 1e6);
         ++frames;
         if (!f.drawn) continue;
         ++presents;
@@ -260,6 +272,8 @@ void printPhase(const std::string& program, const Log& log, const Phase& phase) 
     if (changesEveryFrame(program, phase.name) && !intervals.empty())
         std::printf(" %6.1f %6.1f %6.1f", percentile(intervals, 0.5), percentile(intervals, 0.95),
                     *std::max_element(intervals.begin(), intervals.end()));
+    else if (drawsFirst(phase.name))
+        std::printf(" %6s %6s %6.1f", "-", "-", longestFrame);
     else
         std::printf(" %6s %6s %6s", "-", "-", "-");
     std::printf(" %6.0f %% %7.2f %6.0f %%", 100 * cpuMs / wallMs, presents > 0 ? cpuMs / static_cast<double>(presents) : 0.0,
@@ -302,8 +316,9 @@ void printLatency(const Log& game, const std::string& path) {
 }
 
 // PHASES: lines "PROGRAM PHASE FROM_NS TO_NS", and "PROGRAM launch NS" for the moment it started.
-// Each NAME is SIZE/PROGRAM (PROGRAM game, clear, canvas or surface; latency for the presses' file): the
-// rows are printed size by size, each size's game beside its floors.
+// Each NAME is SIZE/PROGRAM (PROGRAM game, wine (the Windows game), clear, canvas or surface;
+// latency for the presses' file): the rows are printed size by size, each size's games beside
+// their floors.
 int summary(const std::string& phasesPath, int count, char** logs) {
     std::vector<Phase> phases;
     std::ifstream in(phasesPath);
@@ -364,23 +379,26 @@ int summary(const std::string& phasesPath, int count, char** logs) {
         const long bounds[] = {60, 300, 600, 1200};
         const char* names[] = {"< 1 s", "1-5 s", "5-10 s", "10-20 s", ">= 20 s"};
         double bytes[5] = {};
-        int count[5] = {};
-        for (const auto& [size, age] : log.textures) {
+        int pictures[5] = {};
+        for (const auto& [textureBytes, age] : log.textures) {
             int b = 0;
             while (b < 4 && age >= bounds[b]) ++b;
-            bytes[b] += static_cast<double>(size);
-            ++count[b];
+            bytes[b] += static_cast<double>(textureBytes);
+            ++pictures[b];
         }
         std::printf("\n%s: textures held at the end, by the time since last drawn (budget %.0f MB, %ld let go "
                     "and %ld pictures decoded in the run):\n",
                     log.name.c_str(), static_cast<double>(log.budget) / (1 << 20), log.letGo, log.decoded);
         for (int b = 0; b < 5; ++b)
-            std::printf("  %-8s %4d pictures %6.1f MB\n", names[b], count[b], bytes[b] / (1 << 20));
+            std::printf("  %-8s %4d pictures %6.1f MB\n", names[b], pictures[b], bytes[b] / (1 << 20));
     }
     return 0;
 }
 
 }  // namespace
+}  // namespace bench
+
+using namespace bench;
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";

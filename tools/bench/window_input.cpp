@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+namespace bench {
 namespace {
 
 constexpr int stepFrames = 13;  // the frames of one step of the character
@@ -173,6 +174,9 @@ int usage() {
 }
 
 }  // namespace
+}  // namespace bench
+
+using namespace bench;
 
 int main(int argc, char** argv) {
     if (argc < 3) return usage();

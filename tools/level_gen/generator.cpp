@@ -12,11 +12,11 @@ namespace level_gen {
 
 namespace {
 
-using Mask = std::array<std::array<uint8_t, kCols>, kRows>;  // [row][column], 0-based, 1 = floor
+using Mask = std::array<std::array<uint8_t, playColumns>, playRows>;  // [row][column], 0-based, 1 = floor
 using Rng = std::mt19937_64;
 
 // The grid characters the shapes are drawn with before the pieces go in.
-constexpr char kWallCharacter = gridCharacter(Wall), kFloorCharacter = gridCharacter(Empty);
+constexpr char wallCharacter = gridCharacter(Wall), floorCharacter = gridCharacter(Empty);
 
 int uniform(Rng& rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
 bool chance(Rng& rng, double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
@@ -43,10 +43,10 @@ int floorCount(const Mask& m) {
 
 // Keeps the largest 4-connected floor area.
 void keepLargestArea(Mask& m) {
-    std::array<std::array<int, kCols>, kRows> label{};
+    std::array<std::array<int, playColumns>, playRows> label{};
     int best = 0, bestSize = 0, next = 0;
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c) {
+    for (int r = 0; r < playRows; ++r)
+        for (int c = 0; c < playColumns; ++c) {
             if (!m[r][c] || label[r][c]) continue;
             ++next;
             int size = 0;
@@ -59,7 +59,7 @@ void keepLargestArea(Mask& m) {
                 const int dy[4] = {0, 0, -1, 1}, dx[4] = {1, -1, 0, 0};
                 for (int k = 0; k < 4; ++k) {
                     int ny = y + dy[k], nx = x + dx[k];
-                    if (ny < 0 || nx < 0 || ny >= kRows || nx >= kCols || !m[ny][nx] || label[ny][nx]) continue;
+                    if (ny < 0 || nx < 0 || ny >= playRows || nx >= playColumns || !m[ny][nx] || label[ny][nx]) continue;
                     label[ny][nx] = next;
                     stack.push_back({ny, nx});
                 }
@@ -69,8 +69,8 @@ void keepLargestArea(Mask& m) {
                 best = next;
             }
         }
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c)
+    for (int r = 0; r < playRows; ++r)
+        for (int c = 0; c < playColumns; ++c)
             if (m[r][c] && label[r][c] != best) m[r][c] = 0;
 }
 
@@ -81,7 +81,7 @@ bool connected(const Mask& m) {
 }
 
 // Small wall pieces dropped into open rooms, as (row, column) offsets.
-const std::vector<std::vector<std::pair<int, int>>> kPieces = {
+const std::vector<std::vector<std::pair<int, int>>> wallPieces = {
     {{0, 0}},
     {{0, 0}},
     {{0, 0}, {0, 1}},
@@ -95,7 +95,7 @@ const std::vector<std::vector<std::pair<int, int>>> kPieces = {
 
 void dropPieces(Mask& m, const Frame& f, Rng& rng, int count) {
     for (int i = 0; i < count; ++i) {
-        const auto& piece = kPieces[uniform(rng, 0, static_cast<int>(kPieces.size()) - 1)];
+        const auto& piece = wallPieces[uniform(rng, 0, static_cast<int>(wallPieces.size()) - 1)];
         int r0 = uniform(rng, 1, f.height - 2), c0 = uniform(rng, 1, f.width - 2);
         Mask trial = m;
         for (auto [dr, dc] : piece)
@@ -105,7 +105,7 @@ void dropPieces(Mask& m, const Frame& f, Rng& rng, int count) {
 }
 
 // 3 x 3 room pieces for the tile style: '#' wall, '.' floor.
-const char* const kTiles[] = {
+const char* const roomTiles[] = {
     ".........",  // placeholder so that indexes below start at 1
     "..."
     "..."
@@ -161,8 +161,8 @@ const char* const kTiles[] = {
 };
 
 void applyTile(Mask& m, const Frame& f, int r0, int c0, Rng& rng) {
-    const int count = static_cast<int>(sizeof(kTiles) / sizeof(kTiles[0]));
-    const char* t = kTiles[uniform(rng, 1, count - 1)];
+    const int count = static_cast<int>(sizeof(roomTiles) / sizeof(roomTiles[0]));
+    const char* t = roomTiles[uniform(rng, 1, count - 1)];
     const int turn = uniform(rng, 0, 7);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
@@ -247,16 +247,16 @@ Mask makeShape(const GenParams& g, Rng& rng) {
     }
     keepLargestArea(m);
     if (g.mirrored)
-        for (int r = 0; r < kRows; ++r)
+        for (int r = 0; r < playRows; ++r)
             for (int c = 0; c < g.width / 2; ++c) m[r][g.width - 1 - c] = m[r][c];
     keepLargestArea(m);
     // Break up every open 4 x 3 block with a wall that keeps the room in one piece.
     for (int guard = 0; guard < 200; ++guard) {
         std::vector<std::pair<int, int>> open;
-        for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kCols; ++c)
+        for (int r = 0; r < playRows; ++r)
+            for (int c = 0; c < playColumns; ++c)
                 for (auto [h, w] : {std::pair{3, 4}, std::pair{4, 3}}) {
-                    if (r + h > kRows || c + w > kCols) continue;
+                    if (r + h > playRows || c + w > playColumns) continue;
                     bool all = true;
                     for (int y = r; y < r + h && all; ++y)
                         for (int x = c; x < c + w && all; ++x) all = m[y][x];
@@ -281,9 +281,9 @@ Mask makeShape(const GenParams& g, Rng& rng) {
 
 Rows rowsOf(const Mask& m) {
     Rows rows;
-    for (int r = 0; r < kRows; ++r) {
-        rows[r].assign(kCols, kFloorCharacter);
-        for (int c = 0; c < kCols; ++c) {
+    for (int r = 0; r < playRows; ++r) {
+        rows[r].assign(playColumns, floorCharacter);
+        for (int c = 0; c < playColumns; ++c) {
             if (m[r][c]) {
                 rows[r][c] = ' ';
                 continue;
@@ -292,16 +292,16 @@ Rows rowsOf(const Mask& m) {
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
                     int y = r + dy, x = c + dx;
-                    if (y >= 0 && x >= 0 && y < kRows && x < kCols && m[y][x]) nearFloor = true;
+                    if (y >= 0 && x >= 0 && y < playRows && x < playColumns && m[y][x]) nearFloor = true;
                 }
-            if (nearFloor) rows[r][c] = kWallCharacter;
+            if (nearFloor) rows[r][c] = wallCharacter;
         }
     }
     // Pockets of nothing shut in by walls would look like floor: they become wall too.
     std::vector<std::pair<int, int>> stack;
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c)
-            if ((r == 0 || c == 0 || r == kRows - 1 || c == kCols - 1) && rows[r][c] == kFloorCharacter) {
+    for (int r = 0; r < playRows; ++r)
+        for (int c = 0; c < playColumns; ++c)
+            if ((r == 0 || c == 0 || r == playRows - 1 || c == playColumns - 1) && rows[r][c] == floorCharacter) {
                 rows[r][c] = 'o';
                 stack.push_back({r, c});
             }
@@ -311,13 +311,13 @@ Rows rowsOf(const Mask& m) {
         const int dy[4] = {0, 0, -1, 1}, dx[4] = {1, -1, 0, 0};
         for (int k = 0; k < 4; ++k) {
             int y = r + dy[k], x = c + dx[k];
-            if (y < 0 || x < 0 || y >= kRows || x >= kCols || rows[y][x] != kFloorCharacter) continue;
+            if (y < 0 || x < 0 || y >= playRows || x >= playColumns || rows[y][x] != floorCharacter) continue;
             rows[y][x] = 'o';
             stack.push_back({y, x});
         }
     }
     for (auto& row : rows)
-        for (char& ch : row) ch = ch == 'o' || ch == ' ' ? kFloorCharacter : ch == kFloorCharacter ? kWallCharacter : ch;
+        for (char& ch : row) ch = ch == 'o' || ch == ' ' ? floorCharacter : ch == floorCharacter ? wallCharacter : ch;
     return rows;
 }
 
@@ -382,7 +382,7 @@ std::vector<PullNode> pullSearch(const Puzzle& p, const std::vector<PullNode>& r
         flood.load(p, node.boxes);
         node.boxes.forEach([&](int b) {
             for (int k = 0; k < 4; ++k) {
-                const int stand = b - kDir[k], back = stand - kDir[k];
+                const int stand = b - stepOffsets[k], back = stand - stepOffsets[k];
                 if (!reach.cells.has(stand) || p.wall[back] || node.boxes.has(back)) continue;
                 PullNode next{node.boxes,
                               static_cast<uint32_t>(i),
@@ -411,7 +411,7 @@ std::vector<PullNode> solvedRoots(const Puzzle& p) {
     Cells boxes;
     for (int g : p.goals) boxes.add(g);
     Cells covered = boxes;
-    for (int c = 0; c < kN; ++c) {
+    for (int c = 0; c < boardCells; ++c) {
         if (p.wall[c] || covered.has(c)) continue;
         const Reach r = reachFrom(p, boxes, c);
         for (int w = 0; w < 4; ++w) covered.w[w] |= r.cells.w[w];
@@ -430,7 +430,7 @@ std::vector<Push> pushesBack(const std::vector<PullNode>& nodes, size_t i) {
     for (size_t k = i; nodes[k].depth > 0; k = nodes[k].parent) {
         const PullNode& n = nodes[k];
         uint8_t dir = 0;
-        while (n.moved + kDir[dir] != n.origin) ++dir;
+        while (n.moved + stepOffsets[dir] != n.origin) ++dir;
         pushes.push_back({n.moved, dir});
     }
     return pushes;
@@ -456,11 +456,11 @@ std::vector<size_t> bestOfLayer(const std::vector<PullNode>& nodes, int depth, s
 
 Rows withPieces(const Rows& shape, const Puzzle& p, const Cells& boxes, int player) {
     Rows rows = shape;
-    for (int r = 1; r <= kRows; ++r)
-        for (int c = 1; c <= kCols; ++c) {
+    for (int r = 1; r <= playRows; ++r)
+        for (int c = 1; c <= playColumns; ++c) {
             const int cell = cellAt(c, r);
             char& ch = rows[r - 1][c - 1];
-            if (ch == kWallCharacter) continue;
+            if (ch == wallCharacter) continue;
             const bool goal = p.goal[cell], box = boxes.has(cell), man = cell == player;
             ch = gridCharacter(box ? (goal ? BoxOnGoal : Box) : man ? (goal ? PlayerOnGoal : Player) : goal ? Goal : Empty);
         }
@@ -469,7 +469,7 @@ Rows withPieces(const Rows& shape, const Puzzle& p, const Cells& boxes, int play
 
 // Boxes the solution never moves.
 int idleBoxes(const Puzzle& p, const std::vector<Push>& pushes) {
-    std::array<int, kN> id;
+    std::array<int, boardCells> id;
     id.fill(-1);
     int n = 0;
     p.boxes.forEach([&](int c) { id[c] = n++; });
@@ -478,23 +478,23 @@ int idleBoxes(const Puzzle& p, const std::vector<Push>& pushes) {
         const int who = id[push.box];
         moved[who] = true;
         id[push.box] = -1;
-        id[push.box + kDir[push.dir]] = who;
+        id[push.box + stepOffsets[push.dir]] = who;
     }
     return static_cast<int>(std::count(moved.begin(), moved.end(), false));
 }
 
 Rows wallUpIdleBoxes(Rows rows, const Puzzle& p, const std::vector<Push>& pushes) {
     Cells idle = p.boxes;
-    std::array<int, kN> origin;
+    std::array<int, boardCells> origin;
     origin.fill(-1);
     p.boxes.forEach([&](int c) { origin[c] = c; });
     for (const Push& push : pushes) {
         const int from = origin[push.box];
         idle.remove(from);
         origin[push.box] = -1;
-        origin[push.box + kDir[push.dir]] = from;
+        origin[push.box + stepOffsets[push.dir]] = from;
     }
-    idle.forEach([&](int c) { rows[rowOf(c) - 1][columnOf(c) - 1] = kWallCharacter; });
+    idle.forEach([&](int c) { rows[rowOf(c) - 1][columnOf(c) - 1] = wallCharacter; });
     return rows;
 }
 
@@ -519,29 +519,29 @@ const char* styleName(Style s) {
 }
 
 void roomStats(const Rows& rows, int& width, int& height, int& blobs, int& squares) {
-    int top = kRows, bottom = -1, left = kCols, right = -1;
+    int top = playRows, bottom = -1, left = playColumns, right = -1;
     blobs = 0;
     squares = 0;
     Puzzle p;
     if (p.read(rows))
-        for (int r = 1; r < kRows; ++r)
-            for (int c = 1; c < kCols; ++c)
+        for (int r = 1; r < playRows; ++r)
+            for (int c = 1; c < playColumns; ++c)
                 squares += !p.wall[cellAt(c, r)] && !p.wall[cellAt(c + 1, r)] && !p.wall[cellAt(c, r + 1)] &&
                            !p.wall[cellAt(c + 1, r + 1)];
-    auto wallAt = [&](int r, int c) { return r < 0 || c < 0 || r >= kRows || c >= kCols || rows[r][c] == kWallCharacter; };
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c) {
-            if (rows[r][c] == kFloorCharacter) continue;
+    auto wallAt = [&](int r, int c) { return r < 0 || c < 0 || r >= playRows || c >= playColumns || rows[r][c] == wallCharacter; };
+    for (int r = 0; r < playRows; ++r)
+        for (int c = 0; c < playColumns; ++c) {
+            if (rows[r][c] == floorCharacter) continue;
             top = std::min(top, r);
             bottom = std::max(bottom, r);
             left = std::min(left, c);
             right = std::max(right, c);
-            if (rows[r][c] != kWallCharacter) continue;
+            if (rows[r][c] != wallCharacter) continue;
             bool solid = true;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
                     solid = solid &&
-                            (r + dy >= 0 && c + dx >= 0 && r + dy < kRows && c + dx < kCols && wallAt(r + dy, c + dx));
+                            (r + dy >= 0 && c + dx >= 0 && r + dy < playRows && c + dx < playColumns && wallAt(r + dy, c + dx));
             blobs += solid;
         }
     width = right - left + 1;
@@ -553,7 +553,7 @@ bool gameWouldWarn(const Rows& rows, const std::string& solution) {
     if (!p.read(rows)) return true;
     // The game's own patterns: only plain boxes and walls take part, the ring around the area is floor.
     auto wall = [&](int column, int row) {
-        return column >= 1 && row >= 1 && column <= kCols && row <= kRows && rows[row - 1][column - 1] == kWallCharacter;
+        return column >= 1 && row >= 1 && column <= playColumns && row <= playRows && rows[row - 1][column - 1] == wallCharacter;
     };
     Cells boxes = p.boxes;
     int player = p.player;
@@ -584,10 +584,10 @@ bool gameWouldWarn(const Rows& rows, const std::string& solution) {
 bool hasOpenArea(const Rows& rows) {
     Puzzle p;
     if (!p.read(rows)) return false;
-    for (int r = 1; r <= kRows; ++r)
-        for (int c = 1; c <= kCols; ++c)
+    for (int r = 1; r <= playRows; ++r)
+        for (int c = 1; c <= playColumns; ++c)
             for (auto [h, w] : {std::pair{3, 4}, std::pair{4, 3}}) {
-                if (r + h - 1 > kRows || c + w - 1 > kCols) continue;
+                if (r + h - 1 > playRows || c + w - 1 > playColumns) continue;
                 bool open = true;
                 for (int y = r; y < r + h && open; ++y)
                     for (int x = c; x < c + w && open; ++x) open = !p.wall[cellAt(x, y)];
@@ -617,15 +617,15 @@ Rows tidyRows(const Rows& rows, const std::string& solution) {
     while (!stack.empty()) {
         const int c = stack.back();
         stack.pop_back();
-        for (int d : kDir)
+        for (int d : stepOffsets)
             if (used.has(c + d) && !joined.has(c + d)) {
                 joined.add(c + d);
                 stack.push_back(c + d);
             }
     }
     Mask m{};
-    for (int r = 1; r <= kRows; ++r)
-        for (int c = 1; c <= kCols; ++c) m[r - 1][c - 1] = joined.has(cellAt(c, r));
+    for (int r = 1; r <= playRows; ++r)
+        for (int c = 1; c <= playColumns; ++c) m[r - 1][c - 1] = joined.has(cellAt(c, r));
     for (int g : std::vector<int>(p.goals))
         if (!joined.has(g)) {
             p.goal[g] = 0;
@@ -633,9 +633,9 @@ Rows tidyRows(const Rows& rows, const std::string& solution) {
             p.goals.erase(std::find(p.goals.begin(), p.goals.end(), g));
         }
     // Centre the room in the play area.
-    int top = kRows, bottom = -1, left = kCols, right = -1;
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c)
+    int top = playRows, bottom = -1, left = playColumns, right = -1;
+    for (int r = 0; r < playRows; ++r)
+        for (int c = 0; c < playColumns; ++c)
             if (m[r][c]) {
                 top = std::min(top, r);
                 bottom = std::max(bottom, r);
@@ -643,10 +643,10 @@ Rows tidyRows(const Rows& rows, const std::string& solution) {
                 right = std::max(right, c);
             }
     const int height = bottom - top + 3, width = right - left + 3;  // walls included
-    const int dy = (kRows - height) / 2 + 1 - top, dx = (kCols - width) / 2 + 1 - left;
+    const int dy = (playRows - height) / 2 + 1 - top, dx = (playColumns - width) / 2 + 1 - left;
     Mask centred{};
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c)
+    for (int r = 0; r < playRows; ++r)
+        for (int c = 0; c < playColumns; ++c)
             if (m[r][c]) centred[r + dy][c + dx] = 1;
     Rows shape = rowsOf(centred);
     Puzzle moved = p;
@@ -675,7 +675,7 @@ bool solvableOneByOne(const Puzzle& p, size_t limit) {
             // Single-box search: (box cell, character area) with the other boxes fixed.
             std::unordered_set<int> visited;
             std::vector<std::pair<int, int>> queue{{b, canonical}};
-            visited.insert(b * kN + canonical);
+            visited.insert(b * boardCells + canonical);
             for (size_t i = 0; i < queue.size() && !found; ++i) {
                 auto [box, man] = queue[i];
                 ++work;
@@ -691,12 +691,12 @@ bool solvableOneByOne(const Puzzle& p, size_t limit) {
                 }
                 const Reach reach = reachFrom(p, now, man);
                 for (int k = 0; k < 4; ++k) {
-                    const int from = box - kDir[k], to = box + kDir[k];
+                    const int from = box - stepOffsets[k], to = box + stepOffsets[k];
                     if (!reach.cells.has(from) || p.wall[to] || others.has(to)) continue;
                     Cells after = others;
                     after.add(to);
                     const int c = reachFrom(p, after, box).canonical;
-                    if (visited.insert(to * kN + c).second) queue.push_back({to, c});
+                    if (visited.insert(to * boardCells + c).second) queue.push_back({to, c});
                 }
             }
         });
@@ -711,16 +711,16 @@ Mask floorMask(const Rows& rows) {
     Puzzle p;
     Mask m{};
     if (!p.read(rows)) return m;
-    for (int r = 1; r <= kRows; ++r)
-        for (int c = 1; c <= kCols; ++c) m[r - 1][c - 1] = !p.wall[cellAt(c, r)];
+    for (int r = 1; r <= playRows; ++r)
+        for (int c = 1; c <= playColumns; ++c) m[r - 1][c - 1] = !p.wall[cellAt(c, r)];
     return m;
 }
 
 // The floor as a list of (row, column) relative to its top-left corner, in one of 8 poses.
 std::vector<std::pair<int, int>> pose(const Mask& m, int turn) {
     std::vector<std::pair<int, int>> cells;
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c) {
+    for (int r = 0; r < playRows; ++r)
+        for (int c = 0; c < playColumns; ++c) {
             if (!m[r][c]) continue;
             int y = r, x = c;
             if (turn & 1) std::swap(y, x);
@@ -758,20 +758,20 @@ double shapeLikeness(const Rows& a, const Rows& b) {
     const auto pa = pose(floorMask(a), 0);
     if (pa.empty()) return 0;
     // The first room's floor on a grid with a margin for the shifts (a pose spans at most 19 cells).
-    constexpr int kShift = 2, kSide = kCols + 2 * kShift + 1;
-    std::array<uint8_t, kSide * kSide> inA{};
-    for (auto [y, x] : pa) inA[(y + kShift) * kSide + x + kShift] = 1;
+    constexpr int shiftMargin = 2, shiftedSide = playColumns + 2 * shiftMargin + 1;
+    std::array<uint8_t, shiftedSide * shiftedSide> inA{};
+    for (auto [y, x] : pa) inA[(y + shiftMargin) * shiftedSide + x + shiftMargin] = 1;
     double best = 0;
     const Mask mb = floorMask(b);
     for (int turn = 0; turn < 8; ++turn) {
         const auto pb = pose(mb, turn);
         const double size = static_cast<double>(std::max(pa.size(), pb.size()));
-        for (int dy = -kShift; dy <= kShift; ++dy)
-            for (int dx = -kShift; dx <= kShift; ++dx) {
+        for (int dy = -shiftMargin; dy <= shiftMargin; ++dy)
+            for (int dx = -shiftMargin; dx <= shiftMargin; ++dx) {
                 int common = 0;
                 for (auto [y, x] : pb) {
-                    const int yy = y + dy + kShift, xx = x + dx + kShift;
-                    if (yy >= 0 && xx >= 0 && yy < kSide && xx < kSide) common += inA[yy * kSide + xx];
+                    const int yy = y + dy + shiftMargin, xx = x + dx + shiftMargin;
+                    if (yy >= 0 && xx >= 0 && yy < shiftedSide && xx < shiftedSide) common += inA[yy * shiftedSide + xx];
                 }
                 best = std::max(best, common / size);
             }
@@ -791,8 +791,8 @@ struct Room {
 
 bool buildRoom(Room& room) {
     std::vector<int> cells;
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c)
+    for (int r = 0; r < playRows; ++r)
+        for (int c = 0; c < playColumns; ++c)
             if (room.shape[r][c]) cells.push_back(cellAt(c + 1, r + 1));
     if (cells.empty()) return false;
     room.rows = rowsOf(room.shape);
@@ -816,8 +816,8 @@ std::optional<Room> makeRoom(const GenParams& g, Rng& rng) {
     room.shape = makeShape(g, rng);
     if (floorCount(room.shape) < g.boxes * 3 + 6) return std::nullopt;
     std::vector<int> cells;
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c)
+    for (int r = 0; r < playRows; ++r)
+        for (int c = 0; c < playColumns; ++c)
             if (room.shape[r][c]) cells.push_back(cellAt(c + 1, r + 1));
     std::shuffle(cells.begin(), cells.end(), rng);
     // Goals scattered, or gathered in one part of the room (breadth-first with some skipping).
@@ -825,10 +825,10 @@ std::optional<Room> makeRoom(const GenParams& g, Rng& rng) {
         std::vector<int> order{cells[0]};
         std::unordered_set<int> in{cells[0]};
         for (size_t i = 0; i < order.size(); ++i)
-            for (int d : kDir) {
+            for (int d : stepOffsets) {
                 const int n = order[i] + d;
                 const int r = rowOf(n) - 1, c = columnOf(n) - 1;
-                if (r >= 0 && c >= 0 && r < kRows && c < kCols && room.shape[r][c] && in.insert(n).second)
+                if (r >= 0 && c >= 0 && r < playRows && c < playColumns && room.shape[r][c] && in.insert(n).second)
                     order.push_back(n);
             }
         for (int c : order)
@@ -916,7 +916,7 @@ std::optional<Room> mutate(const Room& room, const GenParams& g, Rng& rng, bool 
             for (int y = std::max(0, r - 3); y <= r && !open; ++y)
                 for (int x = std::max(0, c - 3); x <= c && !open; ++x)
                     for (auto [h, w] : {std::pair{3, 4}, std::pair{4, 3}}) {
-                        if (y + h > kRows || x + w > kCols || y + h <= r || x + w <= c) continue;
+                        if (y + h > playRows || x + w > playColumns || y + h <= r || x + w <= c) continue;
                         bool all = true;
                         for (int yy = y; yy < y + h && all; ++yy)
                             for (int xx = x; xx < x + w && all; ++xx) all = next.shape[yy][xx];
@@ -1050,7 +1050,7 @@ std::optional<Candidate> climbFrom(const Rows& level, const GenParams& g) {
     while (!stack.empty()) {
         const int c = stack.back();
         stack.pop_back();
-        for (int d : kDir) {
+        for (int d : stepOffsets) {
             const int n = c + d;
             if (p.wall[n] || room.shape[rowOf(n) - 1][columnOf(n) - 1]) continue;
             room.shape[rowOf(n) - 1][columnOf(n) - 1] = 1;

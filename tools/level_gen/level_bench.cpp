@@ -45,7 +45,7 @@ std::vector<std::pair<double, int32_t>> storedMeasures(const std::string& path) 
 // The value a level of this measure takes among the set's levels: between those of the stored
 // levels measured just below and just above it, within the set's range.
 int32_t valueAmong(const std::vector<std::pair<double, int32_t>>& stored, double measure, int set) {
-    const int32_t lo = set == 1 ? kClassicLow : kQuarvexLow, hi = set == 1 ? kClassicHigh : kQuarvexHigh;
+    const int32_t lo = set == 1 ? classicLow : quarvexLow, hi = set == 1 ? classicHigh : quarvexHigh;
     if (stored.empty()) return lo;
     if (measure <= stored.front().first) return std::max(lo, stored.front().second);
     if (measure >= stored.back().first) return std::min(hi, stored.back().second);
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
             Cells boxes = p.boxes;
             int player = p.player;
             const bool played = one && play(p, t.solution, boxes, player) && p.solved(boxes);
-            const int32_t lo = set == 1 ? kClassicLow : kQuarvexLow, hi = set == 1 ? kClassicHigh : kQuarvexHigh;
+            const int32_t lo = set == 1 ? classicLow : quarvexLow, hi = set == 1 ? classicHigh : quarvexHigh;
             const int spare = set == 1 && t.number == 3 ? 1 : 0;
             if (!played || p.spare() != spare || t.value < lo || t.value > hi) {
                 std::printf("%c%-7d FAILED: player %d, stored solution %s, boxes %d, goals %d, value %d\n",

@@ -22,15 +22,15 @@ using namespace level_gen;
 namespace {
 
 // The first level of the classic set is fixed: it is the one the game's documentation walks through.
-const Rows kClassicFirst = {
+const Rows classicFirstRows = {
     "-------------------", "-------------------", "---#############---", "---#+*..-..--$-#---", "---#$#####$$---#---",
     "---#-##--$-$$--#---", "---#.##-.------#---", "---#############---", "-------------------", "-------------------",
 };
-constexpr int32_t kClassicFirstValue = 59033;
-constexpr int kEasyLevels = 5;  // the first levels of a set may be simple one-box-after-the-other ones
+constexpr int32_t classicFirstValue = 59033;
+constexpr int easyLevels = 5;  // the first levels of a set may be simple one-box-after-the-other ones
 
 // The most boxes a level may have: more are hard to keep track of on a board of this size.
-constexpr int kMostBoxes = 12;
+constexpr int mostBoxesPerLevel = 12;
 
 struct Scored {
     Candidate c;
@@ -117,7 +117,7 @@ uint64_t attemptSeed(const Settings& s, int set, uint64_t salt, int i) {
 
 // With --hard-grow the climb may add boxes, up to that many more than it starts with.
 void allowGrowth(GenParams& g, const Settings& s) {
-    if (s.hardGrow > 0) g.mostBoxes = std::min(kMostBoxes, g.boxes + s.hardGrow);
+    if (s.hardGrow > 0) g.mostBoxes = std::min(mostBoxesPerLevel, g.boxes + s.hardGrow);
 }
 
 // The hard end of a set: many boxes in large frames, walled up until the backward search sees
@@ -149,7 +149,7 @@ GenParams hardParamsFor(int set, uint64_t seed, const Settings& s) {
 }
 
 bool acceptable(const Candidate& c) {
-    if (c.boxes < 2 || c.boxes > kMostBoxes || c.pushes < 3 || c.blobs > 6 || hasOpenArea(c.rows)) return false;
+    if (c.boxes < 2 || c.boxes > mostBoxesPerLevel || c.pushes < 3 || c.blobs > 6 || hasOpenArea(c.rows)) return false;
     if (c.width < 5 || c.height < 5 || c.squares < 2) return false;  // a bare corridor is no room
     Puzzle p;
     return p.read(c.rows);
@@ -232,7 +232,7 @@ std::vector<Scored> pick(std::vector<Scored> pool, int count, int set, const std
         for (size_t j = 0; j < pool.size(); ++j) {
             const Scored& s = pool[j];
             if (used[j] || keys.count(s.key)) continue;
-            if (i >= kEasyLevels && (s.c.serial || s.m.pushes < 8 || s.m.boxChanges < 2)) continue;
+            if (i >= easyLevels && (s.c.serial || s.m.pushes < 8 || s.m.boxChanges < 2)) continue;
             double gap = std::abs(s.m.score - target);
             // Tidy rooms that use the play area: thick walls and small rooms count against a
             // level, and most levels should reach the edge of the area.
@@ -435,7 +435,7 @@ std::optional<Scored> withSpareBox(const Scored& base, uint64_t seed) {
     Puzzle p;
     p.read(base.c.rows);
     std::vector<int> cells;
-    for (int c = 0; c < kN; ++c)
+    for (int c = 0; c < boardCells; ++c)
         if (!p.wall[c] && !p.goal[c] && !p.boxes.has(c) && c != p.player) cells.push_back(c);
     std::shuffle(cells.begin(), cells.end(), rng);
     std::optional<Scored> best;
@@ -496,14 +496,14 @@ Scored scoredOf(const LevelSource& t) {
     return s;
 }
 
-const char* const kHeadings[2] = {
+const char* const setHeadings[2] = {
     "; The classic set: level 1 first, then rising in difficulty.\n"
     "; Made by tools/level_gen (quarvex-level-gen); the notes come from its measure.\n",
     "; The Quarvex set: larger rooms, rising in difficulty.\n"
     "; Made by tools/level_gen (quarvex-level-gen); the notes come from its measure.\n",
 };
-const char* const kFiles[2] = {"/levels/classic.txt", "/levels/quarvex.txt"};
-constexpr double kTop[2] = {200.0, 193.0};  // the difficulty of each set's last level
+const char* const setFiles[2] = {"/levels/classic.txt", "/levels/quarvex.txt"};
+constexpr double lastDifficulty[2] = {200.0, 193.0};  // the difficulty of each set's last level
 
 // The first pass: all 100 levels of a set from the broad pool. `chosen` gets the generated ones
 // (the classic set's fixed first level is only in the texts).
@@ -519,7 +519,7 @@ bool firstPass(int set, const Settings& s, const std::vector<Scored>& classic, s
     }
     texts.clear();
     if (set == 2) {
-        texts = toTexts(2, chosen, 1, 0.5, kTop[1]);
+        texts = toTexts(2, chosen, 1, 0.5, lastDifficulty[1]);
         return true;
     }
     // The spare-box level takes the place of the easiest level that has room for one.
@@ -537,20 +537,20 @@ bool firstPass(int set, const Settings& s, const std::vector<Scored>& classic, s
     }
     chosen.erase(chosen.begin() + 2);  // easy levels are plenty; keep the hard end
     Puzzle first;
-    first.read(kClassicFirst);
+    first.read(classicFirstRows);
     const Solution sol = solve(first);
-    const Measure m = measureLevel(kClassicFirst, sol.moves);
+    const Measure m = measureLevel(classicFirstRows, sol.moves);
     LevelSource t;
     t.number = 1;
-    t.value = kClassicFirstValue;
+    t.value = classicFirstValue;
     t.solution = sol.moves;
-    t.cells = cellsOf(kClassicFirst);
+    t.cells = cellsOf(classicFirstRows);
     char note[160];
     std::snprintf(note, sizeof note, "pushes %d, box changes %d, boxes %d, traps %.0f%%, measure %.1f", m.pushes,
                   m.boxChanges, m.boxes, 100 * m.trapRate, m.score);
     t.notes.push_back(note);
     texts.push_back(t);
-    for (const LevelSource& x : toTexts(1, chosen, 2, 1.0, kTop[0])) texts.push_back(x);
+    for (const LevelSource& x : toTexts(1, chosen, 2, 1.0, lastDifficulty[0])) texts.push_back(x);
     texts[2].notes.push_back("one box more than goals: one box stays where it likes");
     return true;
 }
@@ -624,8 +624,8 @@ bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std:
         const int n = std::min(s.climbOn, static_cast<int>(kept.size()));
         std::vector<Scored> more = makePool(set, s, n, [&](int i) {
             GenParams g = hardParamsFor(set, attemptSeed(s, set, 900'000'000, i), s);
-            g.width = kCols;
-            g.height = kRows;
+            g.width = playColumns;
+            g.height = playRows;
             g.boxes = kept[static_cast<size_t>(i)].m.boxes;
             allowGrowth(g, s);
             return climbFrom(kept[static_cast<size_t>(i)].c.rows, g);
@@ -675,15 +675,15 @@ bool hardEnd(int set, const Settings& s, const std::vector<Scored>& others, std:
         return false;
     }
     chosen.insert(chosen.begin(), anchor);
-    std::vector<LevelSource> hard = toTexts(set, chosen, s.keep, difficultyOf(set, last.value), kTop[set - 1]);
+    std::vector<LevelSource> hard = toTexts(set, chosen, s.keep, difficultyOf(set, last.value), lastDifficulty[set - 1]);
     texts.insert(texts.end(), hard.begin() + 1, hard.end());
     return true;
 }
 
 // --- The middle: levels 41..80 chosen again, so that the set climbs steadily into the hard end ---
 
-constexpr int kMiddleFirst = 41, kMiddleLast = 80;
-constexpr int kTen = 10;
+constexpr int middleFirst = 41, middleLast = 80;
+constexpr int levelsPerTen = 10;
 
 // The figures a level's note gives (the generator's measure when it wrote the file); false when the
 // note has none.
@@ -757,7 +757,7 @@ double stepFault(double before, double now, double most) {
 // swaps of one level for another, seeded, so that the result depends only on the pool.
 std::vector<Scored> chooseMiddle(const std::vector<Scored>& pool, const TenFigures& below, const TenFigures& above,
                                  uint64_t seed, int threads) {
-    constexpr int places = kMiddleLast - kMiddleFirst + 1, tens = places / kTen;
+    constexpr int places = middleLast - middleFirst + 1, tens = places / levelsPerTen;
     const size_t n = pool.size();
     if (n < static_cast<size_t>(places)) return {};
     std::vector<std::vector<uint8_t>> alike(n, std::vector<uint8_t>(n, 0));
@@ -786,7 +786,7 @@ std::vector<Scored> chooseMiddle(const std::vector<Scored>& pool, const TenFigur
         std::vector<TenFigures> f{below};
         for (int t = 0; t < tens; ++t) {
             std::vector<const Measure*> ten;
-            for (int k = 0; k < kTen; ++k) ten.push_back(&pool[chosen[static_cast<size_t>(t * kTen + k)]].m);
+            for (int k = 0; k < levelsPerTen; ++k) ten.push_back(&pool[chosen[static_cast<size_t>(t * levelsPerTen + k)]].m);
             f.push_back(figuresOf(ten));
         }
         f.push_back(above);
@@ -867,7 +867,7 @@ std::vector<Scored> chooseMiddle(const std::vector<Scored>& pool, const TenFigur
 // (as `quarvex-levels solve` must), none like a level of either set; levels 1..40 and 81..100 and
 // their values stay, and the new levels' values go evenly from level 40's to level 81's.
 bool middle(int set, const Settings& s, const std::vector<Scored>& others, std::vector<LevelSource>& texts) {
-    const size_t first = kMiddleFirst - 1, last = kMiddleLast - 1;  // indices of levels 41 and 80
+    const size_t first = middleFirst - 1, last = middleLast - 1;  // indices of levels 41 and 80
     std::vector<Measure> noted(texts.size());
     for (size_t i = 0; i < texts.size(); ++i)
         if (!notedMeasure(texts[i], noted[i])) {
@@ -876,10 +876,10 @@ bool middle(int set, const Settings& s, const std::vector<Scored>& others, std::
         }
     auto tenAt = [&](size_t from) {
         std::vector<const Measure*> ten;
-        for (size_t i = from; i < from + kTen; ++i) ten.push_back(&noted[i]);
+        for (size_t i = from; i < from + levelsPerTen; ++i) ten.push_back(&noted[i]);
         return figuresOf(ten);
     };
-    const TenFigures below = tenAt(first - kTen), above = tenAt(last + 1);
+    const TenFigures below = tenAt(first - levelsPerTen), above = tenAt(last + 1);
     const double low = noted[first - 1].score, high = noted[last + 1].score;
 
     std::vector<Scored> pool = readPools(set, s, high + 1);
@@ -916,10 +916,10 @@ bool middle(int set, const Settings& s, const std::vector<Scored>& others, std::
     for (size_t i = 0; i < pool.size(); ++i)
         if (keep[i]) kept.push_back(pool[i]);
     std::fprintf(stderr, "set %d: %zu candidates for levels %d..%d between measures %.1f and %.1f\n", set, kept.size(),
-                 kMiddleFirst, kMiddleLast, low, high);
+                 middleFirst, middleLast, low, high);
     std::vector<Scored> chosen = chooseMiddle(kept, below, above, s.seed, s.threads);
     if (chosen.size() != last - first + 1) {
-        std::fprintf(stderr, "set %d: too few distinct candidates for levels %d..%d\n", set, kMiddleFirst, kMiddleLast);
+        std::fprintf(stderr, "set %d: too few distinct candidates for levels %d..%d\n", set, middleFirst, middleLast);
         return false;
     }
     // The values: the same spread as everywhere, between the two levels that stay around them.
@@ -928,16 +928,16 @@ bool middle(int set, const Settings& s, const std::vector<Scored>& others, std::
     to.m = noted[last + 1];
     chosen.insert(chosen.begin(), from);
     chosen.push_back(to);
-    const std::vector<LevelSource> made = toTexts(set, chosen, kMiddleFirst - 1,
+    const std::vector<LevelSource> made = toTexts(set, chosen, middleFirst - 1,
                                                 difficultyOf(set, texts[first - 1].value),
                                                 difficultyOf(set, texts[last + 1].value));
     std::copy(made.begin() + 1, made.end() - 1, texts.begin() + static_cast<long>(first));
     // What came of it, ten by ten.
     for (size_t i = first; i <= last; ++i) notedMeasure(texts[i], noted[i]);
-    for (size_t from10 = first - kTen; from10 <= last + 1; from10 += kTen) {
+    for (size_t from10 = first - levelsPerTen; from10 <= last + 1; from10 += levelsPerTen) {
         const TenFigures f = tenAt(from10);
         std::fprintf(stderr, "  levels %zu..%zu: pushes %.1f, box changes %.1f, boxes %.1f, traps %.1f%%\n",
-                     from10 + 1, from10 + kTen, f.pushes, f.changes, f.boxes, 100 * f.traps);
+                     from10 + 1, from10 + levelsPerTen, f.pushes, f.changes, f.boxes, 100 * f.traps);
     }
     return true;
 }
@@ -977,10 +977,10 @@ int main(int argc, char** argv) {
             const char* v = next();
             int lo = 0, hi = 0;
             const int n = std::sscanf(v, "%d-%d", &lo, &hi);
-            s.hardBoxesLo = std::clamp(lo, 2, kMostBoxes);
-            s.hardBoxesHi = std::clamp(n == 2 ? hi : lo, s.hardBoxesLo, kMostBoxes);
+            s.hardBoxesLo = std::clamp(lo, 2, mostBoxesPerLevel);
+            s.hardBoxesHi = std::clamp(n == 2 ? hi : lo, s.hardBoxesLo, mostBoxesPerLevel);
         } else if (!std::strcmp(argv[i], "--hard-grow"))
-            s.hardGrow = std::clamp(std::atoi(next()), 0, kMostBoxes);
+            s.hardGrow = std::clamp(std::atoi(next()), 0, mostBoxesPerLevel);
         else if (!std::strcmp(argv[i], "--hard-change-weight"))
             s.hardChangeWeight = std::clamp(std::atof(next()), 0.0, 10.0);
         else if (!std::strcmp(argv[i], "--hard-trap-weight"))
@@ -1006,9 +1006,9 @@ int main(int argc, char** argv) {
     if (s.middleOnly) {
         for (int set = 1; set <= 2; ++set) {
             std::string error;
-            texts[set - 1] = readLevelFile(s.root + kFiles[set - 1], error);
+            texts[set - 1] = readLevelFile(s.root + setFiles[set - 1], error);
             if (!error.empty() || texts[set - 1].size() != 100) {
-                std::fprintf(stderr, "%s%s: %s\n", s.root.c_str(), kFiles[set - 1], error.c_str());
+                std::fprintf(stderr, "%s%s: %s\n", s.root.c_str(), setFiles[set - 1], error.c_str());
                 return 1;
             }
         }
@@ -1016,13 +1016,13 @@ int main(int argc, char** argv) {
         // no classic level.
         std::vector<Scored> others;
         for (size_t i = 0; i < texts[1].size(); ++i)
-            if (s.onlySet == 1 || static_cast<int>(i) < kMiddleFirst - 1 || static_cast<int>(i) > kMiddleLast - 1)
+            if (s.onlySet == 1 || static_cast<int>(i) < middleFirst - 1 || static_cast<int>(i) > middleLast - 1)
                 others.push_back(scoredOf(texts[1][i]));
         if (s.onlySet != 2 && !middle(1, s, others, texts[0])) return 1;
         others.clear();
         for (const LevelSource& t : texts[0]) others.push_back(scoredOf(t));
         if (s.onlySet != 1 && !middle(2, s, others, texts[1])) return 1;
-        for (int set = 1; set <= 2; ++set) writeLevelFile(s.root + kFiles[set - 1], kHeadings[set - 1], texts[set - 1]);
+        for (int set = 1; set <= 2; ++set) writeLevelFile(s.root + setFiles[set - 1], setHeadings[set - 1], texts[set - 1]);
         std::fprintf(stderr, "done in %.0f s\n",
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         return 0;
@@ -1032,9 +1032,9 @@ int main(int argc, char** argv) {
         std::vector<LevelSource>& t = texts[set - 1];
         if (s.keepFromFiles) {
             std::string error;
-            t = readLevelFile(s.root + kFiles[set - 1], error);
+            t = readLevelFile(s.root + setFiles[set - 1], error);
             if (!error.empty() || t.size() != 100) {
-                std::fprintf(stderr, "%s%s: %s\n", s.root.c_str(), kFiles[set - 1], error.c_str());
+                std::fprintf(stderr, "%s%s: %s\n", s.root.c_str(), setFiles[set - 1], error.c_str());
                 return 1;
             }
         } else {
@@ -1056,7 +1056,7 @@ int main(int argc, char** argv) {
         for (const LevelSource& t : texts[0]) others.push_back(scoredOf(t));
         if (s.onlySet != 1 && !hardEnd(2, s, others, texts[1])) return 1;
     }
-    for (int set = 1; set <= 2; ++set) writeLevelFile(s.root + kFiles[set - 1], kHeadings[set - 1], texts[set - 1]);
+    for (int set = 1; set <= 2; ++set) writeLevelFile(s.root + setFiles[set - 1], setHeadings[set - 1], texts[set - 1]);
     std::fprintf(stderr, "done in %.0f s\n",
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return 0;

@@ -12,28 +12,28 @@ using namespace level_gen;
 
 namespace {
 
-constexpr int kCell = 10, kPad = 10, kLabel = 16, kPerRow = 10;
-constexpr int kTileW = kCols * kCell + kPad, kTileH = kRows * kCell + kLabel + kPad;
+constexpr int cellPixels = 10, padding = 10, labelHeight = 16, tilesPerRow = 10;
+constexpr int tileWidth = playColumns * cellPixels + padding, tileHeight = playRows * cellPixels + labelHeight + padding;
 
 void drawLevel(cairo_t* cr, const LevelSource& t, int set, double x0, double y0) {
     Puzzle p;
     p.read(gridRowsOf(t.cells));
-    for (int r = 1; r <= kRows; ++r)
-        for (int c = 1; c <= kCols; ++c) {
+    for (int r = 1; r <= playRows; ++r)
+        for (int c = 1; c <= playColumns; ++c) {
             const int code = t.cells[r - 1][c - 1];
             const int cell = cellAt(c, r);
-            const double x = x0 + (c - 1) * kCell, y = y0 + (r - 1) * kCell;
+            const double x = x0 + (c - 1) * cellPixels, y = y0 + (r - 1) * cellPixels;
             if (code == Wall)
                 cairo_set_source_rgb(cr, 0.33, 0.30, 0.36);
             else if (!p.wall[cell])
                 cairo_set_source_rgb(cr, 0.93, 0.89, 0.80);
             else
                 cairo_set_source_rgb(cr, 0.80, 0.82, 0.85);
-            cairo_rectangle(cr, x, y, kCell, kCell);
+            cairo_rectangle(cr, x, y, cellPixels, cellPixels);
             cairo_fill(cr);
             if (p.goal[cell]) {
                 cairo_set_source_rgb(cr, 0.85, 0.15, 0.15);
-                cairo_arc(cr, x + kCell / 2.0, y + kCell / 2.0, kCell * 0.22, 0, 6.2832);
+                cairo_arc(cr, x + cellPixels / 2.0, y + cellPixels / 2.0, cellPixels * 0.22, 0, 6.2832);
                 cairo_fill(cr);
             }
             if (holdsBox(code)) {
@@ -41,12 +41,12 @@ void drawLevel(cairo_t* cr, const LevelSource& t, int set, double x0, double y0)
                     cairo_set_source_rgb(cr, 0.20, 0.62, 0.25);
                 else
                     cairo_set_source_rgb(cr, 0.80, 0.52, 0.18);
-                cairo_rectangle(cr, x + 1.5, y + 1.5, kCell - 3, kCell - 3);
+                cairo_rectangle(cr, x + 1.5, y + 1.5, cellPixels - 3, cellPixels - 3);
                 cairo_fill(cr);
             }
             if (holdsPlayer(code)) {
                 cairo_set_source_rgb(cr, 0.15, 0.35, 0.85);
-                cairo_arc(cr, x + kCell / 2.0, y + kCell / 2.0, kCell * 0.36, 0, 6.2832);
+                cairo_arc(cr, x + cellPixels / 2.0, y + cellPixels / 2.0, cellPixels * 0.36, 0, 6.2832);
                 cairo_fill(cr);
             }
         }
@@ -54,7 +54,7 @@ void drawLevel(cairo_t* cr, const LevelSource& t, int set, double x0, double y0)
     std::snprintf(label, sizeof label, "%s %d   d %.0f", set == 1 ? "Classic" : "Quarvex", t.number,
                   difficultyOf(set, t.value));
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    cairo_move_to(cr, x0, y0 + kRows * kCell + 12);
+    cairo_move_to(cr, x0, y0 + playRows * cellPixels + 12);
     cairo_show_text(cr, label);
 }
 
@@ -71,17 +71,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
-        const int rows = (static_cast<int>(levels.size()) + kPerRow - 1) / kPerRow;
+        const int rows = (static_cast<int>(levels.size()) + tilesPerRow - 1) / tilesPerRow;
         cairo_surface_t* surface =
-            cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPerRow * kTileW + kPad, rows * kTileH + kPad);
+            cairo_image_surface_create(CAIRO_FORMAT_RGB24, tilesPerRow * tileWidth + padding, rows * tileHeight + padding);
         cairo_t* cr = cairo_create(surface);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
         cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(cr, 11);
         for (size_t i = 0; i < levels.size(); ++i)
-            drawLevel(cr, levels[i], set, kPad + static_cast<double>(i % kPerRow) * kTileW,
-                      kPad + static_cast<double>(i / kPerRow) * kTileH);
+            drawLevel(cr, levels[i], set, padding + static_cast<double>(i % tilesPerRow) * tileWidth,
+                      padding + static_cast<double>(i / tilesPerRow) * tileHeight);
         const std::string out = root + "/docs/levels-" + name + ".png";
         cairo_surface_write_to_png(surface, out.c_str());
         cairo_destroy(cr);

@@ -27,7 +27,7 @@ double trapRateAlong(const Analysis& a, Cells boxes, int player, const std::vect
             for (const Push& alt : legalPushes(p, boxes, player)) {
                 Cells after = boxes;
                 after.remove(alt.box);
-                after.add(alt.box + kDir[alt.dir]);
+                after.add(alt.box + stepOffsets[alt.dir]);
                 ++tried;
                 if (a.obviouslyDead(after) || solveFrom(a, after, alt.box, probe).outcome == Outcome::Unsolvable)
                     ++lost;
@@ -35,7 +35,7 @@ double trapRateAlong(const Analysis& a, Cells boxes, int player, const std::vect
         }
         const Push& push = pushes[i];
         boxes.remove(push.box);
-        boxes.add(push.box + kDir[push.dir]);
+        boxes.add(push.box + stepOffsets[push.dir]);
         player = push.box;
     }
     return tried ? static_cast<double>(lost) / tried : 0;
@@ -65,7 +65,7 @@ Measure measureLevel(const Rows& rows, const std::string& solution) {
 }
 
 int32_t valueFor(int set, double difficulty) {
-    int32_t lo = set == 1 ? kClassicLow : kQuarvexLow, hi = set == 1 ? kClassicHigh : kQuarvexHigh;
+    int32_t lo = set == 1 ? classicLow : quarvexLow, hi = set == 1 ? classicHigh : quarvexHigh;
     // The curves rise over the whole range, so a bisection finds the first value that reaches it.
     while (lo < hi) {
         const int32_t mid = lo + (hi - lo) / 2;

@@ -30,7 +30,7 @@ double trapRateAlong(const Analysis& a, Cells boxes, int player, const std::vect
 
 // The smallest value in the set's range whose difficulty reaches `difficulty`.
 int32_t valueFor(int set, double difficulty);
-constexpr int32_t kClassicLow = 40000, kClassicHigh = 133400;
-constexpr int32_t kQuarvexLow = 27043, kQuarvexHigh = 144084;
+constexpr int32_t classicLow = 40000, classicHigh = 133400;
+constexpr int32_t quarvexLow = 27043, quarvexHigh = 144084;
 
 }  // namespace level_gen

@@ -11,14 +11,14 @@
 
 namespace level_solver {
 
-constexpr int kCols = levelColumns, kRows = levelRows;  // the play area
-constexpr int kW = kCols + 2, kH = kRows + 2;  // with the ring around it
-constexpr int kN = kW * kH;                    // 252 cells, each fits a byte
-constexpr int kDir[4] = {+1, -1, -kW, +kW};    // right, left, up, down: the order of stepLetters
+constexpr int playColumns = levelColumns, playRows = levelRows;  // the play area
+constexpr int boardWidth = playColumns + 2, boardHeight = playRows + 2;  // with the ring around it
+constexpr int boardCells = boardWidth * boardHeight;                    // 252 cells, each fits a byte
+constexpr int stepOffsets[4] = {+1, -1, -boardWidth, +boardWidth};    // right, left, up, down: the order of stepLetters
 
-inline int cellAt(int column, int row) { return row * kW + column; }  // column 1..19, row 1..10
-inline int columnOf(int cell) { return cell % kW; }
-inline int rowOf(int cell) { return cell / kW; }
+inline int cellAt(int column, int row) { return row * boardWidth + column; }  // column 1..19, row 1..10
+inline int columnOf(int cell) { return cell % boardWidth; }
+inline int rowOf(int cell) { return cell / boardWidth; }
 
 // A set of cells, one bit per cell.
 struct Cells {
@@ -35,12 +35,12 @@ struct Cells {
     }
 };
 
-using Rows = std::array<std::string, kRows>;  // 10 rows of 19 grid characters (levelformat/grid.h)
+using Rows = std::array<std::string, playRows>;  // 10 rows of 19 grid characters (levelformat/grid.h)
 
 // The static part of a level (walls, goals, the room) and its starting position.
 struct Puzzle {
-    std::array<uint8_t, kN> wall{};  // walls, the ring, and every cell the character can never reach
-    std::array<uint8_t, kN> goal{};
+    std::array<uint8_t, boardCells> wall{};  // walls, the ring, and every cell the character can never reach
+    std::array<uint8_t, boardCells> goal{};
     std::vector<int> goals;
     Cells boxes;
     int player = 0;
@@ -70,7 +70,7 @@ Reach reachFrom(const Puzzle& p, const Cells& boxes, int from);
 class Flood {
 public:
     void load(const Puzzle& p, const Cells& boxes) {
-        for (int c = 0; c < kN; ++c) occupied_[c] = p.wall[c] | static_cast<uint8_t>(boxes.has(c));
+        for (int c = 0; c < boardCells; ++c) occupied_[c] = p.wall[c] | static_cast<uint8_t>(boxes.has(c));
     }
     void set(int cell, bool occupied) { occupied_[cell] = occupied; }
     // Floods from `from`; returns the smallest reached cell.
@@ -85,7 +85,7 @@ public:
         while (top) {
             const int c = stack_[--top];
             if (c < best) best = c;
-            for (int d : kDir) {
+            for (int d : stepOffsets) {
                 const int n = c + d;
                 if (!occupied_[n] && mark_[n] != stamp_) {
                     mark_[n] = stamp_;
@@ -99,10 +99,10 @@ public:
     bool reached(int cell) const { return mark_[cell] == stamp_; }
 
 private:
-    std::array<uint8_t, kN> occupied_{};
-    std::array<uint32_t, kN> mark_{};
+    std::array<uint8_t, boardCells> occupied_{};
+    std::array<uint32_t, boardCells> mark_{};
     uint32_t stamp_ = 0;
-    int stack_[kN];
+    int stack_[boardCells];
 };
 
 // Shortest walk (as r/l/u/d keys) from one cell to another around the boxes; empty if none,

@@ -8,8 +8,8 @@ namespace level_solver {
 
 namespace {
 
-constexpr uint16_t kFar = 0xFFFF;
-constexpr int kMaxBoxes = kMaxSearchBoxes;
+constexpr uint16_t unreached = 0xFFFF;
+constexpr int maxBoxes = maxSearchBoxes;
 
 uint64_t splitMix(uint64_t& s) {
     uint64_t z = (s += 0x9E3779B97F4A7C15ull);
@@ -19,38 +19,38 @@ uint64_t splitMix(uint64_t& s) {
 }
 
 struct Zobrist {
-    uint64_t box[kN], player[kN], last[kN + 1];
+    uint64_t box[boardCells], player[boardCells], last[boardCells + 1];
     Zobrist() {
         uint64_t s = 0x51A7E5EEDull;
-        for (int c = 0; c < kN; ++c) box[c] = splitMix(s);
-        for (int c = 0; c < kN; ++c) player[c] = splitMix(s);
-        for (int c = 0; c <= kN; ++c) last[c] = splitMix(s);
+        for (int c = 0; c < boardCells; ++c) box[c] = splitMix(s);
+        for (int c = 0; c < boardCells; ++c) player[c] = splitMix(s);
+        for (int c = 0; c <= boardCells; ++c) last[c] = splitMix(s);
     }
 };
-const Zobrist kZobrist;
+const Zobrist zobrist;
 
 uint64_t boxHash(const Cells& b) {
     uint64_t h = 0;
-    b.forEach([&](int c) { h ^= kZobrist.box[c]; });
+    b.forEach([&](int c) { h ^= zobrist.box[c]; });
     return h;
 }
 
 // Hungarian method for n rows (goals) against m >= n columns (boxes), costs 1-based.
-int assignment(int n, int m, const int (&a)[kMaxBoxes + 1][kMaxBoxes + 1]) {
-    constexpr int kInf = 1 << 29;
-    int u[kMaxBoxes + 1] = {}, v[kMaxBoxes + 1] = {}, p[kMaxBoxes + 1] = {}, way[kMaxBoxes + 1] = {};
+int assignment(int n, int m, const int (&a)[maxBoxes + 1][maxBoxes + 1]) {
+    constexpr int beyondAny = 1 << 29;
+    int u[maxBoxes + 1] = {}, v[maxBoxes + 1] = {}, p[maxBoxes + 1] = {}, way[maxBoxes + 1] = {};
     for (int i = 1; i <= n; ++i) {
         p[0] = i;
         int j0 = 0;
-        int minv[kMaxBoxes + 1];
-        bool used[kMaxBoxes + 1];
+        int minv[maxBoxes + 1];
+        bool used[maxBoxes + 1];
         for (int j = 0; j <= m; ++j) {
-            minv[j] = kInf;
+            minv[j] = beyondAny;
             used[j] = false;
         }
         do {
             used[j0] = true;
-            int i0 = p[j0], delta = kInf, j1 = 0;
+            int i0 = p[j0], delta = beyondAny, j1 = 0;
             for (int j = 1; j <= m; ++j) {
                 if (used[j]) continue;
                 int cur = a[i0][j] - u[i0] - v[j];
@@ -88,53 +88,53 @@ Analysis::Analysis(const Puzzle& p) : p_(p), dist_(p.goals.size()) {
     // Pull boxes away from each goal: a box on x reaches the goal in dist pushes.
     for (size_t g = 0; g < p.goals.size(); ++g) {
         auto& d = dist_[g];
-        d.fill(kFar);
-        int queue[kN];
+        d.fill(unreached);
+        int queue[boardCells];
         int head = 0, tail = 0;
         d[p.goals[g]] = 0;
         queue[tail++] = p.goals[g];
         while (head < tail) {
             int y = queue[head++];
             for (int k = 0; k < 4; ++k) {
-                int x = y - kDir[k], behind = x - kDir[k];
-                if (p.wall[x] || p.wall[behind] || d[x] != kFar) continue;
+                int x = y - stepOffsets[k], behind = x - stepOffsets[k];
+                if (p.wall[x] || p.wall[behind] || d[x] != unreached) continue;
                 d[x] = static_cast<uint16_t>(d[y] + 1);
                 queue[tail++] = x;
             }
         }
-        for (int c = 0; c < kN; ++c)
-            if (d[c] != kFar) live_[c] = 1;
+        for (int c = 0; c < boardCells; ++c)
+            if (d[c] != unreached) live_[c] = 1;
     }
 }
 
 int Analysis::lowerBound(const Cells& boxes) const {
-    int cells[kMaxBoxes];
+    int cells[maxBoxes];
     int m = 0;
     bool overflow = false;
     boxes.forEach([&](int c) {
-        if (m < kMaxBoxes)
+        if (m < maxBoxes)
             cells[m++] = c;
         else
             overflow = true;
     });
     const int n = static_cast<int>(p_.goals.size());
-    if (overflow || n > m) return kNoWay;
+    if (overflow || n > m) return noWay;
     if (p_.spare() == 0)
         for (int j = 0; j < m; ++j)
-            if (!live_[cells[j]]) return kNoWay;
-    int a[kMaxBoxes + 1][kMaxBoxes + 1];
+            if (!live_[cells[j]]) return noWay;
+    int a[maxBoxes + 1][maxBoxes + 1];
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < m; ++j) {
             int d = dist_[i][cells[j]];
-            a[i + 1][j + 1] = d == kFar ? kNoWay : d;
+            a[i + 1][j + 1] = d == unreached ? noWay : d;
         }
-    return std::min(assignment(n, m, a), kNoWay);
+    return std::min(assignment(n, m, a), noWay);
 }
 
 bool Analysis::frozen(const Cells& boxes, int cell, Cells walls, bool& offGoal) const {
     walls.add(cell);
     bool off = !p_.goal[cell];
-    for (int axis : {1, kW}) {
+    for (int axis : {1, boardWidth}) {
         const int a = cell - axis, b = cell + axis;
         bool blocked = p_.wall[a] || p_.wall[b] || walls.has(a) || walls.has(b) || (!live_[a] && !live_[b]);
         if (!blocked) {
@@ -160,7 +160,7 @@ bool Analysis::frozenDeadlock(const Cells& boxes, int moved) const {
 }
 
 bool Analysis::obviouslyDead(const Cells& boxes) const {
-    if (lowerBound(boxes) >= kNoWay) return true;
+    if (lowerBound(boxes) >= noWay) return true;
     bool dead = false;
     boxes.forEach([&](int c) {
         if (!dead && !p_.goal[c] && frozenDeadlock(boxes, c)) dead = true;
@@ -173,7 +173,7 @@ std::vector<Push> legalPushes(const Puzzle& p, const Cells& boxes, int player) {
     const Reach reach = reachFrom(p, boxes, player);
     boxes.forEach([&](int b) {
         for (int k = 0; k < 4; ++k) {
-            const int from = b - kDir[k], to = b + kDir[k];
+            const int from = b - stepOffsets[k], to = b + stepOffsets[k];
             if (reach.cells.has(from) && !p.wall[to] && !boxes.has(to))
                 out.push_back({static_cast<uint8_t>(b), static_cast<uint8_t>(k)});
         }
@@ -185,7 +185,7 @@ bool play(const Puzzle& p, const std::string& keys, Cells& boxes, int& player) {
     for (char key : keys) {
         const int k = directionOfLetter(key);
         if (k < 0) return false;
-        const int a = player + kDir[k], b = a + kDir[k];
+        const int a = player + stepOffsets[k], b = a + stepOffsets[k];
         if (p.wall[a]) return false;
         if (boxes.has(a)) {
             if (p.wall[b] || boxes.has(b)) return false;
@@ -200,7 +200,7 @@ bool play(const Puzzle& p, const std::string& keys, Cells& boxes, int& player) {
 int countBoxChanges(const std::vector<Push>& pushes) {
     int changes = 0;
     for (size_t i = 1; i < pushes.size(); ++i)
-        if (pushes[i].box != pushes[i - 1].box + kDir[pushes[i - 1].dir]) ++changes;
+        if (pushes[i].box != pushes[i - 1].box + stepOffsets[pushes[i - 1].dir]) ++changes;
     return changes;
 }
 
@@ -211,8 +211,8 @@ std::vector<Push> pushesOf(const Puzzle& p, const std::string& keys) {
     for (char key : keys) {
         const int k = directionOfLetter(key);
         if (k < 0) break;
-        if (boxes.has(player + kDir[k]))
-            pushes.push_back({static_cast<uint8_t>(player + kDir[k]), static_cast<uint8_t>(k)});
+        if (boxes.has(player + stepOffsets[k]))
+            pushes.push_back({static_cast<uint8_t>(player + stepOffsets[k]), static_cast<uint8_t>(k)});
         if (!play(p, std::string(1, key), boxes, player)) break;
     }
     return pushes;
@@ -222,11 +222,11 @@ std::string keysOf(const Puzzle& p, Cells boxes, int player, const std::vector<P
     std::string keys;
     for (const Push& push : pushes) {
         bool ok = false;
-        keys += walkPath(p, boxes, player, push.box - kDir[push.dir], ok);
+        keys += walkPath(p, boxes, player, push.box - stepOffsets[push.dir], ok);
         if (!ok) return {};
         keys.push_back(pushLetter(push.dir));
         boxes.remove(push.box);
-        boxes.add(push.box + kDir[push.dir]);
+        boxes.add(push.box + stepOffsets[push.dir]);
         player = push.box;
     }
     return keys;
@@ -323,12 +323,12 @@ Solution solveFrom(const Analysis& a, const Cells& startBoxes, int startPlayer, 
         return (static_cast<uint64_t>(f) << 40) | (changesMode ? (c << 20 | depth) : (depth << 20 | c));
     };
     auto hashOf = [&](const Node& n) {
-        return n.boxHash ^ kZobrist.player[n.player] ^ (changesMode ? kZobrist.last[n.last] : 0);
+        return n.boxHash ^ zobrist.player[n.player] ^ (changesMode ? zobrist.last[n.last] : 0);
     };
 
-    if (startBoxes.count() > kMaxBoxes) return result;  // the bound would call it unsolvable
+    if (startBoxes.count() > maxBoxes) return result;  // the bound would call it unsolvable
     const int h0 = a.lowerBound(startBoxes);
-    if (h0 >= kNoWay) {
+    if (h0 >= noWay) {
         result.outcome = Outcome::Unsolvable;
         return result;
     }
@@ -365,14 +365,14 @@ Solution solveFrom(const Analysis& a, const Cells& startBoxes, int startPlayer, 
         flood.load(p, node.boxes);
         node.boxes.forEach([&](int b) {
             for (int k = 0; k < 4; ++k) {
-                const int from = b - kDir[k], to = b + kDir[k];
+                const int from = b - stepOffsets[k], to = b + stepOffsets[k];
                 if (!reach.cells.has(from) || p.wall[to] || node.boxes.has(to)) continue;
                 if (p.spare() == 0 && !a.live(to)) continue;
                 Node child = node;
                 child.boxes.remove(b);
                 child.boxes.add(to);
                 if (a.frozenDeadlock(child.boxes, to)) continue;
-                child.boxHash ^= kZobrist.box[b] ^ kZobrist.box[to];
+                child.boxHash ^= zobrist.box[b] ^ zobrist.box[to];
                 child.parent = index;
                 child.pushes = static_cast<uint16_t>(node.pushes + 1);
                 child.changes = static_cast<uint16_t>(node.changes + (index != 0 && node.last != b ? 1 : 0));
@@ -400,7 +400,7 @@ Solution solveFrom(const Analysis& a, const Cells& startBoxes, int startPlayer, 
                     continue;
                 }
                 const int h = a.lowerBound(child.boxes);
-                if (h >= kNoWay) continue;
+                if (h >= noWay) continue;
                 const uint32_t ni = static_cast<uint32_t>(nodes.size());
                 nodes.push_back(child);
                 table.insert(at, h64, ni);

@@ -11,8 +11,8 @@
 
 namespace level_solver {
 
-constexpr int kNoWay = 1000;  // lower bound of a position no sequence of pushes can solve
-constexpr int kMaxSearchBoxes = 16;  // the matching's table size; more boxes are not searched
+constexpr int noWay = 1000;  // lower bound of a position no sequence of pushes can solve
+constexpr int maxSearchBoxes = 16;  // the matching's table size; more boxes are not searched
 
 // Tables of one level that every search over it shares.
 class Analysis {
@@ -23,7 +23,7 @@ public:
     int distance(int g, int cell) const { return dist_[g][cell]; }
     // A box on this cell can still reach some goal.
     bool live(int cell) const { return live_[cell]; }
-    // Minimum-cost matching of goals to boxes; kNoWay or more when some goal can get no box.
+    // Minimum-cost matching of goals to boxes; noWay or more when some goal can get no box.
     int lowerBound(const Cells& boxes) const;
     // The box just pushed onto `moved` can never move again and blocks a solution.
     bool frozenDeadlock(const Cells& boxes, int moved) const;
@@ -33,13 +33,13 @@ public:
 private:
     bool frozen(const Cells& boxes, int cell, Cells walls, bool& offGoal) const;
     const Puzzle& p_;
-    std::vector<std::array<uint16_t, kN>> dist_;
-    std::array<uint8_t, kN> live_{};
+    std::vector<std::array<uint16_t, boardCells>> dist_;
+    std::array<uint8_t, boardCells> live_{};
 };
 
 struct Push {
     uint8_t box;  // the box's cell before the push
-    uint8_t dir;  // index into kDir
+    uint8_t dir;  // index into stepOffsets
 };
 
 struct SolveOptions {
@@ -62,7 +62,7 @@ struct Solution {
     size_t nodes = 0;    // positions stored by the search
 };
 
-// A level with more than kMaxSearchBoxes boxes is not searched: GaveUp with no positions.
+// A level with more than maxSearchBoxes boxes is not searched: GaveUp with no positions.
 Solution solve(const Puzzle& p, const SolveOptions& options = {});
 // The same from another position of the same level.
 Solution solveFrom(const Analysis& a, const Cells& boxes, int player, const SolveOptions& options);

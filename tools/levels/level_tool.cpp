@@ -534,9 +534,9 @@ std::string unsearchable(const InputFile& file, const InputLevel& level, int& li
     if (census.characters.size() != 1)
         return census.characters.empty() ? "the level has no character"
                                          : "the level has " + std::to_string(census.characters.size()) + " characters";
-    if (census.boxes > level_solver::kMaxSearchBoxes)
+    if (census.boxes > level_solver::maxSearchBoxes)
         return "the level has " + std::to_string(census.boxes) + " boxes; the solver searches levels of up to " +
-               std::to_string(level_solver::kMaxSearchBoxes);
+               std::to_string(level_solver::maxSearchBoxes);
     return {};
 }
 

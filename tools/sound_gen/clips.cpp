@@ -33,7 +33,7 @@ const std::array<ClipInfo, platform::soundCount>& clipCatalogue() {
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * kPi;
+constexpr double twoPi = 2.0 * pi;
 
 // Phase accumulator, so that pitch glides stay continuous.
 struct Phase {
@@ -50,8 +50,8 @@ struct Phase {
 struct Bell {
     Phase carrier, modulator;
     double next(double hz, double ratio, double index, double rate) {
-        const double m = std::sin(kTwoPi * modulator.next(hz * ratio, rate));
-        return std::sin(kTwoPi * carrier.next(hz, rate) + index * m);
+        const double m = std::sin(twoPi * modulator.next(hz * ratio, rate));
+        return std::sin(twoPi * carrier.next(hz, rate) + index * m);
     }
 };
 
@@ -94,7 +94,7 @@ void pluck(StereoBuffer& b, double start, double hz, double decay, double gain, 
     Phase p;
     const double rate = b.rate;
     voice(b, start, 0.004 + 7.0 * decay, pan, [&, hz](double t) {
-        const double ph = kTwoPi * p.next(hz, rate);
+        const double ph = twoPi * p.next(hz, rate);
         const double body = std::sin(ph);
         const double edge = bright * std::exp(-t / (0.3 * decay)) * (0.6 * std::sin(2 * ph) + 0.4 * std::sin(3 * ph));
         return gain * pluckEnv(t, 0.004, decay) * (body + edge);
@@ -118,7 +118,7 @@ void stepSound(StereoBuffer& b) {
     Phase p;
     voice(b, 0.004, 0.3, 0.0, [&](double t) {
         const double hz = 62.0 + 70.0 * std::exp(-t / 0.022);
-        const double ph = kTwoPi * p.next(hz, b.rate);
+        const double ph = twoPi * p.next(hz, b.rate);
         return 0.9 * pluckEnv(t, 0.004, 0.042) * (std::sin(ph) + 0.25 * std::sin(2 * ph));
     });
     Biquad scuff;
@@ -138,7 +138,7 @@ void reedNote(StereoBuffer& b, double start, double len, double midi, double fal
     voice(b, start, len + 0.15, pan, [&, midi](double t) {
         const double vibDepth = 0.18 * riseEnv(t, 0.25, 0.5);  // semitones
         const double glide = fall * riseEnv(t, len * 0.45, len * 0.55);
-        const double hz = noteHz(midi - glide + vibDepth * std::sin(kTwoPi * vib.next(4.8, rate)));
+        const double hz = noteHz(midi - glide + vibDepth * std::sin(twoPi * vib.next(4.8, rate)));
         const double wah = std::exp(-t / 0.18);
         f.lowpass(rate, 420.0 + 1500.0 * wah * riseEnv(t, 0.0, 0.04), 1.4);
         const double tone = harmonicWave(p.next(hz, rate), 7, 1.3, true) + 0.25 * harmonicWave(p.value, 4, 1.0, false);
@@ -154,7 +154,7 @@ void deadPositionSound(StereoBuffer& b) {
     reedNote(b, 1.31, 1.12, 61, 1.0, -0.15, 0.6);  // C#4 sinking to C4
     Phase sub;
     voice(b, 1.31, 1.3, 0.0, [&](double t) {
-        return 0.18 * swellEnv(t, 0.2, 0.8, 0.45) * std::sin(kTwoPi * sub.next(noteHz(49 - riseEnv(t, 0.6, 0.7)), b.rate));
+        return 0.18 * swellEnv(t, 0.2, 0.8, 0.45) * std::sin(twoPi * sub.next(noteHz(49 - riseEnv(t, 0.6, 0.7)), b.rate));
     });
     addRoom(b, 1.0, 0.72, 0.3, 0.4);
 }
@@ -177,7 +177,7 @@ void closeSound(StereoBuffer& b) {
     });
     Phase p;
     voice(b, 0.085, 0.06, -0.1, [&](double t) {
-        return 0.35 * pluckEnv(t, 0.001, 0.007) * std::sin(kTwoPi * p.next(620, b.rate));
+        return 0.35 * pluckEnv(t, 0.001, 0.007) * std::sin(twoPi * p.next(620, b.rate));
     });
     noiseHit(b, n, 0.085, 1800, 1.0, 0.0008, 0.003, 0.35, -0.1);
     addRoom(b, 0.4, 0.4, 0.12, 0.5);
@@ -197,7 +197,7 @@ void hornNote(StereoBuffer& b, double start, double len, double midi, double pan
     const double rate = b.rate;
     voice(b, start, len + release, pan, [&, midi](double t) {
         const double vibDepth = 0.12 * riseEnv(t, 0.3, 0.6);
-        const double hz = noteHz(midi + vibDepth * std::sin(kTwoPi * vib.next(5.4, rate)));
+        const double hz = noteHz(midi + vibDepth * std::sin(twoPi * vib.next(5.4, rate)));
         f.lowpass(rate, 1500.0 + 2600.0 * std::exp(-t / 0.08), 0.9);
         const double tone = harmonicWave(p.next(hz, rate), 9, 1.1, false);
         return gain * swellEnv(t, 0.018, len, release) * f.process(tone);
@@ -285,8 +285,8 @@ void switchSound(StereoBuffer& b) {
         noiseHit(b, n, h[0], 2000, 0.7, 0.0004, 0.0015, 0.6 * h[2], 0.0, true);
         Phase p, q;
         voice(b, h[0], 0.03, 0.0, [&, hz = h[1], g = h[2]](double t) {
-            return g * (0.35 * pluckEnv(t, 0.0005, 0.004) * std::sin(kTwoPi * p.next(hz, b.rate)) +
-                        0.45 * pluckEnv(t, 0.0008, 0.006) * std::sin(kTwoPi * q.next(720, b.rate)));
+            return g * (0.35 * pluckEnv(t, 0.0005, 0.004) * std::sin(twoPi * p.next(hz, b.rate)) +
+                        0.45 * pluckEnv(t, 0.0008, 0.006) * std::sin(twoPi * q.next(720, b.rate)));
         });
     }
 }
@@ -296,8 +296,8 @@ void arrowSound(StereoBuffer& b) {
     Noise n(1212);
     Phase p, q;
     voice(b, 0.003, 0.07, 0.0, [&](double t) {
-        return 0.6 * pluckEnv(t, 0.0008, 0.012) * std::sin(kTwoPi * p.next(1650, b.rate)) +
-               0.25 * pluckEnv(t, 0.0008, 0.005) * std::sin(kTwoPi * q.next(4125, b.rate));
+        return 0.6 * pluckEnv(t, 0.0008, 0.012) * std::sin(twoPi * p.next(1650, b.rate)) +
+               0.25 * pluckEnv(t, 0.0008, 0.005) * std::sin(twoPi * q.next(4125, b.rate));
     });
     noiseHit(b, n, 0.003, 2500, 1.2, 0.0004, 0.002, 0.4, 0.0);
     addRoom(b, 0.35, 0.3, 0.08, 0.5);
@@ -306,12 +306,12 @@ void arrowSound(StereoBuffer& b) {
 // 13: a soft glassy two-tone chime with a gentle shimmer.
 void memorySound(StereoBuffer& b) {
     Phase trem;
-    StereoBuffer dry(b.rate, b.frames() / static_cast<double>(b.rate));
+    StereoBuffer dry(b.rate, static_cast<double>(b.frames()) / static_cast<double>(b.rate));
     bell(dry, 0.005, noteHz(81), 3.0, 1.1, 0.28, 0.45, -0.2);  // A5
     bell(dry, 0.095, noteHz(88), 3.0, 1.0, 0.26, 0.4, 0.2);    // E6
     pluck(dry, 0.095, noteHz(69), 0.3, 0.18, 0.0, 0.0);        // A4 underneath
     for (std::size_t i = 0; i < b.frames(); ++i) {
-        const double g = 1.0 - 0.12 * (0.5 + 0.5 * std::sin(kTwoPi * trem.next(6.0, b.rate)));
+        const double g = 1.0 - 0.12 * (0.5 + 0.5 * std::sin(twoPi * trem.next(6.0, b.rate)));
         b.left[i] = dry.left[i] * g;
         b.right[i] = dry.right[i] * g;
     }
@@ -349,7 +349,7 @@ void popSound(StereoBuffer& b) {
     Phase p;
     voice(b, 0.003, 0.15, 0.0, [&](double t) {
         const double hz = sweep(t, 340, 1350, 0.028);
-        const double ph = kTwoPi * p.next(hz, b.rate);
+        const double ph = twoPi * p.next(hz, b.rate);
         return 0.7 * pluckEnv(t, 0.002, 0.03) * (std::sin(ph) + 0.15 * std::sin(2 * ph));
     });
     noiseHit(b, n, 0.003, 1500, 0.9, 0.0005, 0.003, 0.25, 0.0);
@@ -374,7 +374,7 @@ void shimmerSound(StereoBuffer& b) {
     for (int k = 0; k < 4; ++k) {
         Phase p;
         voice(b, 0.004 + 0.014 * k, 0.22, notes[k][1], [&, hz = noteHz(notes[k][0])](double t) {
-            return 0.22 * pluckEnv(t, 0.01, 0.05) * std::sin(kTwoPi * p.next(hz, b.rate));
+            return 0.22 * pluckEnv(t, 0.01, 0.05) * std::sin(twoPi * p.next(hz, b.rate));
         });
     }
     Biquad f;
@@ -390,8 +390,8 @@ void lowSwellSound(StereoBuffer& b) {
     for (const auto& v : voices) {
         Phase p;
         voice(b, 0.0, 0.5, 0.0, [&, hz = noteHz(v[0]) * v[1]](double t) {
-            return 0.3 * swellEnv(t, 0.1, 0.18, 0.3) * (std::sin(kTwoPi * p.next(hz, b.rate)) +
-                                                          0.12 * std::sin(2 * kTwoPi * p.value));
+            return 0.3 * swellEnv(t, 0.1, 0.18, 0.3) * (std::sin(twoPi * p.next(hz, b.rate)) +
+                                                          0.12 * std::sin(2 * twoPi * p.value));
         });
     }
     Biquad f;

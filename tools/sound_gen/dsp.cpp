@@ -23,21 +23,21 @@ double noteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
 
 double pluckEnv(double t, double attack, double decay) {
     if (t < 0.0) return 0.0;
-    if (t < attack) return 0.5 - 0.5 * std::cos(kPi * t / attack);
+    if (t < attack) return 0.5 - 0.5 * std::cos(pi * t / attack);
     return std::exp(-(t - attack) / decay);
 }
 
 double riseEnv(double t, double start, double len) {
     if (t <= start) return 0.0;
     if (t >= start + len) return 1.0;
-    return 0.5 - 0.5 * std::cos(kPi * (t - start) / len);
+    return 0.5 - 0.5 * std::cos(pi * (t - start) / len);
 }
 
 double swellEnv(double t, double attack, double holdEnd, double release) {
     if (t < 0.0) return 0.0;
-    if (t < attack) return 0.5 - 0.5 * std::cos(kPi * t / attack);
+    if (t < attack) return 0.5 - 0.5 * std::cos(pi * t / attack);
     if (t < holdEnd) return 1.0;
-    if (t < holdEnd + release) return 0.5 + 0.5 * std::cos(kPi * (t - holdEnd) / release);
+    if (t < holdEnd + release) return 0.5 + 0.5 * std::cos(pi * (t - holdEnd) / release);
     return 0.0;
 }
 
@@ -45,7 +45,7 @@ double harmonicWave(double phase, int harmonics, double tilt, bool oddOnly) {
     double sum = 0.0;
     int n = 1;
     for (int k = 0; k < harmonics; ++k) {
-        sum += std::sin(2.0 * kPi * phase * n) / std::pow(static_cast<double>(n), tilt);
+        sum += std::sin(2.0 * pi * phase * n) / std::pow(static_cast<double>(n), tilt);
         n += oddOnly ? 2 : 1;
     }
     return sum;
@@ -65,7 +65,7 @@ struct Warp {
 };
 Warp warp(double rate, double hz, double q) {
     const double nyquistSafe = std::clamp(hz, 10.0, rate * 0.45);
-    const double w = 2.0 * kPi * nyquistSafe / rate;
+    const double w = 2.0 * pi * nyquistSafe / rate;
     return {std::cos(w), std::sin(w) / (2.0 * q)};
 }
 }  // namespace
@@ -94,7 +94,7 @@ double Biquad::process(double x) {
     return y;
 }
 
-void OnePole::setCutoff(double rate, double hz) { a_ = 1.0 - std::exp(-2.0 * kPi * hz / rate); }
+void OnePole::setCutoff(double rate, double hz) { a_ = 1.0 - std::exp(-2.0 * pi * hz / rate); }
 
 double OnePole::process(double x) {
     y_ += a_ * (x - y_);
@@ -108,7 +108,7 @@ StereoBuffer::StereoBuffer(int sampleRate, double seconds)
 
 void StereoBuffer::add(std::size_t i, double value, double pan) {
     if (i >= left.size()) return;
-    const double angle = (std::clamp(pan, -1.0, 1.0) + 1.0) * kPi / 4.0;
+    const double angle = (std::clamp(pan, -1.0, 1.0) + 1.0) * pi / 4.0;
     left[i] += value * std::cos(angle) * std::sqrt(2.0);
     right[i] += value * std::sin(angle) * std::sqrt(2.0);
 }
@@ -185,9 +185,9 @@ void applyEdgeFades(StereoBuffer& buf, double fadeIn, double fadeOut) {
     const auto outLen = static_cast<std::size_t>(fadeOut * buf.rate);
     for (std::size_t i = 0; i < n; ++i) {
         double g = 1.0;
-        if (i < inLen) g *= 0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / inLen);
+        if (i < inLen) g *= 0.5 - 0.5 * std::cos(pi * static_cast<double>(i) / static_cast<double>(inLen));
         const std::size_t fromEnd = n - 1 - i;
-        if (fromEnd < outLen) g *= 0.5 - 0.5 * std::cos(kPi * static_cast<double>(fromEnd) / outLen);
+        if (fromEnd < outLen) g *= 0.5 - 0.5 * std::cos(pi * static_cast<double>(fromEnd) / static_cast<double>(outLen));
         buf.left[i] *= g;
         buf.right[i] *= g;
     }

@@ -6,7 +6,7 @@
 
 namespace sound_gen {
 
-inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double pi = 3.14159265358979323846;
 
 // Deterministic noise source (xorshift64*), so every run writes identical clips.
 class Noise {

@@ -24,7 +24,7 @@ struct Expected {
 };
 
 // The game's sound catalogue.
-constexpr Expected kCatalogue[] = {
+constexpr Expected expectedClips[] = {
     {1, 2, 44100, 16, 0.37},  {2, 2, 44100, 16, 2.85},  {3, 2, 44100, 16, 0.81},  {4, 2, 44100, 16, 0.16},
     {5, 2, 44100, 16, 0.20},  {6, 2, 44100, 16, 0.20},  {7, 2, 44100, 16, 3.29},  {8, 2, 44100, 16, 1.39},
     {9, 2, 44100, 16, 0.59},  {10, 2, 44100, 16, 0.31}, {11, 2, 44100, 16, 0.06}, {12, 2, 44100, 16, 0.08},
@@ -34,7 +34,7 @@ constexpr Expected kCatalogue[] = {
 
 void PrintTo(const Expected& e, std::ostream* os) { *os << "sound " << e.id; }
 
-constexpr int kRecorderClip = 17;  // the one clip with JUNK and iXML chunks
+constexpr int recorderClip = 17;  // the one clip with JUNK and iXML chunks
 
 struct Chunk {
     std::string tag;
@@ -112,7 +112,7 @@ protected:
 TEST_P(SoundClip, ChunksAreInTheirPlaces) {
     std::vector<std::string> tags;
     for (const auto& c : file.chunks) tags.push_back(c.tag);
-    const std::vector<std::string> expected = GetParam().id == kRecorderClip
+    const std::vector<std::string> expected = GetParam().id == recorderClip
                                                   ? std::vector<std::string>{"fmt ", "JUNK", "data", "iXML"}
                                                   : std::vector<std::string>{"fmt ", "data"};
     EXPECT_EQ(tags, expected);
@@ -171,11 +171,11 @@ TEST_P(SoundClip, IsWhatTheGeneratorMakesNow) {
     EXPECT_LE(worst, 2.5 * step) << "regenerate with quarvex-sound-gen";
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, SoundClip, ::testing::ValuesIn(kCatalogue),
-                         [](const auto& info) { return "Id" + std::to_string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(Catalogue, SoundClip, ::testing::ValuesIn(expectedClips),
+                         [](const auto& clip) { return "Id" + std::to_string(clip.param.id); });
 
 TEST(RecorderClip, CarriesPaddedJunkAndWellFormedIxml) {
-    const WavFile w = parse(readBytes(clipPath(kRecorderClip)));
+    const WavFile w = parse(readBytes(clipPath(recorderClip)));
     ASSERT_TRUE(w.riffOk);
     const Chunk* junk = w.find("JUNK");
     const Chunk* ixml = w.find("iXML");

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -188,13 +189,20 @@ void encodeTrace(std::string& out, const std::vector<std::string>& before, const
     for (const std::string& op : ops) out += op + "\n";
 }
 
+// zlib counts bytes in uLong, which has 32 bits on Windows.
+bool zlibCounts(uint64_t bytes) { return bytes <= std::numeric_limits<uLong>::max(); }
+
 std::string compress(const std::string& text) {
-    uLongf size = compressBound(text.size());
+    if (!zlibCounts(text.size())) {
+        std::cerr << "trace record: too large to compress\n";
+        std::exit(2);
+    }
+    uLongf size = compressBound(static_cast<uLong>(text.size()));
     std::string packed(8 + size, '\0');
     const uint64_t raw = text.size();
     std::memcpy(packed.data(), &raw, 8);
     if (compress2(reinterpret_cast<Bytef*>(packed.data() + 8), &size, reinterpret_cast<const Bytef*>(text.data()),
-                  text.size(), 9) != Z_OK) {
+                  static_cast<uLong>(text.size()), 9) != Z_OK) {
         std::cerr << "trace record: compression failed\n";
         std::exit(2);
     }
@@ -206,10 +214,11 @@ std::string decompress(const std::string& packed) {
     uint64_t raw = 0;
     if (packed.size() < 8) return {};
     std::memcpy(&raw, packed.data(), 8);
+    if (!zlibCounts(raw) || !zlibCounts(packed.size() - 8)) return {};
     std::string text(raw, '\0');
-    uLongf size = raw;
+    uLongf size = static_cast<uLongf>(raw);
     if (uncompress(reinterpret_cast<Bytef*>(text.data()), &size, reinterpret_cast<const Bytef*>(packed.data() + 8),
-                   packed.size() - 8) != Z_OK || size != raw)
+                   static_cast<uLong>(packed.size() - 8)) != Z_OK || size != raw)
         return {};
     return text;
 }

@@ -41,7 +41,7 @@ public:
         if (it == sprites_.end() || opacity <= 0 || w == 0) return;
         const Picture& p = it->second;
         cairo_save(cr_);
-        cairo_translate(cr_, std::lround(x), std::lround(y));
+        cairo_translate(cr_, static_cast<double>(std::lround(x)), static_cast<double>(std::lround(y)));
         if (w > 0) cairo_scale(cr_, w / p.width(), h / p.height());
         cairo_set_source_surface(cr_, p.surface(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);

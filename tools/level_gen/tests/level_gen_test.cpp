@@ -54,7 +54,7 @@ TEST(LevelGenDifficulty, ValueForGivesTheFirstValueThatReachesTheDifficulty) {
         int set;
         int32_t low, high;
     };
-    for (const Case c : {Case{1, kClassicLow, kClassicHigh}, Case{2, kQuarvexLow, kQuarvexHigh}}) {
+    for (const Case c : {Case{1, classicLow, classicHigh}, Case{2, quarvexLow, quarvexHigh}}) {
         for (const double d : {0.0, 12.5, 50.0, 100.0, 150.0, 180.0}) {
             SCOPED_TRACE(testing::Message() << "set " << c.set << ", difficulty " << d);
             const int32_t v = valueFor(c.set, d);
@@ -70,7 +70,7 @@ TEST(LevelGenDifficulty, ValueForGivesTheFirstValueThatReachesTheDifficulty) {
 
 Rows rowsOf(std::initializer_list<const char*> lines) {
     Rows rows;
-    for (std::string& row : rows) row.assign(kCols, '-');
+    for (std::string& row : rows) row.assign(playColumns, '-');
     int r = 0;
     for (const char* line : lines) {
         const std::string text(line);

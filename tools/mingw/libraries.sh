@@ -2,10 +2,10 @@
 # libraries.sh -- builds SDL2, SDL2_mixer and libpng for Windows from Debian's own source packages,
 # in the versions of the Linux build's -dev packages, as static libraries into BUILD/libs.
 #
-#   tools/windows/libraries.sh BUILD    # e.g. build-windows
+#   tools/mingw/libraries.sh BUILD    # e.g. build-windows
 #
 # Once per build folder: BUILD/libs/.done marks a finished build, and a second call does nothing.
-# The sources come from `apt-get source` (tools/windows/sources.sh adds the deb-src entry); zlib is
+# The sources come from `apt-get source` (tools/mingw/sources.sh adds the deb-src entry); zlib is
 # Debian's libz-mingw-w64-dev.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
@@ -13,7 +13,7 @@ build=$(mkdir -p "$1" && cd "$1" && pwd)
 libs=$build/libs
 [ -f "$libs/.done" ] && exit 0
 jobs=${JOBS:-$(nproc)}
-toolchain=$repo/tools/windows/mingw-w64.cmake
+toolchain=$repo/tools/mingw/mingw-w64.cmake
 sources=$build/sources
 mkdir -p "$sources" "$libs"
 

@@ -113,6 +113,38 @@ start_failure)  # no window can be opened: the reason in a message box, then exi
     expect_exit 1 20
     grep -q "cannot open a window" "$workdir/game.err" || fail "the reason is not on standard error"
     ;;
+software_canvas)  # Direct3D drawn by the processor (wine over llvmpipe): the software canvas instead,
+    # with the pixels of the frame drawn plainly, stretched at another size, as on Linux; a renderer
+    # the player names is kept
+    start_display
+    start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_STARTUP_REPORT=1 QUARVEX_CHECK_DRAWING=1 \
+        QUARVEX_FRAME_REPORT="$(windows_name "$workdir/frames.log")"
+    id=$(find_window)
+    startup_report | grep -q "renderer software, in place of Direct3D drawn by the processor" ||
+        fail "the renderer was not replaced: $(startup_report)"
+    xdotool windowmove "$id" 0 0 windowsize "$id" 1600 1000
+    for _ in $(seq 50); do [ "$(window_size "$id")" = "1600 1000" ] && break; sleep 0.1; done
+    [ "$(window_size "$id")" = "1600 1000" ] || fail "the window was not resized: $(window_size "$id")"
+    wait_frames 90
+    xdotool windowfocus --sync "$id"
+    press_key Escape  # the level selection slides out
+    wait_frames 30
+    xdotool mousemove --window "$id" 802 502  # over the board: the click-to-move mark pulses
+    wait_frames 30
+    click_at "$id" 332 74  # the menu button slides the level selection in again
+    wait_frames 90
+    close_window "$id"
+    expect_exit 0 10
+    checked=$(tr -d '\r' <"$workdir/frames.log" | awk '$1 == "shortcut_frames_checked" { print $2 }')
+    differing=$(tr -d '\r' <"$workdir/frames.log" | awk '$1 == "shortcut_differing_pixels" { print $2 }')
+    [ "${checked:-0}" -ge 20 ] || fail "only ${checked:-no} frames were drawn with a shortcut"
+    [ "$differing" = 0 ] || fail "$differing pixels differ from the frames drawn plainly"
+    start_game SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=direct3d QUARVEX_STARTUP_REPORT=1  # asked for: kept
+    id=$(find_window)
+    startup_report | grep -q "renderer direct3d" || fail "the renderer asked for was not used: $(startup_report)"
+    close_window "$id"
+    expect_exit 0 10
+    ;;
 help_on_console)  # --help and --version print (with Windows' line ends), with no window, and end with 0
     "$QUARVEX" --version 2>&1 | tr -d '\r' >"$workdir/version" || fail "--version failed"
     grep -qx "quarvex 1.0" "$workdir/version" || fail "--version printed '$(cat "$workdir/version")'"

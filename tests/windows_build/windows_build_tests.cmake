@@ -1,7 +1,6 @@
-# windows.cmake -- the tests of the Windows build's own programs, under wine (see HACKING): the
-# real window under wine and Xvfb -- its first frame, a step, the close
-# request, the save and the open through the Windows file dialog, the overwrite question -- and
-# the files: PE32+ with no DLL beyond Windows' own, the installer's silent install and uninstall.
+# windows_build_tests.cmake -- the tests of the Windows build's own programs, under wine (see
+# HACKING): the real window under wine and Xvfb -- its first frame, a step, the close request, the
+# save and the open through the Windows file dialog, the overwrite question -- and the files: PE32+ with no DLL beyond Windows' own, the installer's silent install and uninstall.
 if(NOT TARGET quarvex)
   return()
 endif()
@@ -10,10 +9,10 @@ endif()
 # what was chosen).
 add_executable(quarvex_dialog_check ${CMAKE_CURRENT_SOURCE_DIR}/e2e/dialog_check.cpp)
 target_link_libraries(quarvex_dialog_check PRIVATE ${QUARVEX_SDL_LIBS})
-target_compile_options(quarvex_dialog_check PRIVATE ${QUARVEX_WARNINGS})
+target_link_libraries(quarvex_dialog_check PRIVATE quarvex_warnings)
 
 add_test(NAME windows_files
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/pe_check.sh ${CMAKE_OBJDUMP} ${QUARVEX_ICO}
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows_build/pe_check.sh ${CMAKE_OBJDUMP} ${QUARVEX_ICO}
                  $<TARGET_FILE:quarvex> $<TARGET_FILE:quarvex-levels> $<TARGET_FILE:quarvex-sim>)
 
 find_program(QUARVEX_XVFB Xvfb)
@@ -24,9 +23,10 @@ if(NOT QUARVEX_XVFB OR NOT QUARVEX_XDOTOOL OR NOT QUARVEX_XWININFO OR NOT QUARVE
                   "the Windows window tests are not registered")
   return()
 endif()
-foreach(case basics key_walks dialog_save dialog_open save_over_yes save_over_no start_failure help_on_console)
+foreach(case basics key_walks dialog_save dialog_open save_over_yes save_over_no start_failure help_on_console
+             software_canvas)
   add_test(NAME wine_window_${case}
-           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_window_test.sh ${case} $<TARGET_FILE:quarvex>
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows_build/wine_window_test.sh ${case} $<TARGET_FILE:quarvex>
                    $<TARGET_FILE:quarvex_dialog_check>)
   # One at a time, in a wine folder of their own: the programs of one wine folder share its server
   # and its desktop, which stay on the X display they were started for.
@@ -36,19 +36,19 @@ foreach(case basics key_walks dialog_save dialog_open save_over_yes save_over_no
 endforeach()
 
 add_test(NAME wine_installer
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows_build/installer_test.sh
                  ${CMAKE_BINARY_DIR}/dist/Quarvex-${PROJECT_VERSION}-win64-setup.exe)
 set_tests_properties(wine_installer PROPERTIES TIMEOUT 300 LABELS wine ENVIRONMENT "QUARVEX_WINE=${QUARVEX_WINE}")
 
 # The simulator's protocol, the same bytes as on Linux (LF line ends) on both of its outputs.
 add_test(NAME wine_sim_bytes
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/sim_bytes_test.sh ${QUARVEX_WINE} $<TARGET_FILE:quarvex-sim>)
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows_build/sim_bytes_test.sh ${QUARVEX_WINE} $<TARGET_FILE:quarvex-sim>)
 set_tests_properties(wine_sim_bytes PROPERTIES TIMEOUT 120 LABELS wine
                      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all")
 
 # Names beyond ASCII reach the level tool whole (its code page is UTF-8, by its manifest).
 add_test(NAME wine_names_beyond_ascii
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/utf8_names_test.sh ${QUARVEX_WINE}
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows_build/utf8_names_test.sh ${QUARVEX_WINE}
                  $<TARGET_FILE:quarvex-levels> ${CMAKE_SOURCE_DIR}/tests/notation/collection.txt)
 set_tests_properties(wine_names_beyond_ascii PROPERTIES TIMEOUT 120 LABELS wine
                      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all")

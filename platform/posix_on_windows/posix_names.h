@@ -1,6 +1,6 @@
 // posix_names.h -- the POSIX names that shared files use and mingw-w64 lacks, for things that
 // have no meaning on Windows. Force-included into every file of the Windows build (by
-// tools/windows/windows.cmake), so that no shared file needs a branch for them.
+// cmake/windows_settings.cmake), so that no shared file needs a branch for them.
 #pragma once
 
 #include <fcntl.h>

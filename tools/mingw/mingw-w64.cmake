@@ -1,6 +1,6 @@
 # mingw-w64.cmake -- the CMake toolchain of the Windows build: Debian's mingw-w64 for 64-bit
 # Windows, its posix-thread compilers (std::thread), and the folder of the libraries built for it.
-# Used for the game and for SDL2, SDL2_mixer and libpng alike (tools/windows/libraries.sh).
+# Used for the game and for SDL2, SDL2_mixer and libpng alike (tools/mingw/libraries.sh).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(QUARVEX_MINGW x86_64-w64-mingw32)

@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/sound_count.h"
 
+namespace bench {
 namespace {
 
 struct Size {
@@ -65,6 +66,9 @@ std::vector<uint8_t> makePicture(int width, int height, int seed) {
 }
 
 }  // namespace
+}  // namespace bench
+
+using namespace bench;
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
@@ -86,7 +90,7 @@ int main(int argc, char** argv) {
         std::ifstream in(std::string(argv[1]) + name, std::ios::binary);
         sounds[id].assign(std::istreambuf_iterator<char>(in), {});
     }
-    std::printf("bench: %zu pictures, %.1f MB of PNG\n", pictures.size(), bytes / 1e6);
+    std::printf("bench: %zu pictures, %.1f MB of PNG\n", pictures.size(), static_cast<double>(bytes) / 1e6);
     if (argc == 3) {
         // From here on (the platform's threads and the renderer's too) only the first CORES cores.
         cpu_set_t allowed, chosen;
