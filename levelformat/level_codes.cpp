@@ -1,6 +1,8 @@
 // level_codes.cpp -- a line of a custom level file read as its cell code (see level_codes.h).
 #include "levelformat/level_codes.h"
 
+#include "levelformat/grid.h"
+
 namespace {
 
 int digitValue(char c) {
@@ -43,6 +45,24 @@ bool holdsCellCode(std::string_view line) {
     int base = 10;
     if (i < line.size() && (line[i] == '$' || line[i] == '%')) base = line[i++] == '$' ? 16 : 2;
     return i < line.size() && digitValue(line[i]) < base;
+}
+
+bool startsWithCode(std::string_view line) {
+    size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
+    int base = 10;
+    if (i < line.size() && (line[i] == '$' || line[i] == '%')) base = line[i++] == '$' ? 16 : 2;
+    const size_t digits = i;
+    while (i < line.size() && digitValue(line[i]) < base) ++i;
+    return i > digits && (i == line.size() || line[i] == ' ' || line[i] == '\t');
+}
+
+bool holdsCodes(const std::vector<std::string_view>& lines) {
+    const size_t counted = lines.size() < size_t{levelCellCount} ? lines.size() : size_t{levelCellCount};
+    for (size_t k = 0; k < counted; ++k)
+        if (!startsWithCode(lines[k])) return false;
+    return counted > 0;
 }
 
 bool inWrittenForm(std::string_view line) {

@@ -213,28 +213,51 @@ TEST(LevelToolImport, TheTemporaryFileOfTheLongestPathIsRemovedAtASignal) {
     platform::closeTextFile(0);
 }
 
-// When the disk fills at the second level, the import stops with status 2, and the first file,
-// whole, stays: the last line names it. A tmpfs of its own is filled to one free page.
-TEST(LevelToolImport, AFullDiskStopsItAndTheLastLineNamesTheFilesThatStay) {
-    TempDir dir;
-    const std::string disk = dir / "disk";
+// A tmpfs of its own at disk, filled to the given number of free pages; false when none can be
+// mounted here.
+bool fullDiskLeaving(const std::string& disk, int pages) {
     fs::create_directory(disk);
-    if (::mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
-        GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno) << "): the test is skipped";
-    writeAll(disk + "/spare", "s");
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0) return false;
+    for (int k = 0; k < pages; ++k) writeAll(disk + "/spare" + std::to_string(k), "s");
     {
         std::ofstream filler(disk + "/filler", std::ios::binary);
         const std::string block(4096, 'f');
         while (filler.write(block.data(), block.size()) && filler.flush()) {
         }
     }
-    ::unlink((disk + "/spare").c_str());
+    for (int k = 0; k < pages; ++k) ::unlink((disk + "/spare" + std::to_string(k)).c_str());
+    return true;
+}
+
+// When the disk fills at the second level, the import stops with status 2, and the first file,
+// whole, stays: the last line names it. With more files written, it names the first and the last
+// and counts them, in one short line however many they are.
+TEST(LevelToolImport, AFullDiskStopsItAndTheLastLineNamesTheFilesThatStay) {
+    TempDir dir;
+    const std::string disk = dir / "disk";
+    if (!fullDiskLeaving(disk, 1)) GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno) << "): the test is skipped";
     const ToolRun r = tool({"import", collectionPath, disk});
     ::umount2(disk.c_str(), MNT_DETACH);
     EXPECT_EQ(r.status, levels::exitError);
     EXPECT_EQ(r.err, disk + "/collection-002.txt: cannot be written: No space left on device\n");
     EXPECT_EQ(r.out, "wrote " + disk + "/collection-001.txt \"One push\", 5 x 3\n"
                      "1 file written before the failure stays: " + disk + "/collection-001.txt\n");
+
+    std::string five;
+    for (int k = 0; k < 5; ++k) five += "#####\n#@$.#\n#####\n\n";
+    writeAll(dir / "many.txt", five);
+    for (const int pages : {2, 3}) {
+        SCOPED_TRACE(std::to_string(pages) + " files written");
+        const std::string more = dir / ("disk" + std::to_string(pages));
+        ASSERT_TRUE(fullDiskLeaving(more, pages));
+        const ToolRun m = tool({"import", dir / "many.txt", more});
+        ::umount2(more.c_str(), MNT_DETACH);
+        EXPECT_EQ(m.status, levels::exitError);
+        const std::string last = m.out.substr(m.out.rfind('\n', m.out.size() - 2) + 1);
+        EXPECT_EQ(last, pages == 2 ? "2 files written before the failure stay: " + more + "/many-001.txt, " + more + "/many-002.txt\n"
+                                   : "3 files written before the failure stay, from " + more + "/many-001.txt to " + more +
+                                         "/many-003.txt\n");
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -23,5 +24,13 @@ std::string failureReason(int cause);
 // nameFault as Windows has it, on every system: the Windows twin answers with it, and the tests
 // of the rule run anywhere. Each part of the path is looked at, its folders' too.
 NameFault windowsNameFault(const std::string& path);
+
+// Standard input read as the bytes it holds. Windows reads it as text unless told otherwise,
+// and there a 0x1A byte ends it.
+void readStandardInputAsBytes();
+// The signals that end a program the user stops: a program that writes catches them, so as to
+// leave no temporary file. SIGINT and SIGTERM; on Linux also SIGHUP (a closed terminal) and
+// SIGQUIT.
+std::vector<int> stopSignals();
 
 }  // namespace platform

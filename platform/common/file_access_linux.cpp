@@ -3,6 +3,7 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 
 #include "platform/common/file_access.h"
@@ -25,5 +26,9 @@ std::string pathInFolder(const std::string& dir, const std::string& name) {
 std::string failureReason(int cause) { return std::strerror(cause); }
 
 NameFault nameFault(const std::string&) { return {}; }  // Linux keeps every name as it is given
+
+void readStandardInputAsBytes() {}  // it always is
+
+std::vector<int> stopSignals() { return {SIGINT, SIGTERM, SIGHUP, SIGQUIT}; }
 
 }  // namespace platform

@@ -1,8 +1,11 @@
 // file_access_windows.cpp -- what the user may do with a name, on Windows.
+#include <fcntl.h>
 #include <io.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/common/file_access.h"
@@ -28,5 +31,9 @@ std::string failureReason(int cause) {
 }
 
 NameFault nameFault(const std::string& path) { return windowsNameFault(path); }
+
+void readStandardInputAsBytes() { _setmode(_fileno(stdin), _O_BINARY); }
+
+std::vector<int> stopSignals() { return {SIGINT, SIGTERM}; }
 
 }  // namespace platform

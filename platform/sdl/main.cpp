@@ -44,23 +44,25 @@ const char exitStatus[] =
     "Exit status: 0 when the game ends, 1 when no window can be opened,\n"
     "2 on a wrong command line. ";
 
-// Answers --help and --version; any other argument is an error, as GNU programs have it.
-// Runs before anything of SDL, so it works without a display. Returns the exit status, or -1
-// to play.
+// Answers --help and --version, each alone; any other command line is an error, as GNU programs
+// have it: the fault in one line, then the usage line. Runs before anything of SDL, so it works
+// without a display. Returns the exit status, or -1 to play.
 int readCommandLine(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
+    if (argc < 2) return -1;
+    const bool known = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0;
+    if (known && argc == 2) {
+        if (std::strcmp(argv[1], "--help") == 0)
             std::printf("%s%s%s%s\n", usage, sdlplatform::driverVariables, exitStatus, sdlplatform::moreToRead);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
+        else
             std::puts("quarvex " QUARVEX_VERSION);
-            return 0;
-        }
-        std::fprintf(stderr, "quarvex: unknown argument '%s' (try 'quarvex --help')\n", argv[i]);
-        return 2;
+        return 0;
     }
-    return -1;
+    if (known)
+        std::fprintf(stderr, "quarvex: %s takes no other argument (try 'quarvex --help')\n", argv[1]);
+    else
+        std::fprintf(stderr, "quarvex: unknown argument '%s' (try 'quarvex --help')\n", argv[1]);
+    std::fputs("Usage: quarvex [--help | --version]\n", stderr);
+    return 2;
 }
 
 }  // namespace

@@ -62,9 +62,9 @@ bool isDigitOf(char c, int base) {
     return isDigit(c) || (base == 16 && ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')));
 }
 
-// A Quarvex file's first line that is not blank holds a number: decimal digits, or hexadecimal
-// ones after "$" or binary ones after "%", as the game reads them, then the end of the line or
-// a blank. "12#" is a run of walls, and "$3" no level row: a count needs a character after it.
+// A file that is no level in the notation and whose first line that is not blank holds a number:
+// decimal digits, or hexadecimal ones after "$" or binary ones after "%", as the game reads them,
+// then the end of the line or a blank. The game reads such a file as a Quarvex file all the same.
 bool looksLikeQuarvexFile(const std::vector<std::string_view>& lines) {
     for (std::string_view line : lines) {
         size_t i = 0;
@@ -172,11 +172,16 @@ std::optional<InputFile> readInputBytes(const std::string& path, const std::stri
             error = at(path, k + 1) + fault;
             return std::nullopt;
         }
-    file.quarvex = looksLikeQuarvexFile(lines);
-    if (file.quarvex)
-        readQuarvexFile(file, lines);
-    else if (!readNotationFile(file, *text, error))
-        return std::nullopt;
+    // As the game's load decides: codes on each of the first 190 lines make a Quarvex file, whatever
+    // their notes; else a level in the notation; else what the game reads as codes all the same.
+    file.quarvex = holdsCodes(lines);
+    if (!file.quarvex && !readNotationFile(file, *text, error)) {
+        if (!looksLikeQuarvexFile(lines)) return std::nullopt;
+        error.clear();
+        file.levels.clear();
+        file.quarvex = true;
+    }
+    if (file.quarvex) readQuarvexFile(file, lines);
     return file;
 }
 

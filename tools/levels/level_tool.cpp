@@ -94,12 +94,12 @@ bool readOptions(const std::vector<std::string>& args, bool allowSolve, Options&
                 n = n * 10 + static_cast<size_t>(c - '0');
             }
             if (!ok || n == 0 || n > largestBudget) {
-                err << "quarvex-levels: --max-positions takes a number from 1 to " << largestBudget << "\n";
+                misuse("--max-positions takes a number from 1 to " + std::to_string(largestBudget), err);
                 return false;
             }
             options.budget = n;
         } else if (a.starts_with("--")) {
-            err << "quarvex-levels: unknown option " << a << "\n" << usageText;
+            misuse("unknown option " + a, err);
             return false;
         } else {
             options.files.push_back(a);
@@ -382,7 +382,7 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
     }
     const std::string stem = fileStem(file->path);
     int written = 0, replaced = 0, tooBig = 0, empty = 0;
-    std::string kept;  // the files written so far, for the message of a failure
+    std::string firstKept, lastKept;  // the files written so far, for the message of a failure
     for (size_t i = 0; i < file->levels.size(); ++i) {
         const InputLevel& level = file->levels[i];
         const std::string name = numbered(stem, i);
@@ -399,15 +399,20 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
         if (!writeQuarvexFile(target, *level.cells, error)) {
             // The files written before stay: each is whole, and the same run again writes them
             // again as they are.
+            // However many they are, one short line names them: the first and the last.
             err << error << "\n";
-            out << written << (written == 1 ? " file" : " files") << " written before the failure"
-                << (written == 0 ? "\n" : (written == 1 ? " stays: " : " stay: ") + kept + "\n");
+            out << written << (written == 1 ? " file" : " files") << " written before the failure";
+            if (written == 1) out << " stays: " << firstKept;
+            if (written == 2) out << " stay: " << firstKept << ", " << lastKept;
+            if (written > 2) out << " stay, from " << firstKept << " to " << lastKept;
+            out << "\n";
             return exitError;
         }
         out << "wrote " << target << title << ", " << size << "\n";
         if (const std::string broken = ruleBroken(*level.cells); !broken.empty())
             err << target << ": warning: " << broken << "\n";
-        kept += (written ? ", " : "") + target;
+        if (written == 0) firstKept = target;
+        lastKept = target;
         ++written;
         replaced += there[i];
     }
@@ -455,7 +460,7 @@ int exportBuiltInCommand(const std::vector<std::string>& args, std::ostream& out
             n = n * 10 + (c - '0');
         }
         if (!ok || n < 1 || n > levelsPerSet) {
-            return misuse(word + " is no level of the set; the levels are 1 to " + std::to_string(levelsPerSet), err);
+            return misuse((word.empty() ? std::string("\"\"") : word) + " is no level of the set; the levels are 1 to " + std::to_string(levelsPerSet), err);
         }
         numbers.push_back(n);
     }
@@ -485,6 +490,9 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
         }
         return exportBuiltInCommand(split, out, err);
     }
+    // An option export does not know is no file name.
+    for (size_t a = 1; a < args.size(); ++a)
+        if (args[a].starts_with("--")) return misuse("unknown option " + args[a] + " (export takes FILEs or --set)", err);
     std::vector<Entry> entries;
     for (size_t a = 1; a < args.size(); ++a) {
         const std::optional<InputFile> file = readOrSay(args[a], err, std::cin);
@@ -664,6 +672,8 @@ int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
                  std::istream* input) {
     std::istream& in = input != nullptr ? *input : std::cin;
     const std::string command = args.empty() ? "" : args[0];
+    const bool alone = command == "--help" || command == "-h" || command == "help" || command == "--version";
+    if (alone && args.size() > 1) return misuse(command + " takes no other argument", err);
     if (command == "--help" || command == "-h" || command == "help") {
         out << usageText << "\n" << helpText;
         return exitDone;
