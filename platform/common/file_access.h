@@ -28,6 +28,9 @@ NameFault windowsNameFault(const std::string& path);
 // Standard input read as the bytes it holds. Windows reads it as text unless told otherwise,
 // and there a 0x1A byte ends it.
 void readStandardInputAsBytes();
+// Standard output and standard error written as the bytes given: Windows writes them as text
+// unless told otherwise, and there every LF goes out as CR LF.
+void writeStandardOutputAsBytes();
 // The signals that end a program the user stops: a program that writes catches them, so as to
 // leave no temporary file. SIGINT and SIGTERM; on Linux also SIGHUP (a closed terminal) and
 // SIGQUIT.

@@ -28,6 +28,7 @@ std::string failureReason(int cause) { return std::strerror(cause); }
 NameFault nameFault(const std::string&) { return {}; }  // Linux keeps every name as it is given
 
 void readStandardInputAsBytes() {}  // it always is
+void writeStandardOutputAsBytes() {}  // they always are
 
 std::vector<int> stopSignals() { return {SIGINT, SIGTERM, SIGHUP, SIGQUIT}; }
 

@@ -34,6 +34,11 @@ NameFault nameFault(const std::string& path) { return windowsNameFault(path); }
 
 void readStandardInputAsBytes() { _setmode(_fileno(stdin), _O_BINARY); }
 
+void writeStandardOutputAsBytes() {
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
+
 std::vector<int> stopSignals() { return {SIGINT, SIGTERM}; }
 
 }  // namespace platform
