@@ -135,6 +135,8 @@ struct NameFault {
     std::string part;  // the part of the path at fault, as given
 };
 NameFault nameFault(const std::string& path);
+// The characters that separate a path's folders: "/" on Linux, "/\\" on Windows.
+const char* folderSeparators();
 
 // --- Clipboard: the desktop's, text only (UTF-8) ---
 // The clipboard's text, empty when it holds none. A longer text than maxBytes comes back cut after

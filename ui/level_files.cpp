@@ -52,9 +52,11 @@ std::string fileNameOf(const std::string& path) {
     return name;
 }
 
-// A name that ends in a slash names a folder, whatever is there: ".txt" after it would make a
-// hidden file inside the folder.
-bool namesAFolder(const std::string& path) { return !path.empty() && path.back() == '/'; }
+// A name that ends in a slash (on Windows also a backslash) names a folder, whatever is there:
+// ".txt" after it would make a hidden file inside the folder.
+bool namesAFolder(const std::string& path) {
+    return !path.empty() && path.find_last_of(platform::folderSeparators()) == path.size() - 1;
+}
 
 // A directory does not count: only something that could be overwritten does.
 bool fileExists(const std::string& path) { return platform::queryFileSize(path) >= 0; }

@@ -27,6 +27,8 @@ std::string failureReason(int cause) { return std::strerror(cause); }
 
 NameFault nameFault(const std::string&) { return {}; }  // Linux keeps every name as it is given
 
+const char* folderSeparators() { return "/"; }
+
 void readStandardInputAsBytes() {}  // it always is
 void writeStandardOutputAsBytes() {}  // they always are
 

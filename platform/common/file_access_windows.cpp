@@ -32,6 +32,8 @@ std::string failureReason(int cause) {
 
 NameFault nameFault(const std::string& path) { return windowsNameFault(path); }
 
+const char* folderSeparators() { return "/\\"; }
+
 void readStandardInputAsBytes() { _setmode(_fileno(stdin), _O_BINARY); }
 
 void writeStandardOutputAsBytes() {
