@@ -144,11 +144,7 @@ std::optional<BoardCells> designOfText(std::string_view text) {
         if (!binaryFault(line).empty()) return std::nullopt;
     if (!holdsCodes(lines)) return notationDesign(text);
     if (lines.size() < static_cast<size_t>(levelCellCount)) return std::nullopt;
-    BoardCells cells{};
-    for (int k = 0; k < levelCellCount; ++k)
-        cells[static_cast<size_t>(k / levelColumns)][static_cast<size_t>(k % levelColumns)] =
-            cellCodeOfLine(lines[static_cast<size_t>(k)].substr(0, levelLineKept));
-    return cells;
+    return cellsOfCodeLines(lines);
 }
 
 // The design just read goes onto the test board, and the level selection slides in over it once

@@ -25,6 +25,14 @@ std::string failureReason(int cause);
 // of the rule run anywhere. Each part of the path is looked at, its folders' too.
 NameFault windowsNameFault(const std::string& path);
 
+// Whether a write of path could be begun now and could take the file's place, tried the way
+// createTextFile begins one (a link followed, the temporary file made beside its target and
+// removed again, or the file opened to be rewritten in place), so that a program that writes many
+// files can refuse before the first. On Windows the file must also be free of every handle that
+// keeps it from being replaced. False, errno saying why, when it could not. Beside the writes, in
+// files_linux.cpp and files_windows.cpp; it uses the last file number, which must not be open.
+bool writeCouldBegin(const std::string& path);
+
 // Standard input read as the bytes it holds. Windows reads it as text unless told otherwise,
 // and there a 0x1A byte ends it.
 void readStandardInputAsBytes();
