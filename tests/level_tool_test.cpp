@@ -497,7 +497,7 @@ TEST(LevelTool, ImportRefusesNamesWindowsWouldNotKeep) {
 }
 
 // A file that another program holds open, shared with nobody, is not replaced: the tool says
-// why, and the file keeps every byte.
+// why before it writes anything, and the file keeps every byte.
 TEST(LevelTool, ImportIntoAFileHeldOpenSaysSoAndKeepsIt) {
     if (!windowsNames) GTEST_SKIP() << "no sharing modes here";
     TempDir dir;
@@ -508,11 +508,10 @@ TEST(LevelTool, ImportIntoAFileHeldOpenSaysSoAndKeepsIt) {
     ASSERT_TRUE(held.held());
     const ToolRun r = tool({"import", collectionPath, out});
     EXPECT_EQ(r.status, levels::exitError);
-    EXPECT_NE(r.err.find(systemPath(target) + ": "), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("another program has it open"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, systemPath(target) + ": cannot be written: another program has it open; nothing was written\n");
     held.release();
     EXPECT_EQ(readAll(target), "old\r\n");
-    for (const std::string& name : filesIn(out)) EXPECT_FALSE(name.ends_with(".part")) << name;
+    EXPECT_EQ(filesIn(out), std::set<std::string>{"collection-002.txt"});
 }
 
 // A design that breaks the game's rules is written all the same, with a warning that says why.

@@ -318,9 +318,9 @@ bool lookAtTargets(const InputFile& file, const std::string& dir, std::vector<bo
             if (S_ISDIR(info.st_mode)) why = "is a folder";
             else if (!S_ISREG(info.st_mode)) why = "is not a plain file";
             else if (!platform::userMayWrite(target))
-                why = std::string("exists and may not be written: ") + std::strerror(errno);
+                why = "exists and may not be written: " + platform::failureReason(errno);
         }
-        if (why.empty() && !platform::writeCouldBegin(target)) why = std::string("cannot be written: ") + std::strerror(errno);
+        if (why.empty() && !platform::writeCouldBegin(target)) why = "cannot be written: " + platform::failureReason(errno);
         if (!why.empty()) {
             error = target + ": " + why + "; nothing was written";
             return false;
