@@ -286,8 +286,10 @@ std::string importTarget(const std::string& dir, const std::string& stem, size_t
     return (dir.ends_with("/") ? dir : dir + "/") + numbered(stem, index) + ".txt";
 }
 
-// Which files of an import are there already. One that may not be replaced, a folder or a file
-// the user may not write, is refused before anything is written: false, and error says which.
+// Which files of an import are there already. Every target is tried the way its write will begin
+// (a new name in its folder, the folder a link leads into, an existing file rewritten, on Windows
+// a file another program holds), so that one that cannot be written is refused before anything is
+// written: false, and error says which.
 bool lookAtTargets(const InputFile& file, const std::string& dir, std::vector<bool>& there, std::string& error) {
     const std::string stem = fileStem(file.path);
     there.assign(file.levels.size(), false);
@@ -295,13 +297,15 @@ bool lookAtTargets(const InputFile& file, const std::string& dir, std::vector<bo
         if (!file.levels[i].cells) continue;
         const std::string target = importTarget(dir, stem, i);
         struct stat info;
-        if (::stat(target.c_str(), &info) != 0) continue;
-        there[i] = true;
         std::string why;
-        if (S_ISDIR(info.st_mode)) why = "is a folder";
-        else if (!S_ISREG(info.st_mode)) why = "is not a plain file";
-        else if (!platform::userMayWrite(target))
-            why = std::string("exists and may not be written: ") + std::strerror(errno);
+        if (::stat(target.c_str(), &info) == 0) {
+            there[i] = true;
+            if (S_ISDIR(info.st_mode)) why = "is a folder";
+            else if (!S_ISREG(info.st_mode)) why = "is not a plain file";
+            else if (!platform::userMayWrite(target))
+                why = std::string("exists and may not be written: ") + std::strerror(errno);
+        }
+        if (why.empty() && !platform::writeCouldBegin(target)) why = std::string("cannot be written: ") + std::strerror(errno);
         if (!why.empty()) {
             error = target + ": " + why + "; nothing was written";
             return false;
@@ -309,6 +313,9 @@ bool lookAtTargets(const InputFile& file, const std::string& dir, std::vector<bo
     }
     return true;
 }
+
+// The longest name a folder's entry may have, in bytes, as the common file systems allow.
+constexpr size_t longestFileName = 255;
 
 // The folder to import into; made when it does not exist yet.
 bool prepareFolder(const std::string& dir, std::string& error) {
@@ -351,6 +358,14 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
     if (!file) return exitError;
     if (file->quarvex) {
         err << file->path << ": is a Quarvex level file already; import reads the plain-text notation\n";
+        return exitError;
+    }
+    // NAME-NNN.txt, with as many digits as the last level's number needs, must fit a folder.
+    const std::string lastName = numbered(fileStem(file->path), file->levels.size() - 1) + ".txt";
+    if (lastName.size() > longestFileName) {
+        err << file->path << ": the name leaves no room for -NNN.txt: the file of level " << file->levels.size()
+            << " would have a name of " << lastName.size() << " bytes, and a name holds at most " << longestFileName
+            << "; rename the collection (nothing was written)\n";
         return exitError;
     }
     const std::string dir = args.size() == 3 ? args[2] : ".";
