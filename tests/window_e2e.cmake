@@ -49,6 +49,10 @@ target_include_directories(quarvex_key_chords PRIVATE ${X11_INCLUDE_DIR} ${CMAKE
 target_link_libraries(quarvex_key_chords PRIVATE X11::X11 ${X11_XTest_LIB})
 target_link_libraries(quarvex_key_chords PRIVATE quarvex_warnings)
 
+add_executable(quarvex_gamepad_check ${CMAKE_CURRENT_SOURCE_DIR}/e2e/gamepad_check.cpp)
+target_link_libraries(quarvex_gamepad_check PRIVATE ${QUARVEX_SDL_LIBS})
+target_link_libraries(quarvex_gamepad_check PRIVATE quarvex_warnings)
+
 add_executable(quarvex_dialog_check ${CMAKE_CURRENT_SOURCE_DIR}/e2e/dialog_check.cpp)
 target_link_libraries(quarvex_dialog_check PRIVATE ${QUARVEX_SDL_LIBS})
 target_link_libraries(quarvex_dialog_check PRIVATE quarvex_warnings)
@@ -67,11 +71,12 @@ foreach(case ${QUARVEX_SHORTCUT_CASES} display_not_reset basics quit_by_mouse re
              restarts frames_at_rest dialog_open dialog_save dialog_cancel dialog_line_break dialog_ended_by_signal question_ended_by_signal dialog_missing question_yes question_no
              save_over_zenity_yes save_over_zenity_no notice_zenity question_nowhere notice_nowhere
              fullscreen_click paste_and_copy key_chords
-             dialog_above_game notice_above_game no_sound_card)
+             dialog_above_game notice_above_game no_sound_card gamepad)
   add_test(NAME window_${case}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_test.sh ${case} $<TARGET_FILE:quarvex>
                    $<TARGET_FILE:x_close_request> $<TARGET_FILE:quarvex_restart_check>
-                   $<TARGET_FILE:quarvex_dialog_check> $<TARGET_FILE:quarvex_key_chords>)
+                   $<TARGET_FILE:quarvex_dialog_check> $<TARGET_FILE:quarvex_key_chords>
+                   $<TARGET_FILE:quarvex_gamepad_check>)
   # Each one runs its own X server and a software OpenGL renderer with threads of its own: count
   # it as four processors, so that a parallel run does not starve the windows of time.
   set_tests_properties(window_${case} PROPERTIES TIMEOUT 120 LABELS window PROCESSORS 4)

@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/end_signals.h"
 #include "platform/sdl/frame_report.h"
+#include "platform/sdl/gamepad.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/options.h"
 #include "platform/sdl/screen.h"
@@ -123,6 +124,7 @@ void startSubsystems() {
             SDL_EventState(type, SDL_IGNORE);
         SDL_SetEventFilter(sdlplatform::keepInputEvents, nullptr);
         SDL_StopTextInput();
+        sdlplatform::startGamepads();
     }
     sdlplatform::openSound();  // plays nothing when there is no sound device
 }

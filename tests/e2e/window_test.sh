@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # window_test.sh -- one test of the real game window under Xvfb, chosen by name.
-# usage: window_test.sh CASE QUARVEX X_CLOSE_REQUEST RESTART_CHECK DIALOG_CHECK KEY_CHORDS
+# usage: window_test.sh CASE QUARVEX X_CLOSE_REQUEST RESTART_CHECK DIALOG_CHECK KEY_CHORDS GAMEPAD_CHECK
 set -euo pipefail
 case_name=$1
 QUARVEX=$2
@@ -8,6 +8,7 @@ CLOSER=$3
 RESTART_CHECK=$4
 DIALOG_CHECK=$5
 KEY_CHORDS=$6
+GAMEPAD_CHECK=$7
 . "$(dirname "$0")/window_lib.sh"
 
 # The quit button of the toolbar and the yes button of the quit question, in screen pixels.
@@ -509,6 +510,10 @@ key_chords)  # undo and redo typed in every order of their keys: one request per
     "$KEY_CHORDS" "$workdir/game.out" || fail "a key chord asked for the wrong number of requests"
     close_window "$id"
     expect_exit 0 5
+    ;;
+gamepad)  # SDL's virtual gamepad in the real game: its inputs as keys, plugged out and in again
+    start_display
+    SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 timeout 60 "$GAMEPAD_CHECK" || fail "the gamepad check failed"
     ;;
 restarts)
     start_display
