@@ -453,6 +453,15 @@ paste_and_copy)  # a level copied from a text file, pasted into the editor and c
     xdotool key ctrl+c
     wait_frames 5
     [ "$(clipboard_text)" = "$expected" ] || fail "the design changed: '$(clipboard_text)'"
+    # A NUL byte makes binary data, not a level, as in a file: the part before it is no level either.
+    printf '#####\n#@$\0.#\n#####\n' | xclip -selection clipboard -i
+    xdotool key ctrl+v
+    answer_dialog "Vložení se nezdařilo" key Return
+    xdotool windowfocus --sync "$id"
+    wait_frames 10
+    xdotool key ctrl+c
+    wait_frames 5
+    [ "$(clipboard_text)" = "$expected" ] || fail "the part before the NUL was pasted: '$(clipboard_text)'"
     close_window "$id"
     expect_exit 0 5
     ;;
