@@ -444,24 +444,18 @@ paste_and_copy)  # a level copied from a text file, pasted into the editor and c
     wait_frames 5
     expected=$(printf '#######\n#.-@--#\n#-$#$-#\n#.----#\n#######')
     [ "$(clipboard_text)" = "$expected" ] || fail "Ctrl+C put '$(clipboard_text)' on the clipboard"
-    # Text that is no level: a notice, and the design stays as it is.
-    printf 'See you at five.' | xclip -selection clipboard -i
-    xdotool key ctrl+v
-    answer_dialog "Vložení se nezdařilo" key Return
-    xdotool windowfocus --sync "$id"
-    wait_frames 10
-    xdotool key ctrl+c
-    wait_frames 5
-    [ "$(clipboard_text)" = "$expected" ] || fail "the design changed: '$(clipboard_text)'"
-    # A NUL byte makes binary data, not a level, as in a file: the part before it is no level either.
-    printf '#####\n#@$\0.#\n#####\n' | xclip -selection clipboard -i
-    xdotool key ctrl+v
-    answer_dialog "Vložení se nezdařilo" key Return
-    xdotool windowfocus --sync "$id"
-    wait_frames 10
-    xdotool key ctrl+c
-    wait_frames 5
-    [ "$(clipboard_text)" = "$expected" ] || fail "the part before the NUL was pasted: '$(clipboard_text)'"
+    # Text that is no level: a notice, and the design stays as it is. A NUL byte makes binary
+    # data, as in a file: the part before it, a level itself, is not pasted either.
+    for text in 'See you at five.' '#####\n#@$\0.#\n#####\n'; do
+        printf "$text" | xclip -selection clipboard -i
+        xdotool key ctrl+v
+        answer_dialog "Vložení se nezdařilo" key Return
+        xdotool windowfocus --sync "$id"
+        wait_frames 10
+        xdotool key ctrl+c
+        wait_frames 5
+        [ "$(clipboard_text)" = "$expected" ] || fail "the design changed after pasting '$text': '$(clipboard_text)'"
+    done
     close_window "$id"
     expect_exit 0 5
     ;;
