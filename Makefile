@@ -5,6 +5,10 @@ CMAKE_FLAGS ?=
 
 WINDOWS_BUILD ?= build-windows
 
+# The builds below run make again under CMake: without this, each of those makes says when it
+# enters and leaves a folder, hundreds of lines that tell nothing.
+MAKEFLAGS += --no-print-directory
+
 .PHONY: all setup configure build run test fuzz sanitize soak trace-record bench contact-sheet assets levels package \
         windows test-windows clean
 
@@ -19,7 +23,9 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what the game needs (not the tests, benchmarks and tools), then the game.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quarvex
 	./$(BUILD)/quarvex
 
 test: build

@@ -186,3 +186,37 @@ TEST(LanguagePacks, LookupsThatDifferBetweenLanguages) {
 }
 
 }  // namespace
+
+namespace {
+
+Picture decodedSprite(int id) {
+    Picture p;
+    const std::span<const uint8_t> png = embeddedSprite(id);
+    decodePng(png.data(), png.size(), p);
+    return p;
+}
+
+// The wavy line stands for a number the editor's set has not: drawn at (149, 390) from the panel's
+// left edge, in the level selection's number slot and in the level-complete dialog's score box.
+// Every pixel of it that shows lies over the dark inside of that box, in every language's panel.
+TEST(Catalogue, TheNoNumberMarkLiesInsideTheScoreBoxAndTheNumberSlot) {
+    const Picture mark = decodedSprite(NoNumberSprite);
+    ASSERT_EQ(mark.width, 116);
+    for (int language = 0; language < 6; ++language) {
+        for (const int dialog : {3, 5}) {  // level complete, level selection
+            const int panelId = 2000 + 10 * language + dialog;
+            const Picture panel = decodedSprite(panelId);
+            ASSERT_EQ(panel.width, 450) << panelId;
+            int outside = 0;
+            for (int y = 0; y < mark.height; ++y)
+                for (int x = 0; x < mark.width; ++x) {
+                    if (mark.rgba[(y * mark.width + x) * 4 + 3] < 32) continue;
+                    const uint8_t* under = &panel.rgba[((390 - 9 + y) * panel.width + 149 + x) * 4];
+                    if (under[0] + under[1] + under[2] > 300) ++outside;  // the cream card, not the box
+                }
+            EXPECT_EQ(outside, 0) << "pixels of the mark outside the box of panel " << panelId;
+        }
+    }
+}
+
+}  // namespace

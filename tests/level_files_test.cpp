@@ -144,7 +144,7 @@ TEST(LevelFileFormat, SaveExtensionAndOverwriteRules) {
         for (const auto& name : c.existing) writeAll(dir / name, "old\r\n");
         Game game;
         if (c.answer != nullptr) sim::queueAnswer(sim::AnswerKind::Message, c.answer);
-        game.save(dir / c.typed);
+        game.save(c.typed.empty() ? dir.path.string() + "/" : dir / c.typed);
 
         std::vector<std::string> expectedShown{"dialog save Uložit vlastní level"};
         if (c.asked) expectedShown.push_back("message Přepsat soubor?");
@@ -269,6 +269,53 @@ TEST(LevelFileFormat, LineFeedsAloneAndLinesAfterThe190thAreIgnored) {
     EXPECT_EQ(game.g.editorBoard.at(1, 1), Box);
     EXPECT_EQ(game.g.editorBoard.at(4, 5), Empty);
     EXPECT_EQ(platform::textFileBytesRead(0), 190u * 2);
+}
+
+// A file whose first 190 lines each start with a code is a Quarvex file, for the load button and
+// for a paste alike, also when its notes look like a level's rows or a drawn level follows the
+// codes; the same rows that do not all start with a code are a drawing.
+TEST(LevelFileFormat, CodesWithNotesOrTextAfterThemAreCodes) {
+    std::vector<std::string> noted(190, "0");
+    noted[186] = "1 #";  // the last four cells: a wall, the character, a box and a goal, each with its symbol
+    noted[187] = "5 @";
+    noted[188] = "2 $";
+    noted[189] = "3 .";
+    std::vector<std::string> start(190, "0");
+    start[79] = "5";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::pair<int, int>> cells;  // (line, code) of the cells that are not floor
+    };
+    const Case cases[] = {
+        {"notes that look like symbols", fileOfLines(noted), {{187, Wall}, {188, Player}, {189, Box}, {190, Goal}}},
+        {"a drawn level after the 190 codes", fileOfLines(start) + "\r\n#####\r\n#@$.#\r\n#####\r\n", {{80, Player}}},
+        {"a drawing after a number", "1\r\n#####\r\n#@$.#\r\n#####\r\n",
+         {{65, Wall}, {66, Wall}, {67, Wall}, {68, Wall}, {69, Wall}, {84, Wall}, {85, Player}, {86, Box}, {87, Goal},
+          {88, Wall}, {103, Wall}, {104, Wall}, {105, Wall}, {106, Wall}, {107, Wall}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        writeAll(dir / "level.txt", c.text);
+        for (const bool paste : {false, true}) {
+            SCOPED_TRACE(paste ? "pasted" : "loaded");
+            Game game;
+            game.setDesign(1, 1, Wall);
+            if (paste) {
+                sim::setClipboard(c.text);
+                EXPECT_TRUE(pasteDesign(game.g));
+            } else {
+                game.load(dir / "level.txt");
+            }
+            for (int k = 1; k <= 190; ++k) {
+                int8_t code = Empty;
+                for (const auto& [line, cell] : c.cells)
+                    if (line == k) code = static_cast<int8_t>(cell);
+                EXPECT_EQ(game.g.editorBoard.at((k - 1) % 19 + 1, (k - 1) / 19 + 1), code) << "line " << k;
+            }
+        }
+    }
 }
 
 // The design of the encoding tests: line k holds k % 7, so a lost or extra line shows.
@@ -430,7 +477,9 @@ TEST(LevelFileFailures, UnwritableTargetsAreReported) {
         bool makeDirectory;  // level.txt is a directory
     };
     const Case cases[] = {{"a folder that does not exist", "missing/level", false},
-                          {"a directory under the name", "level", true}};
+                          {"a directory under the name", "level", true},
+                          {"a name that ends as a folder's does", "", false},
+                          {"a folder's name and a slash", "level.txt/", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;

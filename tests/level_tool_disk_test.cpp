@@ -118,6 +118,53 @@ TEST(LevelToolImport, RefusesAFileTheUserMayNotWriteAndKeepsTheModeOfOneItReplac
     EXPECT_EQ(modeOf(secret), 0600u);
 }
 
+// Every target is tried as its write will begin before the first is written: a new file in a
+// folder the user may not write, though an existing one there could be rewritten in place; a link
+// into a missing folder; a collection whose name leaves no room for the number of its 1000th
+// level. Each is refused at once, and every file stays as it was.
+TEST(LevelToolImport, ATargetThatCannotBeWrittenStopsItBeforeTheFirstFile) {
+    TempDir dir;
+    ::chmod(dir.path.c_str(), 0777);
+    std::string three;
+    for (int k = 0; k < 3; ++k) three += "#####\n#@$.#\n#####\n\n";
+    const std::string collection = dir / "three.txt";
+    writeAll(collection, three);
+    ::chmod(collection.c_str(), 0644);
+
+    // The folder is root's (when the test runs as root, the tool runs as another user): the
+    // user's own first file can be rewritten in place, the second cannot be made.
+    const std::string closed = dir / "closed";
+    fs::create_directory(closed);
+    writeAll(closed + "/three-001.txt", "mine\n");
+    ::chmod(closed.c_str(), ::geteuid() == 0 ? 0755 : 0555);
+    ::chmod((closed + "/three-001.txt").c_str(), 0666);
+    std::optional<ToolRun> r = toolWithoutRoot({"import", collection, closed});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, levels::exitError);
+    EXPECT_EQ(r->err, closed + "/three-002.txt: cannot be written: Permission denied; nothing was written\n");
+    EXPECT_EQ(readAll(closed + "/three-001.txt"), "mine\n");
+    ::chmod(closed.c_str(), 0755);
+
+    const std::string linked = dir / "linked";
+    fs::create_directory(linked);
+    fs::create_symlink(dir / "missing/level.txt", linked + "/three-002.txt");
+    const ToolRun l = tool({"import", collection, linked});
+    EXPECT_EQ(l.status, levels::exitError);
+    EXPECT_EQ(l.err, linked + "/three-002.txt: cannot be written: No such file or directory; nothing was written\n");
+    EXPECT_EQ(filesIn(linked), std::set<std::string>{"three-002.txt"});
+
+    std::string thousand;
+    for (int k = 0; k < 1000; ++k) thousand += "#####\n#@$.#\n#####\n\n";
+    const std::string name(247, 'n');  // NAME-999.txt fits in 255 bytes, NAME-1000.txt does not
+    writeAll(dir / (name + ".txt"), thousand);
+    const ToolRun t = tool({"import", dir / (name + ".txt"), dir / "long"});
+    EXPECT_EQ(t.status, levels::exitError);
+    EXPECT_EQ(t.err, dir / (name + ".txt") + ": the name leaves no room for -NNN.txt: the file of level 1000 would have a "
+                                               "name of 256 bytes, and a name holds at most 255; rename the collection "
+                                               "(nothing was written)\n");
+    EXPECT_FALSE(fs::exists(dir / "long"));
+}
+
 // A collection's name as long as its folder allows (240 bytes and "-001.txt") is written; the
 // temporary file of each level stays within the length of a name.
 TEST(LevelToolImport, TheLongestNameThatFitsIsWritten) {
@@ -133,7 +180,8 @@ TEST(LevelToolImport, TheLongestNameThatFitsIsWritten) {
 // An import ended by a signal while a level is being written leaves no temporary file, and ends by
 // the signal: SIGTERM, ^C, a closed terminal and ^\\. The level's file is held open by the kernel
 // (fanotify) at the moment the temporary file has been made, and the signal is sent then; so it
-// arrives at the same point in every run.
+// arrives at the same point in every run. Each target's temporary file is made twice: once when
+// every target is tried before the first is written, once when it is written.
 void checkImportEndedBy(int signal) {
     TempDir dir;
     const int watch = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
@@ -162,7 +210,9 @@ void checkImportEndedBy(int signal) {
                 char name[PATH_MAX] = {};
                 const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(e->fd)).c_str(), name, sizeof name - 1);
                 opened.push_back(fs::path(std::string(name, length > 0 ? static_cast<size_t>(length) : 0)).filename());
-                if (opened.size() == 2) ::kill(child, signal);  // while the second level is written
+                const auto second = [](const std::string& n) { return n.find("collection-002") != std::string::npos; };
+                if (second(opened.back()) && std::count_if(opened.begin(), opened.end(), second) == 2)
+                    ::kill(child, signal);  // while the second level is written
                 const fanotify_response allow = {e->fd, FAN_ALLOW};
                 EXPECT_EQ(::write(watch, &allow, sizeof allow), static_cast<ssize_t>(sizeof allow));
                 ::close(e->fd);
@@ -177,7 +227,7 @@ void checkImportEndedBy(int signal) {
     ::close(watch);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
     ASSERT_GE(opened.size(), 2u);
-    EXPECT_EQ(filesIn(dir.path), std::set<std::string>{"collection-001.txt"}) << "the files opened: " << opened[0] << ", " << opened[1];
+    EXPECT_EQ(filesIn(dir.path), std::set<std::string>{"collection-001.txt"}) << "the files opened: " << opened.size();
 }
 
 TEST(LevelToolImport, AnImportEndedByASignalLeavesNoTemporaryFile) {
@@ -213,28 +263,51 @@ TEST(LevelToolImport, TheTemporaryFileOfTheLongestPathIsRemovedAtASignal) {
     platform::closeTextFile(0);
 }
 
-// When the disk fills at the second level, the import stops with status 2, and the first file,
-// whole, stays: the last line names it. A tmpfs of its own is filled to one free page.
-TEST(LevelToolImport, AFullDiskStopsItAndTheLastLineNamesTheFilesThatStay) {
-    TempDir dir;
-    const std::string disk = dir / "disk";
+// A tmpfs of its own at disk, filled to the given number of free pages; false when none can be
+// mounted here.
+bool fullDiskLeaving(const std::string& disk, int pages) {
     fs::create_directory(disk);
-    if (::mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
-        GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno) << "): the test is skipped";
-    writeAll(disk + "/spare", "s");
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0) return false;
+    for (int k = 0; k < pages; ++k) writeAll(disk + "/spare" + std::to_string(k), "s");
     {
         std::ofstream filler(disk + "/filler", std::ios::binary);
         const std::string block(4096, 'f');
         while (filler.write(block.data(), block.size()) && filler.flush()) {
         }
     }
-    ::unlink((disk + "/spare").c_str());
+    for (int k = 0; k < pages; ++k) ::unlink((disk + "/spare" + std::to_string(k)).c_str());
+    return true;
+}
+
+// When the disk fills at the second level, the import stops with status 2, and the first file,
+// whole, stays: the last line names it. With more files written, it names the first and the last
+// and counts them, in one short line however many they are.
+TEST(LevelToolImport, AFullDiskStopsItAndTheLastLineNamesTheFilesThatStay) {
+    TempDir dir;
+    const std::string disk = dir / "disk";
+    if (!fullDiskLeaving(disk, 1)) GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno) << "): the test is skipped";
     const ToolRun r = tool({"import", collectionPath, disk});
     ::umount2(disk.c_str(), MNT_DETACH);
     EXPECT_EQ(r.status, levels::exitError);
     EXPECT_EQ(r.err, disk + "/collection-002.txt: cannot be written: No space left on device\n");
     EXPECT_EQ(r.out, "wrote " + disk + "/collection-001.txt \"One push\", 5 x 3\n"
                      "1 file written before the failure stays: " + disk + "/collection-001.txt\n");
+
+    std::string five;
+    for (int k = 0; k < 5; ++k) five += "#####\n#@$.#\n#####\n\n";
+    writeAll(dir / "many.txt", five);
+    for (const int pages : {2, 3}) {
+        SCOPED_TRACE(std::to_string(pages) + " files written");
+        const std::string more = dir / ("disk" + std::to_string(pages));
+        ASSERT_TRUE(fullDiskLeaving(more, pages));
+        const ToolRun m = tool({"import", dir / "many.txt", more});
+        ::umount2(more.c_str(), MNT_DETACH);
+        EXPECT_EQ(m.status, levels::exitError);
+        const std::string last = m.out.substr(m.out.rfind('\n', m.out.size() - 2) + 1);
+        EXPECT_EQ(last, pages == 2 ? "2 files written before the failure stay: " + more + "/many-001.txt, " + more + "/many-002.txt\n"
+                                   : "3 files written before the failure stay, from " + more + "/many-001.txt to " + more +
+                                         "/many-003.txt\n");
+    }
 }
 
 }  // namespace

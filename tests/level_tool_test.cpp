@@ -219,6 +219,8 @@ TEST(LevelTool, ReadsAQuarvexFileAsTheGameDoes) {
         {"a digit and a letter", with(84, "1x"), "84: warning: \"1x\"" + asWritten + "1"},
         {"lines after the 190th", text(good) + "7\r\n\r\nmore\r\n",
          "191: warning: the lines from here on are not read, as the game reads none after the 190th"},
+        {"a drawn level after the 190th", text(good) + "\r\n#####\r\n#@.$#\r\n#####\r\n",
+         "192: warning: the lines from here on are not read, as the game reads none after the 190th"},
         {"a file that ends early", text({good.begin(), good.begin() + 120}),
          "121: warning: the file ends after 120 cell codes; the other 70 cells are read as empty, as the game reads them"},
     };
@@ -239,6 +241,11 @@ TEST(LevelTool, ReadsAQuarvexFileAsTheGameDoes) {
     EXPECT_EQ(r.status, levels::exitDone);
     EXPECT_EQ(r.out, path + ": no problems\n");
     EXPECT_EQ(r.err, path + ":1: warning: \"$0\"" + asWritten + "0\n");
+    // As for the game, the lines decide, not the first alone: a number above a drawn level is text.
+    writeAll(path, "1\r\n#####\r\n#@$.#\r\n#####\r\n");
+    const ToolRun drawn = tool({"export", path});
+    EXPECT_EQ(drawn.status, levels::exitDone) << drawn.err;
+    EXPECT_EQ(drawn.out, "#####\n#@$.#\n#####\n");
 }
 
 // Bad input: exit status 2, a message naming the file, the line and the fault, nothing written.
@@ -289,7 +296,13 @@ TEST(LevelTool, BadInputIsRefusedWithItsLineAndWritesNothing) {
         {{"export"}, "quarvex-levels: export needs at least one FILE\nUsage: "},
         {{"import"}, "quarvex-levels: import needs a COLLECTION\nUsage: "},
         {{"import", "a", "b", "c"}, "quarvex-levels: import takes a COLLECTION and at most one DIR\nUsage: "},
-        {{"solve", "--max-positions", "0", collectionPath}, "quarvex-levels: --max-positions takes a number from 1 to 20000000\n"},
+        {{"solve", "--max-positions", "0", collectionPath}, "quarvex-levels: --max-positions takes a number from 1 to 20000000\nUsage: "},
+        {{"check", "--max-positions=x", collectionPath}, "quarvex-levels: --max-positions takes a number from 1 to 20000000\nUsage: "},
+        {{"export", "--bogus"}, "quarvex-levels: unknown option --bogus (export takes FILEs or --set)\nUsage: "},
+        {{"export", collectionPath, "--bogus"}, "quarvex-levels: unknown option --bogus (export takes FILEs or --set)\nUsage: "},
+        {{"export", "--set", "classic", ""}, "quarvex-levels: \"\" is no level of the set; the levels are 1 to 100\nUsage: "},
+        {{"--help", "extra"}, "quarvex-levels: --help takes no other argument\nUsage: "},
+        {{"--version", "extra"}, "quarvex-levels: --version takes no other argument\nUsage: "},
         {{"solve", "--fast", collectionPath}, "quarvex-levels: unknown option --fast\nUsage: "},
         {{"import", collectionPath, collectionPath}, collectionPath + ": is not a folder\n"},
     };

@@ -63,6 +63,27 @@ TEST(LevelFormatCodes, WrittenFormIsADecimalByteAndAnOptionalComment) {
     for (const auto& c : cases) EXPECT_EQ(inWrittenForm(c.line), c.written) << '"' << c.line << '"';
 }
 
+// A file's lines onto the board: line k is cell k row by row, read from its first 256 bytes;
+// missing lines are floor and lines after the 190th are not read.
+TEST(LevelFormatCodes, LinesFillTheBoardRowByRowAsTheLoadReadsThem) {
+    std::vector<std::string> text(levelCellCount + 1, "1");
+    text[0] = "  $1F note";                                  // 31: its lowest 8 bits, as the load keeps them
+    text[19] = "-1";                                         // row 2, column 1
+    text[20] = std::string(levelLineKept, ' ') + "5";        // its digit lies past the bytes kept
+    text[levelCellCount] = "6";                              // the 191st line
+    std::vector<std::string_view> lines(text.begin(), text.end());
+    BoardCells cells = cellsOfCodeLines(lines);
+    EXPECT_EQ(cells[0][0], 31);
+    EXPECT_EQ(cells[1][0], -1);
+    EXPECT_EQ(cells[1][1], 0);
+    EXPECT_EQ(cells[9][18], 1);
+    lines.resize(40);
+    cells = cellsOfCodeLines(lines);
+    EXPECT_EQ(cells[2][1], 1);  // line 40
+    EXPECT_EQ(cells[2][2], Empty);
+    EXPECT_EQ(cells[9][18], Empty);
+}
+
 // The notes of a level are the "; " lines right above its "level" line: a blank line or any
 // other line in between leaves them to no level. What is read is written back the same.
 TEST(LevelFormatSource, NotesAreTheCommentLinesRightAboveALevel) {

@@ -16,6 +16,7 @@ quarvex_platform_test(program_pages_test program_pages_test.cpp)  # letting go o
 quarvex_platform_test(file_filter_test file_filter_test.cpp)  # the file dialogs' filter text
 quarvex_platform_test(screen_fit_test screen_fit_test.cpp)  # where the picture lies and the pointer lands
 quarvex_platform_test(change_finder_test change_finder_test.cpp)  # where a frame differs from the last
+quarvex_platform_test(stretch_test stretch_test.cpp)  # the software canvas's stretch, in areas as whole
 quarvex_platform_test(window_options_test options_test.cpp)  # the window's switches from the environment
 quarvex_platform_test(sprite_table_test sprite_table_test.cpp)  # the sprite table's ids, from headers alone
 quarvex_platform_test(solid_blend_test solid_blend_test.cpp)  # the dim onto the software canvas, as SDL blends it
@@ -29,8 +30,8 @@ find_program(QUARVEX_JWM jwm)
 find_program(QUARVEX_XCLIP xclip)
 find_package(X11 QUIET)
 if(NOT QUARVEX_XVFB OR NOT QUARVEX_XDOTOOL OR NOT QUARVEX_XWININFO OR NOT QUARVEX_XPROP OR NOT QUARVEX_ZENITY
-   OR NOT QUARVEX_JWM OR NOT QUARVEX_XCLIP OR NOT TARGET X11::X11)
-  message(WARNING "Xvfb, xdotool, xwininfo, xprop, zenity, jwm, xclip or the X11 headers are missing (tools/setup.sh installs them): "
+   OR NOT QUARVEX_JWM OR NOT QUARVEX_XCLIP OR NOT TARGET X11::X11 OR NOT X11_XTest_FOUND)
+  message(WARNING "Xvfb, xdotool, xwininfo, xprop, zenity, jwm, xclip or the X11 and XTest headers are missing (tools/setup.sh installs them): "
                   "the real-window tests are not registered")
   return()
 endif()
@@ -43,20 +44,39 @@ add_executable(quarvex_restart_check ${CMAKE_CURRENT_SOURCE_DIR}/e2e/restart_che
 target_link_libraries(quarvex_restart_check PRIVATE ${QUARVEX_SDL_LIBS})
 target_link_libraries(quarvex_restart_check PRIVATE quarvex_warnings)
 
+add_executable(quarvex_key_chords ${CMAKE_CURRENT_SOURCE_DIR}/e2e/key_chords.cpp)
+target_include_directories(quarvex_key_chords PRIVATE ${X11_INCLUDE_DIR} ${CMAKE_SOURCE_DIR})
+target_link_libraries(quarvex_key_chords PRIVATE X11::X11 ${X11_XTest_LIB})
+target_link_libraries(quarvex_key_chords PRIVATE quarvex_warnings)
+
+add_executable(quarvex_gamepad_check ${CMAKE_CURRENT_SOURCE_DIR}/e2e/gamepad_check.cpp)
+target_link_libraries(quarvex_gamepad_check PRIVATE ${QUARVEX_SDL_LIBS})
+target_link_libraries(quarvex_gamepad_check PRIVATE quarvex_warnings)
+
 add_executable(quarvex_dialog_check ${CMAKE_CURRENT_SOURCE_DIR}/e2e/dialog_check.cpp)
 target_link_libraries(quarvex_dialog_check PRIVATE ${QUARVEX_SDL_LIBS})
 target_link_libraries(quarvex_dialog_check PRIVATE quarvex_warnings)
 
-foreach(case display_not_reset basics quit_by_mouse resized_click close_at_once dummy_audio no_audio_device software_renderer
+# The shortcuts' pixels against the frames drawn plainly, through each way onto the window, a test
+# a window size.
+set(QUARVEX_SHORTCUT_CASES)
+foreach(way software opengl)
+  foreach(size 1037x677 1400x900 1600x1000 1920x1080 fullscreen)
+    list(APPEND QUARVEX_SHORTCUT_CASES shortcuts_same_pixels_${way}_${size})
+  endforeach()
+endforeach()
+foreach(case ${QUARVEX_SHORTCUT_CASES} display_not_reset basics quit_by_mouse resized_click close_at_once dummy_audio no_audio_device software_renderer
              drawn_by_processor
              no_display wrong_display short_presses close_after_storm huge_resize minimised_and_restored
              restarts frames_at_rest dialog_open dialog_save dialog_cancel dialog_line_break dialog_ended_by_signal question_ended_by_signal dialog_missing question_yes question_no
              save_over_zenity_yes save_over_zenity_no notice_zenity question_nowhere notice_nowhere
-             shortcuts_same_pixels shortcuts_same_pixels_opengl fullscreen_click paste_and_copy)
+             fullscreen_click paste_and_copy key_chords
+             dialog_above_game notice_above_game no_sound_card gamepad)
   add_test(NAME window_${case}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_test.sh ${case} $<TARGET_FILE:quarvex>
                    $<TARGET_FILE:x_close_request> $<TARGET_FILE:quarvex_restart_check>
-                   $<TARGET_FILE:quarvex_dialog_check>)
+                   $<TARGET_FILE:quarvex_dialog_check> $<TARGET_FILE:quarvex_key_chords>
+                   $<TARGET_FILE:quarvex_gamepad_check>)
   # Each one runs its own X server and a software OpenGL renderer with threads of its own: count
   # it as four processors, so that a parallel run does not starve the windows of time.
   set_tests_properties(window_${case} PROPERTIES TIMEOUT 120 LABELS window PROCESSORS 4)

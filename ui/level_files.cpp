@@ -5,6 +5,7 @@
 // Reading is lenient: each line is turned into a number and its lowest 8 bits become the cell.
 #include "ui/level_files.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,6 +50,10 @@ std::string fileNameOf(const std::string& path) {
     if (!name.empty() && name.front() == '"') name.erase(0, 1);
     return name;
 }
+
+// A name that ends in a slash names a folder, whatever is there: ".txt" after it would make a
+// hidden file inside the folder.
+bool namesAFolder(const std::string& path) { return !path.empty() && path.back() == '/'; }
 
 // A directory does not count: only something that could be overwritten does.
 bool fileExists(const std::string& path) { return platform::queryFileSize(path) >= 0; }
@@ -108,23 +113,35 @@ void readDesign(GameState& g, const std::string& path) {
     g.editorBoard = design;
 }
 
-// A text as a design: a level in the notation, else the codes of a Quarvex file, read by the
-// readers of the load button. Pasted text is anything at all: for the codes it must hold 190
-// lines, each with a number (lines after them are passed over, as a file's are).
+// True when the file's first 190 lines (all of them, when there are fewer) each start with a code,
+// so that it is read as a Quarvex file even where its notes look like a level's rows.
+bool fileHoldsCodes(const std::string& path) {
+    if (!platform::openTextFileForReading(fileNumber, path, readLimit)) return false;
+    const uint64_t size = static_cast<uint64_t>(std::max<int64_t>(platform::queryFileSize(path), 0));
+    std::vector<std::string> lines;
+    while (lines.size() < static_cast<size_t>(levelCellCount) && !platform::textFileFailed(fileNumber)) {
+        const uint64_t before = platform::textFileBytesRead(fileNumber);
+        std::string line = platform::readTextLine(fileNumber, keptLineLength);
+        // The end: nothing taken and nothing left to take.
+        if (platform::textFileBytesRead(fileNumber) == before && line.empty() && before >= size) break;
+        lines.push_back(std::move(line));
+    }
+    platform::closeTextFile(fileNumber);
+    return holdsCodes(std::vector<std::string_view>(lines.begin(), lines.end()));
+}
+
+// A text as a design: the codes of a Quarvex file when its lines are codes (it must then hold all
+// 190; lines after them are passed over, as a file's are), else a level in the notation. Pasted
+// text is anything at all; bytes that no text holds make no level, as for the level tool.
 std::optional<BoardCells> designOfText(std::string_view text) {
-    if (std::optional<BoardCells> cells = notationDesign(text)) return cells;
     const std::optional<std::string> utf8 = utf8TextOf(text);
     if (!utf8) return std::nullopt;
     const std::vector<std::string_view> lines = splitLines(*utf8);
+    for (const std::string_view line : lines)
+        if (!binaryFault(line).empty()) return std::nullopt;
+    if (!holdsCodes(lines)) return notationDesign(text);
     if (lines.size() < static_cast<size_t>(levelCellCount)) return std::nullopt;
-    BoardCells cells{};
-    for (int k = 0; k < levelCellCount; ++k) {
-        const std::string_view line = lines[static_cast<size_t>(k)];
-        if (!holdsCellCode(line)) return std::nullopt;
-        cells[static_cast<size_t>(k / levelColumns)][static_cast<size_t>(k % levelColumns)] =
-            cellCodeOfLine(line.substr(0, levelLineKept));
-    }
-    return cells;
+    return cellsOfCodeLines(lines);
 }
 
 // The design just read goes onto the test board, and the level selection slides in over it once
@@ -150,7 +167,9 @@ void saveCustomLevel(GameState& g) {
     platform::releasePointer();
     const std::string path = platform::saveFileDialog(saveTitle, "", saveFilter, 1);
     rememberPath(g, path);
-    if (!path.empty()) {
+    if (namesAFolder(path)) {
+        tellPlayer(saveFailedTitle, "Soubor nelze uložit: " + path + " je složka, ne soubor.");
+    } else if (!path.empty()) {
         const std::string target = saveTarget(path);
         // Told to end while the dialog or the question was up: the game ends without writing.
         if (!target.empty() && !platform::endRequested() && !writeDesign(g, target))
@@ -165,9 +184,10 @@ void loadCustomLevel(GameState& g) {
     const std::string path = platform::openFileDialog(openTitle, "", openFilter, 1);
     rememberPath(g, path);
     g.customFileAccepted = hasLevelExtension(path) ? 1 : 0;
-    // A level in the plain-text notation players share opens as a design as well; every other
-    // file is read as a Quarvex file, as it always was.
-    if (g.customFileAccepted == 1 && !readNotationDesign(path, g.editorBoard)) readDesign(g, path);
+    // A level in the plain-text notation players share opens as a design as well; a file of codes,
+    // and every file that is no such level, is read as a Quarvex file, as it always was.
+    if (g.customFileAccepted == 1 && (fileHoldsCodes(path) || !readNotationDesign(path, g.editorBoard)))
+        readDesign(g, path);
 
     // Whatever was read, the test board starts again from the design.
     showReadDesign(g);

@@ -3,6 +3,8 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include "platform/common/file_access.h"
 
 namespace platform {
@@ -15,5 +17,9 @@ std::string linkTarget(const std::string& path) {
     if (length < 0 || static_cast<size_t>(length) >= sizeof target) return {};
     return std::string(target, static_cast<size_t>(length));
 }
+
+void readStandardInputAsBytes() {}  // it always is
+
+std::vector<int> stopSignals() { return {SIGINT, SIGTERM, SIGHUP, SIGQUIT}; }
 
 }  // namespace platform

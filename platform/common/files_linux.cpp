@@ -23,6 +23,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/common/file_access.h"
 #include "platform/common/files.h"
 #include "platform/platform.h"
 
@@ -165,6 +166,25 @@ bool beginReplacement(int file, TextFile& slot, const std::string& path) {
     return true;
 }
 
+// Begins a replacement of path as a write would, and takes it back: nothing on the disk changes.
+// The name the new file takes must fit a folder's entry, which the temporary name (cut short)
+// does not show. 0 when the write could be begun, else why not.
+int tryReplacement(const std::string& path) {
+    constexpr int probe = textfiles::slotCount - 1;
+    TextFile trial;
+    if (!beginReplacement(probe, trial, path)) return trial.cause;
+    if (trial.out != nullptr) {
+        std::fclose(trial.out);
+        const SignalsHeld held;
+        ::unlink(trial.temporaryPath.c_str());
+        noteUnfinished(probe, "");
+    }
+    if (trial.inPlace >= 0) ::close(trial.inPlace);
+    const size_t slash = trial.targetPath.find_last_of('/');
+    const size_t nameLength = trial.targetPath.size() - (slash == std::string::npos ? 0 : slash + 1);
+    return nameLength > NAME_MAX ? ENAMETOOLONG : 0;
+}
+
 // Ends a replacement: the temporary file takes the target's place only when every byte of it is
 // on the disk; otherwise it is removed and the target stays as it was.
 bool finishReplacement(int file, TextFile& slot) {
@@ -249,6 +269,16 @@ int64_t queryFileSize(const std::string& path) {
 void removeUnfinishedFiles() {
     for (const char* path : unfinished)
         if (path[0] != '\0') ::unlink(path);
+}
+
+bool writeCouldBegin(const std::string& path) {
+    if (textfiles::writing(textfiles::slotCount - 1)) {
+        errno = EBUSY;
+        return false;
+    }
+    const int cause = tryReplacement(path);
+    errno = cause;
+    return cause == 0;
 }
 
 namespace textfiles {

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/common/file_access.h"
 #include "platform/common/files.h"
 #include "platform/common/utf16.h"
 #include "platform/platform.h"
@@ -176,6 +177,34 @@ int64_t queryFileSize(const std::string& path) {
 void removeUnfinishedFiles() {
     for (const wchar_t* name : unfinished)
         if (name[0] != L'\0') DeleteFileW(name);
+}
+
+bool writeCouldBegin(const std::string& path) {
+    constexpr int probe = textfiles::slotCount - 1;
+    if (textfiles::writing(probe)) {
+        errno = EBUSY;
+        return false;
+    }
+    TextFile trial;
+    if (!beginReplacement(probe, trial, path)) {
+        errno = trial.cause;
+        return false;
+    }
+    CloseHandle(trial.out);
+    DeleteFileW(trial.temporaryPath.c_str());
+    noteUnfinished(probe, L"");
+    // The new file takes the old one's place by a rename, which needs the old file free of every
+    // handle that does not share its deletion: another program's that holds it open for itself.
+    const HANDLE old = CreateFileW(trial.targetPath.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (old != INVALID_HANDLE_VALUE) {
+        CloseHandle(old);
+    } else if (const DWORD error = GetLastError(); error != ERROR_FILE_NOT_FOUND) {
+        errno = errnoOf(error);
+        return false;
+    }
+    errno = 0;
+    return true;
 }
 
 namespace textfiles {

@@ -1,5 +1,6 @@
 // dialogs_linux.cpp -- Linux: file dialogs through zenity (or kdialog), started without a shell, and
 // the message box's fallback through them (the box itself: message_box.cpp).
+#include <SDL_loadso.h>
 #include <SDL_syswm.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -48,9 +49,111 @@ void endProgram(pid_t pid, int& status) {
     }
 }
 
+// The dialog programs' windows made dialogs of the game's window (WM_TRANSIENT_FOR), so that the
+// window manager keeps them above it and with it: zenity's --attach and kdialog's --attach are
+// asked for too, but zenity's GTK 3 drops the hint again as it maps its window. The few Xlib calls
+// are taken from the library SDL itself has loaded for its window.
+class DialogOwner {
+public:
+    DialogOwner() {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (screen().window == nullptr || !SDL_GetWindowWMInfo(screen().window, &info) || info.subsystem != SDL_SYSWM_X11)
+            return;
+        library_ = SDL_LoadObject("libX11.so.6");
+        if (library_ == nullptr) return;
+        if (!(load(internAtom_, "XInternAtom") && load(getProperty_, "XGetWindowProperty") &&
+              load(queryTree_, "XQueryTree") && load(attributes_, "XGetWindowAttributes") &&
+              load(setTransient_, "XSetTransientForHint") && load(free_, "XFree") && load(sync_, "XSync") &&
+              load(setErrorHandler_, "XSetErrorHandler")))
+            return;
+        display_ = info.info.x11.display;
+        game_ = info.info.x11.window;
+        pidAtom_ = internAtom_(display_, "_NET_WM_PID", False);
+        transientAtom_ = internAtom_(display_, "WM_TRANSIENT_FOR", False);
+        cardinalAtom_ = internAtom_(display_, "CARDINAL", False);
+        windowAtom_ = internAtom_(display_, "WINDOW", False);
+    }
+    ~DialogOwner() {
+        if (library_ != nullptr) SDL_UnloadObject(library_);
+    }
+    DialogOwner(const DialogOwner&) = delete;
+    DialogOwner& operator=(const DialogOwner&) = delete;
+
+    // Every shown top-level window of the program pid (under a window manager, inside its frame)
+    // that is not yet a dialog of the game's window becomes one.
+    void adopt(pid_t pid) {
+        if (display_ == nullptr) return;
+        // A window may go away while it is looked at: the errors that makes count for nothing.
+        const auto before = setErrorHandler_([](Display*, XErrorEvent*) { return 0; });
+        adoptWindows(pid);
+        sync_(display_, False);
+        setErrorHandler_(before);
+    }
+
+private:
+    void adoptWindows(pid_t pid) {
+        Window root = 0, parent = 0;
+        Window* frames = nullptr;
+        unsigned count = 0;
+        if (queryTree_(display_, DefaultRootWindow(display_), &root, &parent, &frames, &count) == 0) return;
+        for (unsigned i = 0; i < count; ++i) {
+            adoptIfTheirs(frames[i], pid);
+            Window* inside = nullptr;
+            unsigned insideCount = 0;
+            if (queryTree_(display_, frames[i], &root, &parent, &inside, &insideCount) == 0) continue;
+            for (unsigned j = 0; j < insideCount; ++j) adoptIfTheirs(inside[j], pid);
+            if (inside != nullptr) free_(inside);
+        }
+        if (frames != nullptr) free_(frames);
+    }
+
+    template <typename Function>
+    bool load(Function& f, const char* name) {
+        f = reinterpret_cast<Function>(SDL_LoadFunction(library_, name));
+        return f != nullptr;
+    }
+
+    // The first 32-bit item of a property; 0 when there is none.
+    unsigned long property(Window w, Atom name, Atom type) {
+        Atom actual = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        unsigned long value = 0;
+        if (getProperty_(display_, w, name, 0, 1, False, type, &actual, &format, &items, &after, &data) == Success &&
+            data != nullptr && format == 32 && items == 1)
+            value = *reinterpret_cast<unsigned long*>(data);
+        if (data != nullptr) free_(data);
+        return value;
+    }
+
+    void adoptIfTheirs(Window w, pid_t pid) {
+        if (w == game_ || property(w, pidAtom_, cardinalAtom_) != static_cast<unsigned long>(pid)) return;
+        XWindowAttributes a{};
+        if (attributes_(display_, w, &a) == 0 || a.map_state != IsViewable) return;
+        if (property(w, transientAtom_, windowAtom_) == game_) return;
+        setTransient_(display_, w, game_);
+    }
+
+    void* library_ = nullptr;
+    Display* display_ = nullptr;
+    Window game_ = 0;
+    Atom pidAtom_ = 0, transientAtom_ = 0, cardinalAtom_ = 0, windowAtom_ = 0;
+    decltype(&XInternAtom) internAtom_ = nullptr;
+    decltype(&XGetWindowProperty) getProperty_ = nullptr;
+    decltype(&XQueryTree) queryTree_ = nullptr;
+    decltype(&XGetWindowAttributes) attributes_ = nullptr;
+    decltype(&XSetTransientForHint) setTransient_ = nullptr;
+    decltype(&XFree) free_ = nullptr;
+    decltype(&XSync) sync_ = nullptr;
+    decltype(&XSetErrorHandler) setErrorHandler_ = nullptr;
+};
+
 // Runs a program from its argument vector with stdout captured, keeping the game window alive
-// meanwhile. Nothing when the program cannot be started (not installed). A SIGINT or SIGTERM to
-// the game meanwhile ends the program, and its answer counts for nothing.
+// meanwhile; the program's windows are made dialogs of the game's. Nothing when the program
+// cannot be started (not installed). A SIGINT or SIGTERM to the game meanwhile ends the program,
+// and its answer counts for nothing.
 std::optional<ChildResult> runProgram(const std::vector<std::string>& args) {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
@@ -73,7 +176,9 @@ std::optional<ChildResult> runProgram(const std::vector<std::string>& args) {
     bool reading = true;
     int status = 0;
     const unsigned endSignalsBefore = endSignalCount();
+    DialogOwner owner;
     for (;;) {
+        owner.adopt(pid);
         if (endSignalCount() != endSignalsBefore) {
             endProgram(pid, status);
             close(out[0]);

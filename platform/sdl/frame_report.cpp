@@ -70,6 +70,12 @@ void noteFrame(bool drawn) {
     slotNs = 0;
 }
 
+void noteSound(int id) {
+    if (!logWanted) return;
+    std::printf("quarvex: sound %d\n", id);
+    std::fflush(stdout);
+}
+
 void writeFrameReport() {
     if (reportPath.empty()) return;
     std::FILE* f = std::fopen(reportPath.c_str(), "w");

@@ -1,5 +1,6 @@
 // frame_report.h -- the frame logs of the real window: the benchmarks' record of every frame
-// (QUARVEX_FRAME_REPORT=FILE), a line on standard output after each frame (QUARVEX_FRAME_LOG=1),
+// (QUARVEX_FRAME_REPORT=FILE), a line on standard output after each frame and for each sound
+// (QUARVEX_FRAME_LOG=1),
 // so that the tests of the real window wait on the game's own frames rather than on the clock,
 // and the time to the first frame (QUARVEX_STARTUP_REPORT=1).
 #pragma once
@@ -17,6 +18,9 @@ void markFrameSlot();
 // so far, the pixels held as textures and the peak resident memory; drawn is false when the frame
 // showed the same picture as the last and was not drawn again.
 void noteFrame(bool drawn);
+// A sound asked for: with the frame log, the line "quarvex: sound ID" before its frame's line, so
+// that the tests of the real window see what a key or a button did.
+void noteSound(int id);
 // Writes the log: cores, time to the first frame, peak resident memory, one line a frame, then the
 // textures held at the end.
 void writeFrameReport();

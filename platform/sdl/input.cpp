@@ -5,6 +5,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/platform.h"
+#include "platform/sdl/gamepad.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/screen.h"
 #include "platform/screen_size.h"
@@ -46,37 +47,6 @@ SDL_Scancode placeOf(const KeyTranslation& k) {
     return k.letter != SDLK_UNKNOWN ? SDL_GetScancodeFromKey(k.letter) : k.sdl;
 }
 
-// A key or button as the game sees it. Presses and releases are counted as SDL takes them from
-// the system, and each snapshot shows at most one of those not shown yet: a press and its release
-// between two snapshots (a quick click, a tap, a short key stroke) still shows as down in one
-// frame and up in the next. With nothing unshown, a snapshot shows the held state of the moment.
-class Latch {
-public:
-    void note(bool down) {
-        if (down == latest_) return;
-        latest_ = down;
-        // Within a burst (a long frame), the oldest changes are kept; an even number is dropped so
-        // that the last change still comes out right.
-        unshown_ = unshown_ < maxUnshown ? unshown_ + 1 : unshown_ - 1;
-    }
-    bool take(bool heldNow) {
-        if (unshown_ > 0) {
-            shown_ = !shown_;
-            --unshown_;
-        } else {
-            shown_ = latest_ = heldNow;
-        }
-        return shown_;
-    }
-    void forget() { *this = Latch{}; }
-
-private:
-    static constexpr int maxUnshown = 16;
-    bool shown_ = false;   // in the last snapshot
-    bool latest_ = false;  // after the last press or release counted
-    int unshown_ = 0;      // changes counted since, still to be shown, one per snapshot
-};
-
 bool keys[256] = {};
 Latch keyLatches[std::size(keyCodes)];
 // The Ctrl, Shift and Alt held at each key's latest press. A quick stroke of Ctrl+V can come and go
@@ -107,7 +77,7 @@ int SDLCALL keepInputEvents(void*, SDL_Event* e) {
         }
         return 0;
     default:
-        return 1;
+        return noteGamepadEvent(*e) ? 0 : 1;
     }
 }
 
@@ -139,6 +109,7 @@ void snapshotKeyboard() {
         if (shown && !shownBefore[i]) withPresses |= modifiersAtPress[i];
         shownBefore[i] = shown;
     }
+    showGamepadKeys(keys);
     if ((withPresses & KMOD_CTRL) != 0) keys[KeyControl] = true;
     if ((withPresses & KMOD_SHIFT) != 0) keys[KeyShift] = true;
     if ((withPresses & KMOD_ALT) != 0) keys[KeyAlt] = true;

@@ -28,12 +28,16 @@ const char usage[] =
     "  R                        start the level again from its beginning\n"
     "  F11, Alt+Enter           fill the screen, or give the window back\n"
     "  Ctrl+C, Ctrl+V           in the editor: copy the design, paste a level\n"
+    "  gamepad                  d-pad or left stick walk, A Enter, B Escape, X undo,\n"
+    "                           Y redo (yes), shoulders Page Down/Up, Back Tab, Start R,\n"
+    "                           a trigger M\n"
     "  mouse                    the toolbar, the dialogs and the editor; in the\n"
     "                           Quarvex set a click on a free cell moves there\n"
     "\n"
     "Environment:\n"
     "  QUARVEX_STARTUP_REPORT=1  print the time to the first frame shown\n"
-    "  QUARVEX_FRAME_LOG=1       print a line after every frame shown (for tests)\n"
+    "  QUARVEX_FRAME_LOG=1       print a line after every frame shown and for every sound\n"
+    "                            played (for tests)\n"
     "  QUARVEX_FRAME_REPORT=FILE write a line for every frame to FILE at the end\n"
     "  QUARVEX_SEED=N            fix the random choices of the start (level, colours)\n"
     "  QUARVEX_CHECK_DRAWING=1   draw every frame twice and compare (for tests; slow)\n"
@@ -45,23 +49,25 @@ const char usage[] =
     "Exit status: 0 when the game ends, 1 when no window can be opened,\n"
     "2 on a wrong command line. See quarvex(6).\n";
 
-// Answers --help and --version; any other argument is an error, as GNU programs have it.
-// Runs before anything of SDL, so it works without a display. Returns the exit status, or -1
-// to play.
+// Answers --help and --version, each alone; any other command line is an error, as GNU programs
+// have it: the fault in one line, then the usage line. Runs before anything of SDL, so it works
+// without a display. Returns the exit status, or -1 to play.
 int readCommandLine(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
+    if (argc < 2) return -1;
+    const bool known = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0;
+    if (known && argc == 2) {
+        if (std::strcmp(argv[1], "--help") == 0)
             std::fputs(usage, stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
+        else
             std::puts("quarvex " QUARVEX_VERSION);
-            return 0;
-        }
-        std::fprintf(stderr, "quarvex: unknown argument '%s' (try 'quarvex --help')\n", argv[i]);
-        return 2;
+        return 0;
     }
-    return -1;
+    if (known)
+        std::fprintf(stderr, "quarvex: %s takes no other argument (try 'quarvex --help')\n", argv[1]);
+    else
+        std::fprintf(stderr, "quarvex: unknown argument '%s' (try 'quarvex --help')\n", argv[1]);
+    std::fputs("Usage: quarvex [--help | --version]\n", stderr);
+    return 2;
 }
 
 }  // namespace

@@ -31,8 +31,10 @@ inline SDL_Rect stretchedRect(const SDL_Rect& a, int width, int height) {
     return {p.x, p.y, p.width, p.height};
 }
 
-// Prints why no window could be made and ends the program with status 1.
+// Prints why no window could be made and ends the program with status 1 (life_cycle.cpp).
 [[noreturn]] void failWithoutWindow(const std::string& reason);
+// The window, its renderer and all drawn with them let go (at the end).
+void destroyScreen();
 
 // Shows the last finished frame again (while a dialog holds the frame loop).
 void showCanvasAgain();

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <thread>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/frame_report.h"
 #include "platform/sound_count.h"
 #include "platform/sdl/program_pages.h"
 #include "platform/sdl/sound.h"
@@ -35,7 +37,22 @@ Uint16 deviceFormat = 0;
 std::thread opener;
 std::atomic<bool> openerDone{false};
 
+// ALSA's library writes every failure of its own to stderr (eight lines of "cannot find card '0'"
+// where there is no sound card); the game says once that it plays without sound instead. The
+// library is the one SDL loads for its ALSA driver, loaded first here and kept (on a system
+// without it, nothing is loaded).
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void quietenAlsa() {
+    void* alsa = SDL_LoadObject("libasound.so.2");
+    if (alsa == nullptr) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler"));
+    if (setHandler != nullptr) setHandler(quietAlsa);
+}
+
 void openDevice() {
+    quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
             Mix_AllocateChannels(channelCount);
@@ -45,6 +62,7 @@ void openDevice() {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
+    if (!audioOpen) std::fputs("quarvex: no sound device could be opened; playing without sound\n", stderr);
     openerDone = true;
 }
 
@@ -193,6 +211,7 @@ void setSoundVolume(int id, int volume) {
 
 void playSound(int id) {
     if (!sdlplatform::validSound(id)) return;
+    sdlplatform::noteSound(id);
     sdlplatform::awaitDevice();
     if (clips[id].chunk != nullptr) Mix_PlayChannel(id, clips[id].chunk, 0);  // halts a play still running
 }

@@ -122,6 +122,16 @@ void stretchArea(const uint8_t* from, int fromPitch, int width, int height, cons
     uint32_t* top = st.rowA.data();
     uint32_t* bottom = st.rowB.data();
     int topRow = -1, bottomRow = -1;  // the screen rows they hold
+    // Whole groups of four columns, the last reaching past the area within the picture where it
+    // must: each pixel is worked out from its own position alone, so those beyond the area are
+    // given the very pixels the frame shows there, and a narrow area (a line of the editor's grid)
+    // costs no pixel-by-pixel tail.
+    int x0 = a.x, x1 = a.x + a.w;
+    const int groups = (a.w + 3) / 4 * 4;
+    if (groups <= width) {
+        x1 = std::min(width, a.x + groups);
+        x0 = x1 - groups;
+    }
     for (int y = a.y; y < a.y + a.h; ++y) {
         const int r = st.row[size_t(y)];
         if (r == bottomRow) {  // the row below becomes the one above
@@ -130,15 +140,15 @@ void stretchArea(const uint8_t* from, int fromPitch, int width, int height, cons
             bottomRow = -1;
         }
         if (r != topRow) {
-            stretchRow(screenRow(r), a.x, a.x + a.w, top);
+            stretchRow(screenRow(r), x0, x1, top);
             topRow = r;
         }
         if (r + 1 != bottomRow) {
-            stretchRow(screenRow(r + 1), a.x, a.x + a.w, bottom);
+            stretchRow(screenRow(r + 1), x0, x1, bottom);
             bottomRow = r + 1;
         }
         auto* out = reinterpret_cast<uint32_t*>(to + static_cast<ptrdiff_t>(y) * pitch);
-        mixRows(top, bottom, st.rowWeight[size_t(y)], a.x, a.x + a.w, out);
+        mixRows(top, bottom, st.rowWeight[size_t(y)], x0, x1, out);
     }
 }
 

@@ -217,6 +217,41 @@ answer_dialog() {
     done
 }
 
+# The frame the window manager put around a window: its ancestor that is a child of the root.
+frame_of() {
+    local w=$1 root parent
+    root=$(xwininfo -root | awk '/Window id:/ {print $4; exit}')
+    for _ in $(seq 20); do
+        parent=$(xwininfo -id "$w" -tree | awk '/Parent window id:/ {print $4}')
+        [ -n "$parent" ] || return 1
+        [ "$((parent))" = "$((root))" ] && break
+        w=$parent
+    done
+    echo "$w"
+}
+
+# Checks that the window $1 is a dialog of the game's window $2 (WM_TRANSIENT_FOR) and that the
+# window manager stacks it above the game's (xwininfo lists the root's children topmost first).
+expect_dialog_of() {
+    local owner="" dialog_frame game_frame top=""
+    for _ in $(seq 50); do
+        owner=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
+        [ -n "$owner" ] && break
+        sleep 0.1
+    done
+    [ -n "$owner" ] && [ "$((owner))" = "$(($2))" ] ||
+        fail "the window $1 is no dialog of the game's window $2 (WM_TRANSIENT_FOR '${owner:-none}')"
+    dialog_frame=$(frame_of "$1") || fail "the dialog has no frame"
+    game_frame=$(frame_of "$2") || fail "the game's window has no frame"
+    for _ in $(seq 50); do
+        top=$(xwininfo -root -children | grep -oE "^ +0x[0-9a-f]+" | tr -d ' ' |
+            grep -m1 -xE "$dialog_frame|$game_frame" || true)
+        [ "$top" = "$dialog_frame" ] && return 0
+        sleep 0.1
+    done
+    fail "the dialog $1 is stacked below the game's window $2"
+}
+
 expect_dialog_result() {
     expect_exit 0 10
     grep -qxF "$1" "$workdir/game.out" || fail "returned '$(cat "$workdir/game.out")', expected '$1'"

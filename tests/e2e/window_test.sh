@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # window_test.sh -- one test of the real game window under Xvfb, chosen by name.
-# usage: window_test.sh CASE QUARVEX X_CLOSE_REQUEST RESTART_CHECK DIALOG_CHECK
+# usage: window_test.sh CASE QUARVEX X_CLOSE_REQUEST RESTART_CHECK DIALOG_CHECK KEY_CHORDS GAMEPAD_CHECK
 set -euo pipefail
 case_name=$1
 QUARVEX=$2
 CLOSER=$3
 RESTART_CHECK=$4
 DIALOG_CHECK=$5
+KEY_CHORDS=$6
+GAMEPAD_CHECK=$7
 . "$(dirname "$0")/window_lib.sh"
 
 # The quit button of the toolbar and the yes button of the quit question, in screen pixels.
@@ -308,25 +310,25 @@ frames_at_rest)
     echo "$drawn" | head -n 1 | grep -qx 1 || fail "the first frame was not drawn"
     [ "$(echo "$drawn" | tail -n 60 | sort -u)" = 0 ] || fail "frames at rest were drawn again"
     ;;
-shortcuts_same_pixels | shortcuts_same_pixels_opengl)
+shortcuts_same_pixels_*)  # shortcuts_same_pixels_WAY_SIZE: software or opengl, at WIDTHxHEIGHT or fullscreen
     # A dialog sliding in over a still scene copies the scene from a texture made once, and the dim
     # of one colour over it is drawn as a rectangle; the kept canvas is drawn again only where the
     # frame changed, and stretched again only there. Every such frame must show the pixels of the
     # frame drawn plainly (and stretched whole), at the window's own size, at larger ones and in
     # fullscreen (the picture 1654 x 1080 between bars, at x 133): through the software canvas
     # that Xvfb's OpenGL drawn by the processor gives way to, and through OpenGL when it is asked for.
+    way_and_size=${case_name#shortcuts_same_pixels_}
+    way=${way_and_size%%_*} size=${way_and_size#*_}
     renderer=()
-    [ "$case_name" = shortcuts_same_pixels_opengl ] && renderer=(SDL_RENDER_DRIVER=opengl)
+    [ "$way" = opengl ] && renderer=(SDL_RENDER_DRIVER=opengl)
     display_screen=1920x1080x24
     start_display
-    for size in "1037 677" "1400 900" "1600 1000" "1920 1080" fullscreen; do
+    for size in "${size/x/ }"; do  # one size a test
         rm -f "$workdir/frames.log"
         start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 QUARVEX_CHECK_DRAWING=1 QUARVEX_FRAME_REPORT="$workdir/frames.log" \
             QUARVEX_STARTUP_REPORT=1 "${renderer[@]}"
         id=$(find_window)
-        expected=software
-        [ "$case_name" = shortcuts_same_pixels_opengl ] && expected=opengl
-        startup_report | grep -q "renderer $expected" || fail "not drawn through $expected: $(startup_report)"
+        startup_report | grep -q "renderer $way" || fail "not drawn through $way: $(startup_report)"
         if [ "$size" = fullscreen ]; then
             start_window_manager
             wait_frames 60
@@ -453,6 +455,65 @@ paste_and_copy)  # a level copied from a text file, pasted into the editor and c
     [ "$(clipboard_text)" = "$expected" ] || fail "the design changed: '$(clipboard_text)'"
     close_window "$id"
     expect_exit 0 5
+    ;;
+no_sound_card)  # where no sound device opens, one line says so, and none of ALSA's library's own
+    start_display
+    start_game -u SDL_AUDIODRIVER QUARVEX_STARTUP_REPORT=1
+    id=$(find_window)
+    report=$(startup_report)
+    wait_frames 10
+    close_window "$id"
+    expect_exit 0 5
+    if [[ "$report" == *"sound none"* ]]; then
+        [ "$(cat "$workdir/game.err")" = "quarvex: no sound device could be opened; playing without sound" ] ||
+            fail "stderr is not the one line about sound: $(head -c 600 "$workdir/game.err")"
+    else
+        echo "a sound device opened here ($report): nothing to check"
+    fi
+    ;;
+dialog_above_game)  # the editor's save dialog is a dialog of the game's window, stacked above it
+    start_display
+    start_window_manager
+    start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1  # the Quarvex set first: one turn of the set is the editor
+    id=$(find_window)
+    wait_frames 90
+    # Seven quick clicks on the set arrow, each counted in one frame: one turn of the set.
+    for _ in 1 2 3 4 5 6 7; do tap_at "$id" 640 309; done
+    wait_frames 5
+    xdotool windowfocus --sync "$id"
+    press_key Return  # the editor's level starts
+    wait_frames 60
+    tap_at "$id" 795 635  # the save button; the game waits inside its frame while the dialog is up
+    dialog=$(window_titled "Uložit vlastní level")
+    expect_dialog_of "$dialog" "$id"
+    answer_dialog "Uložit vlastní level" key Escape
+    wait_frames 10
+    close_window "$id"
+    expect_exit 0 5
+    ;;
+notice_above_game)  # zenity's notice, where SDL's box cannot be drawn, is a dialog of the game's window too
+    start_display_without_core_fonts
+    start_window_manager
+    start_dialog notice
+    dialog=$(window_titled "Uložení se nezdařilo")
+    expect_dialog_of "$dialog" "$(find_window)"
+    answer_dialog "Uložení se nezdařilo" key Return
+    expect_dialog_result "answer 1"
+    ;;
+key_chords)  # undo and redo typed in every order of their keys: one request per press of Z or Y
+    start_display
+    start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1
+    id=$(find_window)
+    wait_frames 90
+    press_key Escape  # the level selection goes
+    wait_frames 60
+    "$KEY_CHORDS" "$workdir/game.out" || fail "a key chord asked for the wrong number of requests"
+    close_window "$id"
+    expect_exit 0 5
+    ;;
+gamepad)  # SDL's virtual gamepad in the real game: its inputs as keys, plugged out and in again
+    start_display
+    SDL_AUDIODRIVER=dummy QUARVEX_SEED=1 timeout 60 "$GAMEPAD_CHECK" || fail "the gamepad check failed"
     ;;
 restarts)
     start_display

@@ -29,13 +29,21 @@ for word in "arrow keys" Escape Enter Backspace Ctrl+Shift+Z F11 Alt+Enter Ctrl+
 done
 [ -s "$work/err" ] && fail "--help wrote to stderr: $(cat "$work/err")"
 
-# Anything else: one line on stderr naming the argument, nothing on stdout, status 2.
+# Anything else: one line on stderr naming the fault, then the usage line; nothing on stdout, status 2.
+check_refused() {  # the line expected; the arguments
+    local line=$1
+    shift
+    run "$@"
+    [ "$status" -eq 2 ] || fail "'$*' exited with $status, not 2"
+    [ -s "$work/out" ] && fail "'$*' wrote to stdout: $(cat "$work/out")"
+    [ "$(cat "$work/err")" = "$line
+Usage: quarvex [--help | --version]" ] || fail "'$*' gave: $(cat "$work/err")"
+}
 for argument in --bogus -h --version=2 level.txt "" "--help=x"; do
-    run "$argument" --help
-    [ "$status" -eq 2 ] || fail "'$argument' exited with $status, not 2"
-    [ -s "$work/out" ] && fail "'$argument' wrote to stdout: $(cat "$work/out")"
-    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "'$argument' wrote $(wc -l <"$work/err") lines to stderr"
-    grep -qF "quarvex: unknown argument '$argument'" "$work/err" || fail "'$argument' gave: $(cat "$work/err")"
+    check_refused "quarvex: unknown argument '$argument' (try 'quarvex --help')" "$argument" --help
+done
+for option in --help --version; do
+    check_refused "quarvex: $option takes no other argument (try 'quarvex --help')" "$option" extra
 done
 
 [ "$failures" -eq 0 ] || exit 1

@@ -46,3 +46,10 @@ add_test(NAME wine_names_beyond_ascii
                  $<TARGET_FILE:quarvex-levels> ${CMAKE_SOURCE_DIR}/tests/notation/collection.txt)
 set_tests_properties(wine_names_beyond_ascii PROPERTIES TIMEOUT 120 LABELS wine
                      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all")
+
+# Standard input ("-") is read as bytes, not as Windows text (where 0x1A ends it).
+add_test(NAME wine_standard_input
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows_build/standard_input_test.sh ${QUARVEX_WINE}
+                 $<TARGET_FILE:quarvex-levels>)
+set_tests_properties(wine_standard_input PROPERTIES TIMEOUT 120 LABELS wine
+                     ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all")

@@ -24,56 +24,15 @@
 #include <string>
 #include <vector>
 
+#include "tools/bench/frame_log.h"
+
 namespace bench {
 namespace {
 
 constexpr int stepFrames = 13;  // the frames of one step of the character
 constexpr int restFrames = 40;  // between two presses of the latency phase: the step and a rest
 
-long long realtimeNs() {
-    timespec t{};
-    clock_gettime(CLOCK_REALTIME, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-// The frame log: the game's standard output, its lines "quarvex: frame N" among others.
-class FrameLog {
-public:
-    explicit FrameLog(const char* path) : path_(path) {}
-    // The number of the last frame the game has logged.
-    long last() {
-        std::FILE* f = std::fopen(path_.c_str(), "r");
-        if (f == nullptr) return frame_;
-        std::fseek(f, static_cast<long>(offset_), SEEK_SET);
-        char line[256];
-        while (std::fgets(line, sizeof line, f) != nullptr) {
-            const size_t n = std::strlen(line);
-            if (n == 0 || line[n - 1] != '\n') break;  // a line still being written: read again later
-            offset_ += n;
-            long frame = 0;
-            if (std::sscanf(line, "quarvex: frame %ld", &frame) == 1) frame_ = frame;
-        }
-        std::fclose(f);
-        return frame_;
-    }
-    // Waits until the game has logged frame `frame`; false when it stopped logging for 5 s.
-    bool waitFor(long frame) {
-        long long since = realtimeNs();
-        long seen = last();
-        while (seen < frame) {
-            usleep(500);
-            const long now = last();
-            if (now != seen) since = realtimeNs(), seen = now;
-            if (realtimeNs() - since > 5000000000LL) return false;
-        }
-        return true;
-    }
-
-private:
-    std::string path_;
-    size_t offset_ = 0;
-    long frame_ = 0;
-};
+long long realtimeNs() { return FrameLog::realtimeNs(); }
 
 KeyCode keyCode(Display* display, const char* name) {
     const KeySym sym = XStringToKeysym(name);

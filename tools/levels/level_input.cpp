@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -14,10 +15,6 @@
 namespace levels {
 namespace {
 
-constexpr int quarvexCells = levelColumns * levelRows;
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The whole file, at most notationMaxBytes of it; a pipe or a device is refused, not waited on.
 std::optional<std::string> readBytes(const std::string& path, std::string& error) {
@@ -57,26 +54,11 @@ std::optional<std::string> readBytes(const std::string& path, std::string& error
     return bytes;
 }
 
-bool isDigitOf(char c, int base) {
-    if (base == 2) return c == '0' || c == '1';
-    return isDigit(c) || (base == 16 && ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')));
-}
-
-// A Quarvex file's first line that is not blank holds a number: decimal digits, or hexadecimal
-// ones after "$" or binary ones after "%", as the game reads them, then the end of the line or
-// a blank. "12#" is a run of walls, and "$3" no level row: a count needs a character after it.
+// A file that is no level in the notation and whose first line that is not blank starts with a
+// code (levelformat/level_codes.h). The game reads such a file as a Quarvex file all the same.
 bool looksLikeQuarvexFile(const std::vector<std::string_view>& lines) {
-    for (std::string_view line : lines) {
-        size_t i = 0;
-        while (i < line.size() && isBlank(line[i])) ++i;
-        if (i == line.size()) continue;
-        if (line[i] == '-' || line[i] == '+') ++i;
-        const int base = i < line.size() && line[i] == '$' ? 16 : i < line.size() && line[i] == '%' ? 2 : 10;
-        if (base != 10) ++i;
-        const size_t digits = i;
-        while (i < line.size() && isDigitOf(line[i], base)) ++i;
-        return i > digits && (i == line.size() || isBlank(line[i]));
-    }
+    for (std::string_view line : lines)
+        if (line.find_first_not_of(" \t") != std::string_view::npos) return startsWithCode(line);
     return false;
 }
 
@@ -86,29 +68,25 @@ std::string at(const std::string& path, size_t line) { return path + ":" + std::
 // is read here too, the same: a line in another form than the game writes, lines after the 190th
 // and missing ones are each named in a warning.
 void readQuarvexFile(InputFile& file, const std::vector<std::string_view>& lines) {
-    BoardCells cells{};
-    for (size_t k = 0; k < lines.size(); ++k) {
-        const std::string_view line = lines[k].substr(0, levelLineKept);
-        if (k >= quarvexCells) {
-            if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+    const BoardCells cells = cellsOfCodeLines(lines);
+    for (const auto& row : cells) file.codes.insert(file.codes.end(), row.begin(), row.end());
+    const size_t read = std::min(lines.size(), size_t{levelCellCount});
+    for (size_t k = 0; k < read; ++k)
+        if (!inWrittenForm(lines[k]))
+            file.warnings.push_back(at(file.path, k + 1) + "warning: \"" + std::string(lines[k].substr(0, 40)) +
+                                    "\" is not a cell code as the game writes one; read as the game reads it: " +
+                                    std::to_string(file.codes[k]));
+    for (size_t k = read; k < lines.size(); ++k)
+        if (lines[k].substr(0, levelLineKept).find_first_not_of(" \t") != std::string_view::npos) {
             file.warnings.push_back(at(file.path, k + 1) + "warning: the lines from here on are not read, as the game "
-                                    "reads none after the " + std::to_string(quarvexCells) + "th");
+                                    "reads none after the " + std::to_string(levelCellCount) + "th");
             break;
         }
-        const int8_t code = cellCodeOfLine(line);
-        if (!inWrittenForm(lines[k]))
-            file.warnings.push_back(at(file.path, k + 1) + "warning: \"" + std::string(line.substr(0, 40)) +
-                                    "\" is not a cell code as the game writes one; read as the game reads it: " +
-                                    std::to_string(code));
-        file.codes.push_back(code);
-        cells[k / levelColumns][k % levelColumns] = code;
-    }
-    if (file.codes.size() < quarvexCells) {
-        const size_t missing = quarvexCells - file.codes.size();
-        file.warnings.push_back(at(file.path, file.codes.size() + 1) + "warning: the file ends after " +
-                                std::to_string(file.codes.size()) + " cell codes; the other " + std::to_string(missing) +
+    if (read < levelCellCount) {
+        const size_t missing = levelCellCount - read;
+        file.warnings.push_back(at(file.path, read + 1) + "warning: the file ends after " + std::to_string(read) +
+                                " cell codes; the other " + std::to_string(missing) +
                                 (missing == 1 ? " cell is" : " cells are") + " read as empty, as the game reads them");
-        file.codes.resize(quarvexCells, Empty);
     }
     InputLevel level;
     level.line = 1;
@@ -172,11 +150,16 @@ std::optional<InputFile> readInputBytes(const std::string& path, const std::stri
             error = at(path, k + 1) + fault;
             return std::nullopt;
         }
-    file.quarvex = looksLikeQuarvexFile(lines);
-    if (file.quarvex)
-        readQuarvexFile(file, lines);
-    else if (!readNotationFile(file, *text, error))
-        return std::nullopt;
+    // As the game's load decides: codes on each of the first 190 lines make a Quarvex file, whatever
+    // their notes; else a level in the notation; else what the game reads as codes all the same.
+    file.quarvex = holdsCodes(lines);
+    if (!file.quarvex && !readNotationFile(file, *text, error)) {
+        if (!looksLikeQuarvexFile(lines)) return std::nullopt;
+        error.clear();
+        file.levels.clear();
+        file.quarvex = true;
+    }
+    if (file.quarvex) readQuarvexFile(file, lines);
     return file;
 }
 

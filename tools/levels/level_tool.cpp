@@ -94,12 +94,12 @@ bool readOptions(const std::vector<std::string>& args, bool allowSolve, Options&
                 n = n * 10 + static_cast<size_t>(c - '0');
             }
             if (!ok || n == 0 || n > largestBudget) {
-                err << "quarvex-levels: --max-positions takes a number from 1 to " << largestBudget << "\n";
+                misuse("--max-positions takes a number from 1 to " + std::to_string(largestBudget), err);
                 return false;
             }
             options.budget = n;
         } else if (a.starts_with("--")) {
-            err << "quarvex-levels: unknown option " << a << "\n" << usageText;
+            misuse("unknown option " + a, err);
             return false;
         } else {
             options.files.push_back(a);
@@ -286,8 +286,10 @@ std::string importTarget(const std::string& dir, const std::string& stem, size_t
     return (dir.ends_with("/") ? dir : dir + "/") + numbered(stem, index) + ".txt";
 }
 
-// Which files of an import are there already. One that may not be replaced, a folder or a file
-// the user may not write, is refused before anything is written: false, and error says which.
+// Which files of an import are there already. Every target is tried the way its write will begin
+// (a new name in its folder, the folder a link leads into, an existing file rewritten, on Windows
+// a file another program holds), so that one that cannot be written is refused before anything is
+// written: false, and error says which.
 bool lookAtTargets(const InputFile& file, const std::string& dir, std::vector<bool>& there, std::string& error) {
     const std::string stem = fileStem(file.path);
     there.assign(file.levels.size(), false);
@@ -295,13 +297,15 @@ bool lookAtTargets(const InputFile& file, const std::string& dir, std::vector<bo
         if (!file.levels[i].cells) continue;
         const std::string target = importTarget(dir, stem, i);
         struct stat info;
-        if (::stat(target.c_str(), &info) != 0) continue;
-        there[i] = true;
         std::string why;
-        if (S_ISDIR(info.st_mode)) why = "is a folder";
-        else if (!S_ISREG(info.st_mode)) why = "is not a plain file";
-        else if (!platform::userMayWrite(target))
-            why = std::string("exists and may not be written: ") + std::strerror(errno);
+        if (::stat(target.c_str(), &info) == 0) {
+            there[i] = true;
+            if (S_ISDIR(info.st_mode)) why = "is a folder";
+            else if (!S_ISREG(info.st_mode)) why = "is not a plain file";
+            else if (!platform::userMayWrite(target))
+                why = std::string("exists and may not be written: ") + std::strerror(errno);
+        }
+        if (why.empty() && !platform::writeCouldBegin(target)) why = std::string("cannot be written: ") + std::strerror(errno);
         if (!why.empty()) {
             error = target + ": " + why + "; nothing was written";
             return false;
@@ -309,6 +313,9 @@ bool lookAtTargets(const InputFile& file, const std::string& dir, std::vector<bo
     }
     return true;
 }
+
+// The longest name a folder's entry may have, in bytes, as the common file systems allow.
+constexpr size_t longestFileName = 255;
 
 // The folder to import into; made when it does not exist yet.
 bool prepareFolder(const std::string& dir, std::string& error) {
@@ -353,6 +360,14 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
         err << file->path << ": is a Quarvex level file already; import reads the plain-text notation\n";
         return exitError;
     }
+    // NAME-NNN.txt, with as many digits as the last level's number needs, must fit a folder.
+    const std::string lastName = numbered(fileStem(file->path), file->levels.size() - 1) + ".txt";
+    if (lastName.size() > longestFileName) {
+        err << file->path << ": the name leaves no room for -NNN.txt: the file of level " << file->levels.size()
+            << " would have a name of " << lastName.size() << " bytes, and a name holds at most " << longestFileName
+            << "; rename the collection (nothing was written)\n";
+        return exitError;
+    }
     const std::string dir = args.size() == 3 ? args[2] : ".";
     std::string error;
     if (!prepareFolder(dir, error)) {
@@ -366,7 +381,7 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
     }
     const std::string stem = fileStem(file->path);
     int written = 0, replaced = 0, tooBig = 0, empty = 0;
-    std::string kept;  // the files written so far, for the message of a failure
+    std::string firstKept, lastKept;  // the files written so far, for the message of a failure
     for (size_t i = 0; i < file->levels.size(); ++i) {
         const InputLevel& level = file->levels[i];
         const std::string name = numbered(stem, i);
@@ -383,15 +398,20 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
         if (!writeQuarvexFile(target, *level.cells, error)) {
             // The files written before stay: each is whole, and the same run again writes them
             // again as they are.
+            // However many they are, one short line names them: the first and the last.
             err << error << "\n";
-            out << written << (written == 1 ? " file" : " files") << " written before the failure"
-                << (written == 0 ? "\n" : (written == 1 ? " stays: " : " stay: ") + kept + "\n");
+            out << written << (written == 1 ? " file" : " files") << " written before the failure";
+            if (written == 1) out << " stays: " << firstKept;
+            if (written == 2) out << " stay: " << firstKept << ", " << lastKept;
+            if (written > 2) out << " stay, from " << firstKept << " to " << lastKept;
+            out << "\n";
             return exitError;
         }
         out << "wrote " << target << title << ", " << size << "\n";
         if (const std::string broken = ruleBroken(*level.cells); !broken.empty())
             err << target << ": warning: " << broken << "\n";
-        kept += (written ? ", " : "") + target;
+        if (written == 0) firstKept = target;
+        lastKept = target;
         ++written;
         replaced += there[i];
     }
@@ -439,7 +459,7 @@ int exportBuiltInCommand(const std::vector<std::string>& args, std::ostream& out
             n = n * 10 + (c - '0');
         }
         if (!ok || n < 1 || n > levelsPerSet) {
-            return misuse(word + " is no level of the set; the levels are 1 to " + std::to_string(levelsPerSet), err);
+            return misuse((word.empty() ? std::string("\"\"") : word) + " is no level of the set; the levels are 1 to " + std::to_string(levelsPerSet), err);
         }
         numbers.push_back(n);
     }
@@ -469,6 +489,9 @@ int exportCommand(const std::vector<std::string>& args, std::ostream& out, std::
         }
         return exportBuiltInCommand(split, out, err);
     }
+    // An option export does not know is no file name.
+    for (size_t a = 1; a < args.size(); ++a)
+        if (args[a].starts_with("--")) return misuse("unknown option " + args[a] + " (export takes FILEs or --set)", err);
     std::vector<Entry> entries;
     for (size_t a = 1; a < args.size(); ++a) {
         const std::optional<InputFile> file = readOrSay(args[a], err, std::cin);
@@ -648,6 +671,8 @@ int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
                  std::istream* input) {
     std::istream& in = input != nullptr ? *input : std::cin;
     const std::string command = args.empty() ? "" : args[0];
+    const bool alone = command == "--help" || command == "-h" || command == "help" || command == "--version";
+    if (alone && args.size() > 1) return misuse(command + " takes no other argument", err);
     if (command == "--help" || command == "-h" || command == "help") {
         out << usageText << "\n" << helpText;
         return exitDone;

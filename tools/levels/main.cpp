@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/file_access.h"
 #include "platform/platform.h"
 #include "tools/levels/level_tool.h"
 
@@ -23,15 +24,13 @@ extern "C" void endWithoutLitter(int signal) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A closed terminal (SIGHUP) and ^\ (SIGQUIT) end an import as ^C does.
-#ifdef SIGHUP
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-#else
-    for (int signal : {SIGINT, SIGTERM}) {
-#endif
+    // ^C, a kill, a closed terminal (SIGHUP) and ^\ (SIGQUIT) all end an import without litter.
+    for (const int signal : platform::stopSignals()) {
         // A signal ignored from the start (a job in the background) stays ignored.
         if (std::signal(signal, endWithoutLitter) == SIG_IGN) std::signal(signal, SIG_IGN);
     }
+    // "-" is read as bytes, as a file is, on every system.
+    platform::readStandardInputAsBytes();
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
         const int status = levels::runLevelTool(args, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);

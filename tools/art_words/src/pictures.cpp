@@ -242,11 +242,35 @@ std::unique_ptr<Canvas> creditBanner() {
     topLeftHighlight(cr, band.inflated(-3), 19, 0.4);
     roundedRect(cr, band, 21.5);
     strokeOutline(cr);
+    // The text and the heart after it, centred together.
+    constexpr double heartSize = 20, gap = 7;
+    Rect textBox = band.inflated(-12);
+    textBox.w -= heartSize + gap;
     TextStyle s;
     s.maxSize = 17;
     s.minSize = 10;
-    TextLayout t = fitText({{creditLine}, band.inflated(-12), s, {}});
+    TextLayout t = fitText({{creditLine}, textBox, s, {}});
     paintText(*c, t, {rgb(0xFFF6E4), rgb(0xF6E2BE)});
+    const double left = t.ink.right() + gap, top = band.centreY() - heartSize / 2 + 0.5, r = heartSize / 4;
+    const auto heartPath = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, left + heartSize / 2, top + heartSize);
+        cairo_curve_to(cr, left - 1, top + heartSize * 0.55, left, top + r * 0.4, left + r, top + r * 0.35);
+        cairo_curve_to(cr, left + r * 1.6, top + r * 0.3, left + heartSize / 2, top + r * 0.9, left + heartSize / 2,
+                       top + r * 1.5);
+        cairo_curve_to(cr, left + heartSize / 2, top + r * 0.9, left + heartSize - r * 1.6, top + r * 0.3,
+                       left + heartSize - r, top + r * 0.35);
+        cairo_curve_to(cr, left + heartSize, top + r * 0.4, left + heartSize + 1, top + heartSize * 0.55,
+                       left + heartSize / 2, top + heartSize);
+        cairo_close_path(cr);
+    };
+    heartPath();
+    fillVertical(cr, {left, top, heartSize, heartSize}, ink::logoTop, ink::logoBottom);
+    heartPath();
+    cairo_set_source_rgba(cr, ink::outline.r, ink::outline.g, ink::outline.b, 1);
+    cairo_set_line_width(cr, thinOutlineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
     return c;
 }
 

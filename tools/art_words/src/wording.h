@@ -57,6 +57,8 @@ inline constexpr const char* productNameCyrillic = "КВАРВЕКС";
 // itself as a separate picture with eyes.
 inline constexpr const char* selectTitle = "QUARVE";
 // The line on the credit banner of the quit question, the same in every language.
-inline constexpr const char* creditLine = "QUARVEX · 2026 · MADE WITH CARE";
+// The credit banner is one picture for every language: the name and the year, and a heart drawn
+// after them, no word of any one language.
+inline constexpr const char* creditLine = "QUARVEX · 2026 ·";
 
 }  // namespace art_words

@@ -77,6 +77,22 @@ TEST(Wording, EveryCharacterHasAGlyphInBothFaces) {
     }
 }
 
+// The credit banner is one picture for all six languages: its only word is the game's name.
+TEST(Wording, TheCreditBannerHoldsNoWordButTheName) {
+    std::string word, line = std::string(creditLine) + " ";
+    for (size_t dot; (dot = line.find("\u00B7")) != std::string::npos;) line.replace(dot, 2, " ");  // the middle dots
+    for (const char ch : line) {
+        if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch & 0x80) != 0) {
+            word += ch;
+            continue;
+        }
+        if (!word.empty()) {
+            EXPECT_EQ(word, productName) << "a word of one language in the banner";
+        }
+        word.clear();
+    }
+}
+
 // No painted word of a panel lies under anything the game draws over that panel, and every
 // word stays on the card, clear of its rounded outline.
 TEST(Panels, WordsStayClearOfEveryLiveElement) {

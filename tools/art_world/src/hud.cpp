@@ -176,36 +176,40 @@ Picture paintHoverFrame() {
     return p;
 }
 
+// Drawn at one place in two dialogs: in the level selection's number slot, and in the level-complete
+// dialog's score box, which ends higher. The wave keeps to the top quarter of the picture, where
+// the two boxes overlap, so that it sits inside either.
 Picture paintWavyLine() {
     Picture p(116, 84);
     cairo_t* cr = p.cr();
+    constexpr double middle = 10.5, height = 4.5;
     auto wave = [&](double dy) {
         cairo_new_path(cr);
-        for (int i = 0; i <= 96; ++i) {
-            const double x = 12 + i, y = 42 + dy + 11 * std::sin(i / 96.0 * 4 * M_PI);
+        for (int i = 0; i <= 80; ++i) {
+            const double x = 18 + i, y = middle + dy + height * std::sin(i / 80.0 * 4 * M_PI);
             if (i == 0) cairo_move_to(cr, x, y);
             else cairo_line_to(cr, x, y);
         }
     };
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    wave(2.5);
+    wave(1.5);
     setColour(cr, withAlpha(ink::plum, 0.35));
-    cairo_set_line_width(cr, 16);
+    cairo_set_line_width(cr, 11);
     cairo_stroke(cr);
     wave(0);
     setColour(cr, ink::plum);
-    cairo_set_line_width(cr, 16);
+    cairo_set_line_width(cr, 11);
     cairo_stroke_preserve(cr);
-    setVertical(cr, 30, 54, rgb(0x9BF07E), rgb(0x2FAE4A));
-    cairo_set_line_width(cr, 10);
+    setVertical(cr, middle - height - 3, middle + height + 3, rgb(0x9BF07E), rgb(0x2FAE4A));
+    cairo_set_line_width(cr, 6.5);
     cairo_stroke(cr);
-    wave(-2);
+    wave(-1.4);
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, 116, 84);
     cairo_clip(cr);
     setColour(cr, withAlpha(ink::white, 0.45));
-    cairo_set_line_width(cr, 2.2);
+    cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
     cairo_restore(cr);
     return p;
