@@ -27,6 +27,8 @@ void decodeAllExpected(const std::vector<platform::SpriteSource>& list) {
     platform::expectPictures(list.data(), list.size());
     while (platform::decodeOneExpected()) {
     }
+    platform::waitForPicturesAhead();
+    EXPECT_FALSE(platform::decodeOneExpected());
 }
 
 TEST(PicturesAhead, AreDecodedOnceWithinTheBudgetAndHandedOver) {
@@ -35,6 +37,7 @@ TEST(PicturesAhead, AreDecodedOnceWithinTheBudgetAndHandedOver) {
     const std::vector<platform::SpriteSource> first = frames(CzechFrameBase + 1, 4);
     decodeAllExpected(first);
     EXPECT_EQ(platform::bytesDecodedAhead(), 3 * frameBytes);  // the most wanted three; the fourth did not fit
+    platform::expectPictures(nullptr, 0);  // so that the fourth does not take the room of those handed over
     for (int i = 0; i < 3; ++i) {
         const auto picture = platform::cachedPicture(first[i].png, first[i].size);
         ASSERT_NE(picture, nullptr);
@@ -52,12 +55,12 @@ TEST(PicturesAhead, AreDecodedOnceWithinTheBudgetAndHandedOver) {
     const std::vector<platform::SpriteSource> third = frames(EditorFrameBase + 2, 3);
     decodeAllExpected(third);
     EXPECT_EQ(platform::bytesDecodedAhead(), 3 * frameBytes);
+    platform::expectPictures(nullptr, 0);
     for (const auto& s : third) EXPECT_NE(platform::cachedPicture(s.png, s.size), nullptr);
     EXPECT_EQ(platform::pictureDecodeCount() - before, 9);
     // One let go for room is decoded again when asked for.
     EXPECT_NE(platform::cachedPicture(second[0].png, second[0].size), nullptr);
     EXPECT_EQ(platform::pictureDecodeCount() - before, 10);
-    platform::expectPictures(nullptr, 0);
 }
 
 }  // namespace

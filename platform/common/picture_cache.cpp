@@ -198,6 +198,15 @@ bool decodeOneExpected() {
     return decodeNextExpected(guard);
 }
 
+void waitForPicturesAhead() {
+    std::thread worker;
+    {
+        std::lock_guard<std::mutex> guard(cache.lock);
+        worker = std::move(cache.aheadWorker);  // aheadRunning stays set until it ends
+    }
+    if (worker.joinable()) worker.join();
+}
+
 size_t bytesDecodedAhead() {
     std::lock_guard<std::mutex> guard(cache.lock);
     return cache.aheadBytes;

@@ -37,6 +37,8 @@ bool decodeOneExpected();
 constexpr size_t aheadBudget = 12u << 20;
 // Waits until the background decoding of the last prepareSprites has finished.
 void waitForPreparedPictures();
+// Waits until the thread decoding ahead has nothing left that fits (for the tests).
+void waitForPicturesAhead();
 // The pixels held decoded ahead of their first use (for the tests).
 size_t bytesDecodedAhead();
 // Decodes made so far (for the benchmarks and tests).
