@@ -1,13 +1,14 @@
-// ahead.cpp -- the pictures one action of the player away: a click on a flag shows the dialogs
-// in another language, a click on the set arrow the editor's frame and palette (or the built-in
-// sets' frame), a click on the toolbar's settings button the settings. The largest come first,
-// since they take the longest to decode; the platform decodes them while the frames rest.
+// ahead.cpp -- the pictures one action of the player away: a click on the flag under the pointer
+// shows the dialogs in its language, a click on the set arrow the editor's frame and palette (or
+// the built-in sets' frame), the settings button (or its key) the settings. The largest come
+// first, since they take the longest to decode; the platform decodes them while the frames rest.
 #include "render/ahead.h"
 
 #include <cstddef>
 
 #include "core/asset_ids.h"
 #include "core/controls.h"
+#include "core/dialog_layout.h"
 #include "platform/platform.h"
 #include "render/language.h"
 
@@ -21,16 +22,23 @@ struct Names {
     }
 };
 
-// The level selection is up: its words in every other language, and the other sets' frames,
-// the editor's palette and its save and load buttons.
+// The language of the flag under the pointer, other than the one shown (a flag is chosen only by
+// a click on it); 0 for none.
+int hoveredLanguage(const GameState& g) {
+    if (g.mouseY <= languageFlag(1).hit.top || g.mouseY >= languageFlag(1).hit.bottom) return 0;
+    for (int j = Czech; j <= Portuguese; ++j)
+        if (g.mouseX > languageFlag(j).hit.left && g.mouseX < languageFlag(j).hit.right)
+            return j != activeLanguage(g) ? j : 0;
+    return 0;
+}
+
+// The level selection is up: the other sets' frame, the editor's palette and its save and load
+// buttons, and the words of the language whose flag is under the pointer.
 void nameLevelSelectAhead(const GameState& g, Names& n) {
-    const int language = activeLanguage(g);
-    for (int other = Czech; other <= Portuguese; ++other)
-        if (other != language) n.add(languagePack(other).panelBase + LevelSelect);
     n.add(g.levelSet == EditorSet ? CzechFrameBase + g.backgroundVariant : EditorFrameBase + g.backgroundVariant);
-    for (int other = Czech; other <= Portuguese; ++other) {
-        if (other == language) continue;
-        const LanguagePack& pack = languagePack(other);
+    if (const int language = hoveredLanguage(g)) {
+        const LanguagePack& pack = languagePack(language);
+        n.add(pack.panelBase + LevelSelect);
         n.add(pack.startButton);
         n.add(pack.classicLabel);
         n.add(pack.quarvexLabel);

@@ -10,7 +10,7 @@
 
 namespace {
 
-// The ten frames around the board, 1120 x 716 each: three fit within the budget of pixels decoded ahead.
+// The ten frames around the board, 1120 x 716 each: two fit within the budget of pixels decoded ahead.
 std::vector<platform::SpriteSource> frames(int first, int count) {
     std::vector<platform::SpriteSource> list;
     for (int id = first; id < first + count; ++id) {
@@ -32,35 +32,35 @@ void decodeAllExpected(const std::vector<platform::SpriteSource>& list) {
 }
 
 TEST(PicturesAhead, AreDecodedOnceWithinTheBudgetAndHandedOver) {
-    static_assert(3 * frameBytes <= platform::aheadBudget && 4 * frameBytes > platform::aheadBudget);
+    static_assert(2 * frameBytes <= platform::aheadBudget && 3 * frameBytes > platform::aheadBudget);
     const long before = platform::pictureDecodeCount();
-    const std::vector<platform::SpriteSource> first = frames(CzechFrameBase + 1, 4);
+    const std::vector<platform::SpriteSource> first = frames(CzechFrameBase + 1, 3);
     decodeAllExpected(first);
-    EXPECT_EQ(platform::bytesDecodedAhead(), 3 * frameBytes);  // the most wanted three; the fourth did not fit
-    platform::expectPictures(nullptr, 0);  // so that the fourth does not take the room of those handed over
-    for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(platform::bytesDecodedAhead(), 2 * frameBytes);  // the most wanted two; the third did not fit
+    platform::expectPictures(nullptr, 0);  // so that the third does not take the room of those handed over
+    for (int i = 0; i < 2; ++i) {
         const auto picture = platform::cachedPicture(first[i].png, first[i].size);
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->width, 1120);
         EXPECT_EQ(picture->height, 716);
     }
-    EXPECT_EQ(platform::pictureDecodeCount() - before, 3);  // handed over, not decoded again
+    EXPECT_EQ(platform::pictureDecodeCount() - before, 2);  // handed over, not decoded again
     EXPECT_EQ(platform::bytesDecodedAhead(), 0u);
 
-    // A new list: the fourth frame of the first (still not decoded) and two more. Then another,
+    // A new list: the third frame of the first (still not decoded) and one more. Then another,
     // which the pictures of this one, no longer expected, make room for.
-    const std::vector<platform::SpriteSource> second = frames(CzechFrameBase + 4, 3);
+    const std::vector<platform::SpriteSource> second = frames(CzechFrameBase + 3, 2);
     decodeAllExpected(second);
-    EXPECT_EQ(platform::bytesDecodedAhead(), 3 * frameBytes);
-    const std::vector<platform::SpriteSource> third = frames(EditorFrameBase + 2, 3);
+    EXPECT_EQ(platform::bytesDecodedAhead(), 2 * frameBytes);
+    const std::vector<platform::SpriteSource> third = frames(EditorFrameBase + 1, 2);
     decodeAllExpected(third);
-    EXPECT_EQ(platform::bytesDecodedAhead(), 3 * frameBytes);
+    EXPECT_EQ(platform::bytesDecodedAhead(), 2 * frameBytes);
     platform::expectPictures(nullptr, 0);
     for (const auto& s : third) EXPECT_NE(platform::cachedPicture(s.png, s.size), nullptr);
-    EXPECT_EQ(platform::pictureDecodeCount() - before, 9);
+    EXPECT_EQ(platform::pictureDecodeCount() - before, 6);
     // One let go for room is decoded again when asked for.
     EXPECT_NE(platform::cachedPicture(second[0].png, second[0].size), nullptr);
-    EXPECT_EQ(platform::pictureDecodeCount() - before, 10);
+    EXPECT_EQ(platform::pictureDecodeCount() - before, 7);
 }
 
 }  // namespace

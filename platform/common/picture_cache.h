@@ -34,7 +34,7 @@ void expectPictures(const SpriteSource* sources, size_t count);
 // left (or the budget is full).
 bool decodeOneExpected();
 // The most pixels held decoded ahead of their first use.
-constexpr size_t aheadBudget = 12u << 20;
+constexpr size_t aheadBudget = 8u << 20;
 // Waits until the background decoding of the last prepareSprites has finished.
 void waitForPreparedPictures();
 // Waits until the thread decoding ahead has nothing left that fits (for the tests).
