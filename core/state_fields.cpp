@@ -181,6 +181,20 @@ unsigned char* writableFieldBytes(GameState& g, const FieldInfo& f) {
     return reinterpret_cast<unsigned char*>(&g) + f.offset;
 }
 
+size_t elementSize(FieldType t) {
+    switch (t) {
+        case FieldType::I8: case FieldType::U8: case FieldType::Text: return 1;
+        case FieldType::I16: case FieldType::U16: return 2;
+        case FieldType::I32: case FieldType::U32: case FieldType::F32: return 4;
+    }
+    return 1;
+}
+
+size_t fieldSize(const FieldInfo& f) {
+    if (f.type == FieldType::Text) return sizeof(GameState::customFilePath);  // the one text field
+    return elementSize(f.type) * static_cast<size_t>(f.extent == 0 ? 1 : f.extent);
+}
+
 const FieldInfo* findStateField(std::string_view name) {
     for (const FieldInfo& f : fields)
         if (name == f.name) return &f;

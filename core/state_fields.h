@@ -24,3 +24,8 @@ const FieldInfo* findStateField(std::string_view name);
 const unsigned char* fieldBytes(const GameState& g, const FieldInfo& f);
 // The same for writing; null for a constant.
 unsigned char* writableFieldBytes(GameState& g, const FieldInfo& f);
+
+// The bytes of one element of a field of type t (a text's characters: one each).
+size_t elementSize(FieldType t);
+// The bytes a field's value takes: all its elements, a text's whole buffer.
+size_t fieldSize(const FieldInfo& f);

@@ -94,16 +94,6 @@ FieldRef resolveField(const std::string& text) {
     return {f, index};
 }
 
-size_t elementSize(FieldType t) {
-    switch (t) {
-        case FieldType::I8: case FieldType::U8: return 1;
-        case FieldType::I16: case FieldType::U16: return 2;
-        case FieldType::I32: case FieldType::U32: case FieldType::F32: return 4;
-        case FieldType::Text: return 1;
-    }
-    return 1;
-}
-
 template <typename T>
 T readAt(const unsigned char* p) {
     T v;

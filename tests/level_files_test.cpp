@@ -144,7 +144,7 @@ TEST(LevelFileFormat, SaveExtensionAndOverwriteRules) {
         for (const auto& name : c.existing) writeAll(dir / name, "old\r\n");
         Game game;
         if (c.answer != nullptr) sim::queueAnswer(sim::AnswerKind::Message, c.answer);
-        game.save(c.typed.empty() ? dir.path.string() + "/" : dir / c.typed);
+        game.save(dir / c.typed);
 
         std::vector<std::string> expectedShown{"dialog save Uložit vlastní level"};
         if (c.asked) expectedShown.push_back("message Přepsat soubor?");
@@ -487,7 +487,8 @@ TEST(LevelFileFailures, UnwritableTargetsAreReported) {
         Game game;
         game.setDesign(8, 8, Box);
         const Board design = game.g.editorBoard;
-        game.save(dir / c.typed);
+        // A slash at the end, as a dialog answers on every system (dir / "" ends in the system's own).
+        game.save(c.typed.empty() ? dir.path.string() + "/" : dir / c.typed);
         EXPECT_EQ(game.shown(), (std::vector<std::string>{"dialog save Uložit vlastní level",
                                                           "message Uložení se nezdařilo"}));
         EXPECT_TRUE(sameDesign(game.g.editorBoard, design));

@@ -5,6 +5,10 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#include <share.h>
+#endif
 
 #include <cerrno>
 #include <csignal>
@@ -249,6 +253,31 @@ TEST(LevelTool, ReadsAQuarvexFileAsTheGameDoes) {
 }
 
 // Bad input: exit status 2, a message naming the file, the line and the fault, nothing written.
+// On Windows a file that another program holds open for itself cannot be replaced: the import
+// tries every target before the first is written, so it stops with nothing written, and names it.
+TEST(LevelTool, AFileHeldOpenStopsAnImportBeforeTheFirstFile) {
+#ifndef _WIN32
+    GTEST_SKIP() << "only Windows keeps an open file from being replaced";
+#else
+    TempDir dir;
+    std::string three;
+    for (int k = 0; k < 3; ++k) three += "#####\n#@$.#\n#####\n\n";
+    writeAll(dir / "three.txt", three);
+    const std::string out = dir / "out";
+    fs::create_directory(out);
+    writeAll(out + "/three-002.txt", "held\n");
+    int held = -1;
+    ASSERT_EQ(_wsopen_s(&held, utf8Path(out + "/three-002.txt").c_str(), _O_RDWR, _SH_DENYRW, _S_IREAD | _S_IWRITE), 0);
+    const ToolRun r = tool({"import", dir / "three.txt", out});
+    _close(held);
+    EXPECT_EQ(r.status, levels::exitError);
+    EXPECT_EQ(r.err.substr(0, out.size() + 16), out + "/three-002.txt: ") << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(filesIn(out), std::set<std::string>{"three-002.txt"});
+    EXPECT_EQ(readAll(out + "/three-002.txt"), "held\n");
+#endif
+}
+
 TEST(LevelTool, BadInputIsRefusedWithItsLineAndWritesNothing) {
     TempDir dir;
     std::string tenThousand;

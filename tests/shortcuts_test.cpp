@@ -60,19 +60,11 @@ std::vector<std::vector<std::string>> traceOf(Sim& sim, int frames) {
     return frameCalls;
 }
 
-size_t sizeOf(const FieldInfo& f) {
-    const size_t element = f.type == FieldType::I16 || f.type == FieldType::U16   ? 2
-                           : f.type == FieldType::I32 || f.type == FieldType::U32 || f.type == FieldType::F32 ? 4
-                           : f.type == FieldType::Text ? sizeof(GameState::customFilePath)
-                                                       : 1;
-    return element * static_cast<size_t>(f.extent == 0 ? 1 : f.extent);
-}
-
 // The fields in which two games differ, by name; empty when they are the same.
 std::string differingFields(const GameState& a, const GameState& b) {
     std::string names;
     for (const FieldInfo& f : stateFields())
-        if (std::memcmp(fieldBytes(a, f), fieldBytes(b, f), sizeOf(f)) != 0) names += std::string(f.name) + " ";
+        if (std::memcmp(fieldBytes(a, f), fieldBytes(b, f), fieldSize(f)) != 0) names += std::string(f.name) + " ";
     return names;
 }
 

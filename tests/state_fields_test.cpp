@@ -15,15 +15,6 @@
 
 namespace {
 
-size_t elementBytes(FieldType t) {
-    switch (t) {
-        case FieldType::I8: case FieldType::U8: case FieldType::Text: return 1;
-        case FieldType::I16: case FieldType::U16: return 2;
-        case FieldType::I32: case FieldType::U32: case FieldType::F32: return 4;
-    }
-    return 0;
-}
-
 // A field of the record as core/game_state.h declares it.
 struct Declared {
     std::string type, name;
@@ -105,9 +96,7 @@ TEST(StateFields, CoverEveryByteOfTheRecordButPadding) {
     std::vector<Span> spans;
     for (const FieldInfo& f : stateFields()) {
         if (f.constant == nullptr) {
-            const size_t size = f.type == FieldType::Text ? sizeof(GameState::customFilePath)
-                                                          : elementBytes(f.type) * static_cast<size_t>(std::max(f.extent, 1));
-            spans.push_back({f.offset, size, elementBytes(f.type)});
+            spans.push_back({f.offset, fieldSize(f), elementSize(f.type)});
         }
     }
     std::sort(spans.begin(), spans.end());

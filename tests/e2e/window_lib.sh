@@ -84,6 +84,9 @@ frames_shown() {
     echo "${n:-0}"
 }
 
+# How many times the game has played this sound so far, from its frame log.
+sounds_played() { grep -c "^quarvex: sound $1\$" "$workdir/game.out" || true; }
+
 # Waits until the game has shown n more frames; returns at once when the game has ended.
 wait_frames() {
     local target=$(($(frames_shown) + $1))

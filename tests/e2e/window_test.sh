@@ -444,15 +444,18 @@ paste_and_copy)  # a level copied from a text file, pasted into the editor and c
     wait_frames 5
     expected=$(printf '#######\n#.-@--#\n#-$#$-#\n#.----#\n#######')
     [ "$(clipboard_text)" = "$expected" ] || fail "Ctrl+C put '$(clipboard_text)' on the clipboard"
-    # Text that is no level: a notice, and the design stays as it is.
-    printf 'See you at five.' | xclip -selection clipboard -i
-    xdotool key ctrl+v
-    answer_dialog "Vložení se nezdařilo" key Return
-    xdotool windowfocus --sync "$id"
-    wait_frames 10
-    xdotool key ctrl+c
-    wait_frames 5
-    [ "$(clipboard_text)" = "$expected" ] || fail "the design changed: '$(clipboard_text)'"
+    # Text that is no level: a notice, and the design stays as it is. A NUL byte makes binary
+    # data, as in a file: the part before it, a level itself, is not pasted either.
+    for text in 'See you at five.' '#####\n#@$\0.#\n#####\n'; do
+        printf "$text" | xclip -selection clipboard -i
+        xdotool key ctrl+v
+        answer_dialog "Vložení se nezdařilo" key Return
+        xdotool windowfocus --sync "$id"
+        wait_frames 10
+        xdotool key ctrl+c
+        wait_frames 5
+        [ "$(clipboard_text)" = "$expected" ] || fail "the design changed after pasting '$text': '$(clipboard_text)'"
+    done
     close_window "$id"
     expect_exit 0 5
     ;;
@@ -499,6 +502,31 @@ notice_above_game)  # zenity's notice, where SDL's box cannot be drawn, is a dia
     expect_dialog_of "$dialog" "$(find_window)"
     answer_dialog "Uložení se nezdařilo" key Return
     expect_dialog_result "answer 1"
+    ;;
+dialog_keys)  # Page Up, Page Down and Tab in the level selection, N and Y in the quit question
+    start_display
+    start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1
+    id=$(find_window)
+    wait_frames 90
+    for key in Prior Next Tab; do  # held as the button on an arrow: one change, sound 12
+        before=$(sounds_played 12)
+        xdotool keydown "$key"
+        wait_frames 9
+        xdotool keyup "$key"
+        wait_frames 3
+        [ "$(sounds_played 12)" -gt "$before" ] || fail "$key did not work its arrow of the level selection"
+    done
+    press_key Return
+    wait_frames 60
+    click_at "$id" $quit_x $quit_y
+    wait_frames 60
+    press_key n  # no: sound 5, and the question goes
+    wait_frames 60
+    [ "$(sounds_played 5)" = 1 ] || fail "N did not answer no"
+    click_at "$id" $quit_x $quit_y
+    wait_frames 60
+    press_key y  # yes: the game ends once the question has gone
+    expect_exit 0 10
     ;;
 key_chords)  # undo and redo typed in every order of their keys: one request per press of Z or Y
     start_display

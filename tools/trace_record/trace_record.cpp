@@ -49,14 +49,6 @@ uint64_t mix(uint64_t h, const unsigned char* data, size_t size) {
     return (h ^ size) * prime;
 }
 
-size_t elementSize(FieldType t) {
-    switch (t) {
-        case FieldType::I16: case FieldType::U16: return 2;
-        case FieldType::I32: case FieldType::U32: case FieldType::F32: return 4;
-        default: return 1;
-    }
-}
-
 // The digest of the game state over the fields the record names, each by its value bytes (a
 // text up to its end), so that padding and the order of fields in the record do not count.
 class StateDigest {
@@ -77,8 +69,8 @@ public:
         for (Field& field : fields_) {
             const FieldInfo& f = *field.info;
             const unsigned char* p = fieldBytes(g, f);
-            size_t size = elementSize(f.type) * static_cast<size_t>(f.extent == 0 ? 1 : f.extent);
-            if (f.type == FieldType::Text) size = strnlen(reinterpret_cast<const char*>(p), sizeof g.customFilePath);
+            size_t size = fieldSize(f);
+            if (f.type == FieldType::Text) size = strnlen(reinterpret_cast<const char*>(p), size);
             // Each field's bytes of the frame before are kept, to say what a frame changed; a
             // large array (the history) changes in few frames, and its hash is kept until it does.
             field.changed = field.copy.size() != size || std::memcmp(field.copy.data(), p, size) != 0;
