@@ -56,6 +56,10 @@ void prepareSprites(const SpriteSource* sources, size_t count);
 void loadSpriteFromMemory(int id, const uint8_t* png, size_t size);
 void setSpriteDisplaySize(int id, int width, int height);  // 0 in either draws nothing
 void duplicateSprite(int source, int target);  // the copy has the source's pixel size
+// The pictures the player's next action may show for the first time, most wanted first; named
+// every frame. The real window decodes those it has not drawn yet in the background, between
+// frames, so that the frame that first shows one does not wait for it; the simulator ignores it.
+void expectSprites(const int* ids, size_t count);
 void drawSprite(int id, int x, int y, int opacity);  // an id that holds nothing draws nothing
 void drawSpriteOpaque(int id, int x, int y);         // at full opacity
 
@@ -105,7 +109,8 @@ constexpr int64_t fileUnexamined = -3;
 int64_t queryFileSize(const std::string& path);
 // Starts writing a file that replaces path when it is closed (a link is followed, the link kept,
 // and so are the old file's owner and permissions); false when it cannot be begun, errno saying
-// why. Until closeTextFile the old file, if any, stays as it was.
+// why (EBUSY: another program holds the file open). Until closeTextFile the old file, if any,
+// stays as it was.
 bool createTextFile(int file, const std::string& path);
 // Opens a plain file for reading; false when it cannot be read (also a directory, pipe or device).
 // At most readLimit bytes are taken from it; past them it reads as ended.
@@ -125,6 +130,17 @@ bool closeTextFile(int file);
 // Removes the temporary files of writes begun and not closed. Only unlinks: a handler of SIGINT
 // or SIGTERM may call it before the program ends.
 void removeUnfinishedFiles();
+// What Windows does to a name of its own accord: a device's name (CON, PRN, AUX, NUL, COM1..COM9,
+// LPT1..LPT9, in any case, also with an extension) opens the device and no file, and a dot or a
+// blank that ends a name is dropped, so that "out." is the folder "out". A file under such a name
+// would not be where it was asked for. Kept on Linux, where every such name is a plain one.
+struct NameFault {
+    enum Kind { Kept, DeviceName, EndDropped } kind = Kept;
+    std::string part;  // the part of the path at fault, as given
+};
+NameFault nameFault(const std::string& path);
+// The characters that separate a path's folders: "/" on Linux, "/\\" on Windows.
+const char* folderSeparators();
 
 // --- Clipboard: the desktop's, text only (UTF-8) ---
 // The clipboard's text, empty when it holds none. A longer text than maxBytes comes back cut after

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/common/file_access.h"
 #include "sim/sim_script.h"
 
 namespace {
@@ -38,6 +39,9 @@ bool exists(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Other programs read what the simulator prints, line by line, as its protocol has it: lines
+    // end in LF alone, on every system.
+    platform::writeStandardOutputAsBytes();
     std::ios::sync_with_stdio(false);
     if (argc == 2 && std::string(argv[1]) == "--help") {
         std::cout << usage;

@@ -497,6 +497,56 @@ TEST(LevelFileFailures, UnwritableTargetsAreReported) {
     }
 }
 
+// On Windows, a name that Windows would not keep as given is refused with the notice of a file
+// that cannot be saved, saying why, before any question: nothing is written, and the design stays.
+TEST(LevelFileFailures, NamesWindowsWouldNotKeepAreRefused) {
+    if (!windowsNames) GTEST_SKIP() << "every such name is a plain one here";
+    struct Case {
+        const char* typed;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"CON", "Soubor CON nelze uložit: název CON si Windows vyhrazují pro zařízení."},
+        {"com1.txt", "Soubor com1.txt nelze uložit: název com1.txt si Windows vyhrazují pro zařízení."},
+        {"out/Nul", "Soubor Nul nelze uložit: název Nul si Windows vyhrazují pro zařízení."},
+        {"out./level", "Soubor level nelze uložit: Windows by z názvu out. vypustily tečku nebo mezeru na konci."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TempDir dir;
+        fs::create_directory(dir / "out");
+        Game game;
+        game.setDesign(8, 8, Box);
+        const Board design = game.g.editorBoard;
+        game.save(dir / c.typed);
+        EXPECT_EQ(game.shown(), (std::vector<std::string>{"dialog save Uložit vlastní level",
+                                                          "message Uložení se nezdařilo"}));
+        EXPECT_EQ(sim::lastMessageText(), c.why);
+        EXPECT_TRUE(sameDesign(game.g.editorBoard, design));
+        EXPECT_EQ(filesIn(dir.path), std::set<std::string>{"out"});
+        EXPECT_EQ(filesIn(dir / "out"), std::set<std::string>{});
+    }
+}
+
+// A save over a file that another program holds open, shared with nobody, says so and keeps the
+// file as it was.
+TEST(LevelFileFailures, ASaveOverAFileHeldOpenSaysSoAndKeepsIt) {
+    if (!windowsNames) GTEST_SKIP() << "no sharing modes here";
+    TempDir dir;
+    writeAll(dir / "level.txt", "old\r\n");
+    HeldOpen held(dir / "level.txt");
+    ASSERT_TRUE(held.held());
+    Game game;
+    sim::queueAnswer(sim::AnswerKind::Message, "yes");
+    game.save(dir / "level");
+    EXPECT_EQ(game.shown(), (std::vector<std::string>{"dialog save Uložit vlastní level", "message Přepsat soubor?",
+                                                      "message Uložení se nezdařilo"}));
+    EXPECT_EQ(sim::lastMessageText(), "Soubor level.txt nelze uložit: má ho otevřený jiný program.");
+    held.release();
+    EXPECT_EQ(readAll(dir / "level.txt"), "old\r\n");
+    EXPECT_EQ(filesIn(dir.path), std::set<std::string>{"level.txt"});
+}
+
 TEST(LevelFileFailures, AnUnreadableFileKeepsTheDesign) {
     TempDir dir;
     fs::create_directory(dir / "folder.txt");

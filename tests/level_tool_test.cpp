@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/level.h"
+#include "platform/common/file_access.h"
 #include "tests/temp_files.h"
 #include "tests/tool_run.h"
 #include "levelformat/level_source.h"
@@ -56,11 +57,12 @@ TEST(LevelTool, ImportsOurCollection) {
     EXPECT_EQ(r.status, levels::exitDone);
     EXPECT_EQ(r.err, "");
     const std::string out = dir / "out";
-    EXPECT_EQ(r.out, "wrote " + out + "/collection-001.txt \"One push\", 5 x 3\n"
-                     "wrote " + out + "/collection-002.txt \"Spare floor\", 11 x 5\n"
-                     "wrote " + out + "/collection-003.txt \"Counts\", 9 x 4\n"
-                     "skipped collection-004 \"Too wide for the board\" (line 25): 23 x 3, larger than the 19 x 10 board\n"
-                     "wrote " + out + "/collection-005.txt \"Two boxes\", 6 x 5\n"
+    const auto wrote = [&](const std::string& name) { return "wrote " + systemPath(out + "/" + name); };
+    EXPECT_EQ(r.out, wrote("collection-001.txt") + " \"One push\", 5 x 3\n" +
+                     wrote("collection-002.txt") + " \"Spare floor\", 11 x 5\n" +
+                     wrote("collection-003.txt") + " \"Counts\", 9 x 4\n"
+                     "skipped collection-004 \"Too wide for the board\" (line 25): 23 x 3, larger than the 19 x 10 board\n" +
+                     wrote("collection-005.txt") + " \"Two boxes\", 6 x 5\n"
                      "5 levels: 4 written, 1 skipped (1 larger than the board)\n");
     EXPECT_EQ(filesIn(out), (std::set<std::string>{"collection-001.txt", "collection-002.txt", "collection-003.txt",
                                                    "collection-005.txt"}));
@@ -443,8 +445,8 @@ TEST(LevelTool, StandardInputForImportSolveAndCheck) {
          "(standard input):3: column 2: 'x' is not a level character\n"},
         {{"solve", "-"}, "", levels::exitError, "", "(standard input): the file is empty\n"},
         {{"import", "-", dir / "in"}, shared, levels::exitDone,
-         "wrote " + dir / "in" + "/stdin-001.txt \"First\", 5 x 3\nwrote " + dir / "in" +
-             "/stdin-002.txt \"The second, a\", 6 x 3\n2 levels: 2 written, 0 skipped\n",
+         "wrote " + systemPath(dir / "in/stdin-001.txt") + " \"First\", 5 x 3\nwrote " +
+             systemPath(dir / "in/stdin-002.txt") + " \"The second, a\", 6 x 3\n2 levels: 2 written, 0 skipped\n",
          ""},
         {{"solve", "-"}, std::string(200 * 1024, '#'), levels::exitError, "",
          "(standard input): larger than 196608 bytes, more than a level file holds\n"},
@@ -457,6 +459,88 @@ TEST(LevelTool, StandardInputForImportSolveAndCheck) {
         EXPECT_EQ(out.str().substr(0, c.out.size()), c.out);
         EXPECT_EQ(err.str(), c.err);
     }
+}
+
+// The names Windows treats in its own way, as the rule finds them (on every system; only the
+// Windows build refuses them).
+TEST(WindowsNames, DeviceNamesAndDroppedEndsAreFound) {
+    using Kind = platform::NameFault::Kind;
+    struct Case {
+        const char* path;
+        Kind kind;
+        const char* part;
+    };
+    const Case cases[] = {
+        {"out/level.txt", Kind::Kept, ""},
+        {"C:\\Users\\pat\\level", Kind::Kept, ""},
+        {"./a/../b.txt", Kind::Kept, ""},
+        {"\\\\?\\C:\\levels\\a.txt", Kind::Kept, ""},
+        {"com0/console/conx.txt/lpt/com10", Kind::Kept, ""},
+        {"CON", Kind::DeviceName, "CON"},
+        {"levels/nul", Kind::DeviceName, "nul"},
+        {"com1.txt", Kind::DeviceName, "com1.txt"},
+        {"T:\\Lpt9.tar.gz", Kind::DeviceName, "Lpt9.tar.gz"},
+        {"aux .txt", Kind::DeviceName, "aux .txt"},
+        {"PRN\\level.txt", Kind::DeviceName, "PRN"},
+        {"out.", Kind::EndDropped, "out."},
+        {"out./mine-001.txt", Kind::EndDropped, "out."},
+        {"a\\b \\c.txt", Kind::EndDropped, "b "},
+        {"...", Kind::EndDropped, "..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const platform::NameFault fault = platform::windowsNameFault(c.path);
+        EXPECT_EQ(fault.kind, c.kind);
+        EXPECT_EQ(fault.part, c.part);
+    }
+}
+
+// On Windows, a folder that Windows would name otherwise is refused in one line, and nothing is
+// written: not into the folder "out" for "out.", nor to a device.
+TEST(LevelTool, ImportRefusesNamesWindowsWouldNotKeep) {
+    if (!windowsNames) GTEST_SKIP() << "every such name is a plain one here";
+    struct Case {
+        const char* folder;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"out.", ": Windows drops the dot or blank that ends \"out.\"; nothing was written\n"},
+        {"out ", ": Windows drops the dot or blank that ends \"out \"; nothing was written\n"},
+        {"CON", ": CON is a name that Windows reserves for a device; nothing was written\n"},
+        {"out/com1.txt", ": com1.txt is a name that Windows reserves for a device; nothing was written\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        TempDir dir;
+        fs::create_directory(dir.path / "out");
+        writeAll(dir / "out/collection-001.txt", "old\r\n");
+        const std::string folder = dir / c.folder;
+        const ToolRun r = tool({"import", collectionPath, folder});
+        EXPECT_EQ(r.status, levels::exitError);
+        EXPECT_EQ(r.err, folder + c.why);  // the folder as it was given
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(filesIn(dir.path), std::set<std::string>{"out"});
+        EXPECT_EQ(filesIn(dir / "out"), std::set<std::string>{"collection-001.txt"});
+        EXPECT_EQ(readAll(dir / "out/collection-001.txt"), "old\r\n");
+    }
+}
+
+// A file that another program holds open, shared with nobody, is not replaced: the tool says
+// why before it writes anything, and the file keeps every byte.
+TEST(LevelTool, ImportIntoAFileHeldOpenSaysSoAndKeepsIt) {
+    if (!windowsNames) GTEST_SKIP() << "no sharing modes here";
+    TempDir dir;
+    const std::string out = dir / "out", target = out + "/collection-002.txt";
+    fs::create_directory(out);
+    writeAll(target, "old\r\n");
+    HeldOpen held(target);
+    ASSERT_TRUE(held.held());
+    const ToolRun r = tool({"import", collectionPath, out});
+    EXPECT_EQ(r.status, levels::exitError);
+    EXPECT_EQ(r.err, systemPath(target) + ": cannot be written: another program has it open; nothing was written\n");
+    held.release();
+    EXPECT_EQ(readAll(target), "old\r\n");
+    EXPECT_EQ(filesIn(out), std::set<std::string>{"collection-002.txt"});
 }
 
 // A design that breaks the game's rules is written all the same, with a warning that says why.
@@ -478,8 +562,8 @@ TEST(LevelTool, ImportWarnsOfADesignTheGameCannotPlayAsMeant) {
         writeAll(dir / "one.txt", c.level);
         const ToolRun r = tool({"import", dir / "one.txt", dir.path.string()});
         EXPECT_EQ(r.status, levels::exitDone);
-        // The tool names the file as the folder it was given, a slash and the name.
-        const std::string written = dir.path.string() + "/one-001.txt";
+        // The tool names the file as the folder it was given, the system's separator and the name.
+        const std::string written = systemPath(dir.path.string() + "/one-001.txt");
         EXPECT_EQ(r.err, c.warning.empty() ? "" : written + ": warning: " + c.warning + "\n");
         EXPECT_EQ(readAll(dir / "one-001.txt"), quarvexFile(codesOf(c.level))) << "written all the same";
     }

@@ -6,6 +6,7 @@
 #include "ui/level_files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,9 +52,11 @@ std::string fileNameOf(const std::string& path) {
     return name;
 }
 
-// A name that ends in a slash names a folder, whatever is there: ".txt" after it would make a
-// hidden file inside the folder.
-bool namesAFolder(const std::string& path) { return !path.empty() && path.back() == '/'; }
+// A name that ends in a slash (on Windows also a backslash) names a folder, whatever is there:
+// ".txt" after it would make a hidden file inside the folder.
+bool namesAFolder(const std::string& path) {
+    return !path.empty() && path.find_last_of(platform::folderSeparators()) == path.size() - 1;
+}
 
 // A directory does not count: only something that could be overwritten does.
 bool fileExists(const std::string& path) { return platform::queryFileSize(path) >= 0; }
@@ -167,13 +170,24 @@ void saveCustomLevel(GameState& g) {
     platform::releasePointer();
     const std::string path = platform::saveFileDialog(saveTitle, "", saveFilter, 1);
     rememberPath(g, path);
+    // A name the system would not keep as given is refused before anything is looked at or
+    // written: a device's name of Windows would ask to replace the device, and "out.\level" would
+    // be saved into "out".
+    const platform::NameFault fault = platform::nameFault(path);
     if (namesAFolder(path)) {
         tellPlayer(saveFailedTitle, "Soubor nelze uložit: " + path + " je složka, ne soubor.");
+    } else if (fault.kind == platform::NameFault::DeviceName) {
+        tellPlayer(saveFailedTitle, "Soubor " + fileNameOf(path) + " nelze uložit: název " + fault.part +
+                                        " si Windows vyhrazují pro zařízení.");
+    } else if (fault.kind == platform::NameFault::EndDropped) {
+        tellPlayer(saveFailedTitle, "Soubor " + fileNameOf(path) + " nelze uložit: Windows by z názvu " + fault.part +
+                                        " vypustily tečku nebo mezeru na konci.");
     } else if (!path.empty()) {
         const std::string target = saveTarget(path);
         // Told to end while the dialog or the question was up: the game ends without writing.
         if (!target.empty() && !platform::endRequested() && !writeDesign(g, target))
-            tellPlayer(saveFailedTitle, "Soubor " + fileNameOf(target) + " nelze uložit.");
+            tellPlayer(saveFailedTitle, "Soubor " + fileNameOf(target) + " nelze uložit" +
+                                            (errno == EBUSY ? ": má ho otevřený jiný program." : "."));
     }
     platform::capturePointer();
     g.editorTool[9] = 0;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 
 #include "platform/common/file_access.h"
 
@@ -18,7 +19,18 @@ std::string linkTarget(const std::string& path) {
     return std::string(target, static_cast<size_t>(length));
 }
 
+std::string pathInFolder(const std::string& dir, const std::string& name) {
+    return (dir.ends_with("/") ? dir : dir + "/") + name;
+}
+
+std::string failureReason(int cause) { return std::strerror(cause); }
+
+NameFault nameFault(const std::string&) { return {}; }  // Linux keeps every name as it is given
+
+const char* folderSeparators() { return "/"; }
+
 void readStandardInputAsBytes() {}  // it always is
+void writeStandardOutputAsBytes() {}  // they always are
 
 std::vector<int> stopSignals() { return {SIGINT, SIGTERM, SIGHUP, SIGQUIT}; }
 

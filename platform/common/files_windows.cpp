@@ -52,9 +52,10 @@ int errnoOf(DWORD error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND: return ENOENT;
     case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
     case ERROR_WRITE_PROTECT: return EACCES;
+    // Another program opened the file without sharing it, or locked part of it.
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return EBUSY;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL: return ENOSPC;
     case ERROR_FILE_EXISTS:
@@ -75,14 +76,18 @@ bool isPlainFile(HANDLE handle) {
 }
 
 // The file a save really replaces: a link is followed to the file it names, so that the link
-// stays and its target gets the new contents. Empty when the name cannot be written: a folder,
-// a device, a file the player may not write, or a name Windows refuses.
-std::wstring replacedFile(const std::wstring& path) {
+// stays and its target gets the new contents. Empty when the name cannot be written, cause
+// saying why: a folder, a device, a file the player may not write or that another program holds
+// open, or a name Windows refuses.
+std::wstring replacedFile(const std::wstring& path, int& cause) {
+    cause = EACCES;
     const HANDLE old = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (old == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND ? path : std::wstring();  // a new file, or not writable
+        if (error == ERROR_FILE_NOT_FOUND) return path;  // a new file
+        if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) cause = EBUSY;
+        return {};
     }
     std::wstring target;
     if (isPlainFile(old)) {
@@ -115,8 +120,9 @@ HANDLE createTemporaryBeside(const std::wstring& target, std::wstring& temporary
 bool beginReplacement(int number, TextFile& slot, const std::string& path) {
     const std::wstring name = toUtf16(path);
     if (name.empty()) return failWith(slot, ENOENT);
-    const std::wstring target = replacedFile(name);
-    if (target.empty()) return failWith(slot, EACCES);
+    int cause = 0;
+    const std::wstring target = replacedFile(name, cause);
+    if (target.empty()) return failWith(slot, cause);
     std::wstring temporary;
     const HANDLE file = createTemporaryBeside(target, temporary);
     if (file == INVALID_HANDLE_VALUE) return failWith(slot, errnoOf(GetLastError()));

@@ -22,6 +22,7 @@
 #include "platform/sdl/screen.h"
 #include "platform/sdl/sound.h"
 #include "platform/sdl/start_failure.h"
+#include "platform/sdl/system_help.h"
 
 namespace sdlplatform {
 namespace {
@@ -66,8 +67,7 @@ bool startVideo() {
 const std::string* videoFailure() { return videoReady ? nullptr : &videoError; }
 
 void failWithoutWindow(const std::string& reason) {
-    std::fprintf(stderr, "quarvex: cannot open a window: %s. Is a display available (DISPLAY / WAYLAND_DISPLAY)?\n",
-                 reason.c_str());
+    std::fprintf(stderr, "quarvex: cannot open a window: %s.%s\n", reason.c_str(), noWindowHint);
     showStartFailure("Quarvex cannot open its window: " + reason + ".");
     destroyScreen();
     closeSound();

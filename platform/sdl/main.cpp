@@ -4,11 +4,13 @@
 
 #include "game/game.h"
 #include "core/game_state.h"
+#include "platform/sdl/system_help.h"
 
 namespace {
 
 GameState game;  // the one record of the game; too large for the stack
 
+// The usage, around the lines that each system has its own of (system_help.h).
 const char usage[] =
     "Usage: quarvex [--help | --version]\n"
     "Quarvex, a warehouse-keeper puzzle: push every box onto a goal.\n"
@@ -40,14 +42,11 @@ const char usage[] =
     "                            played (for tests)\n"
     "  QUARVEX_FRAME_REPORT=FILE write a line for every frame to FILE at the end\n"
     "  QUARVEX_SEED=N            fix the random choices of the start (level, colours)\n"
-    "  QUARVEX_CHECK_DRAWING=1   draw every frame twice and compare (for tests; slow)\n"
-    "  SDL_VIDEODRIVER           the video driver (x11, wayland)\n"
-    "  SDL_AUDIODRIVER           the sound driver (pulseaudio, alsa, dummy...)\n"
-    "  SDL_RENDER_DRIVER         the renderer (opengl, opengles2, software); unset: OpenGL where a\n"
-    "                            graphics card draws it, else the game's own software canvas\n"
+    "  QUARVEX_CHECK_DRAWING=1   draw every frame twice and compare (for tests; slow)\n";
+const char exitStatus[] =
     "\n"
     "Exit status: 0 when the game ends, 1 when no window can be opened,\n"
-    "2 on a wrong command line. See quarvex(6).\n";
+    "2 on a wrong command line. ";
 
 // Answers --help and --version, each alone; any other command line is an error, as GNU programs
 // have it: the fault in one line, then the usage line. Runs before anything of SDL, so it works
@@ -57,7 +56,7 @@ int readCommandLine(int argc, char** argv) {
     const bool known = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0;
     if (known && argc == 2) {
         if (std::strcmp(argv[1], "--help") == 0)
-            std::fputs(usage, stdout);
+            std::printf("%s%s%s%s\n", usage, sdlplatform::driverVariables, exitStatus, sdlplatform::moreToRead);
         else
             std::puts("quarvex " QUARVEX_VERSION);
         return 0;

@@ -14,7 +14,13 @@ set(CPACK_PACKAGE_FILE_NAME Quarvex-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/dist)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Quarvex)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quarvex)
-set(CPACK_PACKAGE_EXECUTABLES quarvex Quarvex)  # the Start-menu shortcut
+# The Start-menu entries: the game, which lies in the install folder itself (not under bin, where
+# the shortcuts point unless told), and the read-me with the keys. The last page of the installer
+# offers to start the game.
+set(CPACK_PACKAGE_EXECUTABLES quarvex Quarvex)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_MENU_LINKS README.txt "Quarvex read-me")
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN quarvex.exe)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 # A 64-bit installer (NSIS' amd64-unicode stub), for a 64-bit game under the 64-bit Program Files.

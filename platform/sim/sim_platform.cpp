@@ -53,6 +53,7 @@ struct SimPlatform {
     bool closePending = false;
     std::string clipboard;
     std::deque<std::string> openAnswers, saveAnswers, messageAnswers;
+    std::string lastMessageText;  // the text of the last question or notice (the trace has its title)
     std::vector<std::string> trace;
     uint8_t clear[3] = {0, 0, 0};
     std::vector<DrawOp> frameOps;
@@ -159,6 +160,8 @@ void queueAnswer(AnswerKind kind, const std::string& answer) {
 }
 
 void setNoticeStream(std::ostream* out) { state.notices = out; }
+
+const std::string& lastMessageText() { return state.lastMessageText; }
 
 void beginFrame() {
     state.trace.clear();
@@ -283,6 +286,8 @@ void recordDraw(const char* form, int id, int x, int y, int opacity, bool withOp
 }
 }  // namespace
 
+// Every picture is decoded here already; the trace does not show the hint.
+void expectSprites(const int*, size_t) {}
 void drawSprite(int id, int x, int y, int opacity) { recordDraw("draw", id, x, y, opacity, true); }
 void drawSpriteOpaque(int id, int x, int y) { recordDraw("opaque", id, x, y, 255, false); }
 
@@ -331,8 +336,9 @@ std::string saveFileDialog(const std::string& title, const std::string&, const s
     return sim::answerFrom(state.saveAnswers, "save", answered);
 }
 
-int messageBox(const std::string& title, const std::string&, int flags) {
+int messageBox(const std::string& title, const std::string& text, int flags) {
     sim::record("message " + title);
+    state.lastMessageText = text;
     if (flags != messageYesNo) return answerOk;  // a notice takes no answer
     bool answered;
     const std::string a = sim::answerFrom(state.messageAnswers, "message", answered);

@@ -27,6 +27,8 @@ void queueAnswer(AnswerKind kind, const std::string& answer);
 
 // Where "unanswered open" and the like are printed (standard output by default).
 void setNoticeStream(std::ostream* out);
+// The text of the last question or notice shown, for tests (the trace names its title).
+const std::string& lastMessageText();
 
 // Starts the record of a new frame; the trace then holds only that frame's calls.
 void beginFrame();

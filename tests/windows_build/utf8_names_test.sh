@@ -10,7 +10,7 @@ cp "$collection" "$work/úloha-č.txt"
 cd "$work"
 status=0
 "$wine" "$levels" import "úloha-č.txt" out >out.txt 2>err.txt || status=$?
-if [ "$status" -ne 0 ] || [ ! -f "out/úloha-č-001.txt" ] || ! grep -q '^wrote out/úloha-č-001.txt' out.txt; then
+if [ "$status" -ne 0 ] || [ ! -f "out/úloha-č-001.txt" ] || ! grep -qF 'wrote out\úloha-č-001.txt' out.txt; then
     echo "FAIL: status $status; written: $(ls out 2>/dev/null | tr '\n' ' ')"
     cat out.txt err.txt
     exit 1

@@ -40,6 +40,12 @@ add_test(NAME wine_installer
                  ${CMAKE_BINARY_DIR}/dist/Quarvex-${PROJECT_VERSION}-win64-setup.exe)
 set_tests_properties(wine_installer PROPERTIES TIMEOUT 300 LABELS wine ENVIRONMENT "QUARVEX_WINE=${QUARVEX_WINE}")
 
+# The simulator's protocol, the same bytes as on Linux (LF line ends) on both of its outputs.
+add_test(NAME wine_sim_bytes
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows_build/sim_bytes_test.sh ${QUARVEX_WINE} $<TARGET_FILE:quarvex-sim>)
+set_tests_properties(wine_sim_bytes PROPERTIES TIMEOUT 120 LABELS wine
+                     ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all")
+
 # Names beyond ASCII reach the level tool whole (its code page is UTF-8, by its manifest).
 add_test(NAME wine_names_beyond_ascii
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows_build/utf8_names_test.sh ${QUARVEX_WINE}

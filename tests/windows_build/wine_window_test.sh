@@ -150,6 +150,13 @@ help_on_console)  # --help and --version print (with Windows' line ends), with n
     grep -qx "quarvex 1.0" "$workdir/version" || fail "--version printed '$(cat "$workdir/version")'"
     "$QUARVEX" --help 2>&1 | tr -d '\r' >"$workdir/help" || fail "--help failed"
     grep -q "^Usage: quarvex" "$workdir/help" || fail "--help printed '$(head -n 3 "$workdir/help")'"
+    # Windows' own drivers and read-me, none of Linux's.
+    for word in wasapi direct3d README.txt; do
+        grep -q "$word" "$workdir/help" || fail "--help does not mention $word"
+    done
+    for word in x11 wayland alsa pulseaudio 'quarvex(6)'; do
+        ! grep -qF "$word" "$workdir/help" || fail "--help mentions $word: $(grep -F "$word" "$workdir/help")"
+    done
     status=0
     "$QUARVEX" --no-such-option 2>/dev/null || status=$?
     [ "$status" = 2 ] || fail "a wrong argument ended with $status, not 2"

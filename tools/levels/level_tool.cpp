@@ -278,12 +278,25 @@ bool writeQuarvexFile(const std::string& target, const BoardCells& cells, std::s
     for (const auto& row : cells)
         for (int8_t code : row) written = written && platform::writeTextLine(fileNumber, std::to_string(code));
     if (platform::closeTextFile(fileNumber) && written) return true;
-    error = target + ": cannot be written: " + std::strerror(errno);
+    error = target + ": cannot be written: " + platform::failureReason(errno);
     return false;
 }
 
 std::string importTarget(const std::string& dir, const std::string& stem, size_t index) {
-    return (dir.ends_with("/") ? dir : dir + "/") + numbered(stem, index) + ".txt";
+    return platform::pathInFolder(dir, numbered(stem, index) + ".txt");
+}
+
+// A name that the system would not keep as given, said in one line; empty when it keeps it.
+std::string nameRefused(const std::string& path) {
+    const platform::NameFault fault = platform::nameFault(path);
+    switch (fault.kind) {
+    case platform::NameFault::DeviceName:
+        return path + ": " + fault.part + " is a name that Windows reserves for a device; nothing was written";
+    case platform::NameFault::EndDropped:
+        return path + ": Windows drops the dot or blank that ends \"" + fault.part + "\"; nothing was written";
+    case platform::NameFault::Kept: break;
+    }
+    return {};
 }
 
 // Which files of an import are there already. Every target is tried the way its write will begin
@@ -296,6 +309,8 @@ bool lookAtTargets(const InputFile& file, const std::string& dir, std::vector<bo
     for (size_t i = 0; i < file.levels.size(); ++i) {
         if (!file.levels[i].cells) continue;
         const std::string target = importTarget(dir, stem, i);
+        error = nameRefused(target);
+        if (!error.empty()) return false;
         struct stat info;
         std::string why;
         if (::stat(target.c_str(), &info) == 0) {
@@ -303,9 +318,9 @@ bool lookAtTargets(const InputFile& file, const std::string& dir, std::vector<bo
             if (S_ISDIR(info.st_mode)) why = "is a folder";
             else if (!S_ISREG(info.st_mode)) why = "is not a plain file";
             else if (!platform::userMayWrite(target))
-                why = std::string("exists and may not be written: ") + std::strerror(errno);
+                why = "exists and may not be written: " + platform::failureReason(errno);
         }
-        if (why.empty() && !platform::writeCouldBegin(target)) why = std::string("cannot be written: ") + std::strerror(errno);
+        if (why.empty() && !platform::writeCouldBegin(target)) why = "cannot be written: " + platform::failureReason(errno);
         if (!why.empty()) {
             error = target + ": " + why + "; nothing was written";
             return false;
@@ -369,8 +384,9 @@ int importCommand(const std::vector<std::string>& args, std::ostream& out, std::
         return exitError;
     }
     const std::string dir = args.size() == 3 ? args[2] : ".";
-    std::string error;
-    if (!prepareFolder(dir, error)) {
+    // Before the folder is made: Windows would make "out." as "out".
+    std::string error = nameRefused(dir);
+    if (!error.empty() || !prepareFolder(dir, error)) {
         err << error << "\n";
         return exitError;
     }
