@@ -2,9 +2,10 @@
 // first frame with no errors; a key walks a step and a click in the Quarvex set walks there; after
 // the same input its canvas holds the simulator's screenshot byte for byte (a level, a dialog, the
 // editor); the picture keeps its proportions in a page of another shape; the editor's Save gives a
-// download equal to the desktop's file, Load reads a file through the file chooser, a file that
-// is not a level gives its notice and keeps the design; Ctrl+C and Ctrl+V of a design; the quit
-// question's yes ends the game and the page says so.
+// download equal to the desktop's file and a second one asks the overwrite question, Load reads
+// a file through the file chooser as the desktop reads it, a paste that is no level gives its
+// notice and keeps the design; Ctrl+C and Ctrl+V of a design; the quit question's yes ends the
+// game and the page says so.
 //
 //   node page_test.js DIST WEB_SIM_JS WORK   (CHROMIUM names the browser; else it is looked up)
 'use strict';
@@ -268,6 +269,18 @@ async function main() {
       // Save as "level": the desktop's rule makes it level.txt.
       play.line('answer save level');
       await play.click(795, 635, 1, 30, typeName('level'));
+      // Save as "level" again: the overwrite question, answered no (Escape), writes nothing.
+      play.line('answer save level');
+      play.line('answer message no');
+      const question = { then: async (p) => {
+        await typeName('level').then(p);
+        await p.waitForFunction(() => !document.getElementById('dialog').hidden &&
+                                      document.getElementById('dialog-title').textContent === 'Přepsat soubor?');
+        const text = await p.evaluate(() => document.getElementById('dialog-text').textContent);
+        check(text === 'Soubor level již existuje. Přepsat existující soubor?', 'the second save asks the overwrite question: ' + text);
+        await p.keyboard.press('Escape');
+      } };
+      await play.click(795, 635, 1, 30, question);
       // Ctrl+C of the design.
       await play.key('ctrl', true);
       await play.frames(1);
@@ -336,6 +349,7 @@ async function main() {
       const desktop = fs.readFileSync(path.join(work, 'editor', 'level.txt'));
       check(fs.existsSync(download) && Buffer.compare(fs.readFileSync(download), desktop) === 0 && desktop.length === 570,
             'the editor\'s Save gives a download, level.txt, with the desktop game\'s bytes');
+      check(fs.readdirSync(downloads).join(' ') === 'level.txt', 'the question\'s no gave no download (' + fs.readdirSync(downloads).join(' ') + ')');
       const simCopy = (output.match(/^clipboard (.*)$/m) || [null, ''])[1].replace(/\\n/g, '\n').replace(/\\\\/g, '\\');
       check(copied !== '' && copied === simCopy, 'Ctrl+C gives the page\'s copy event the design, as the desktop copies it');
       check(!output.includes('unanswered'), 'every dialog of the play was answered: ' + output.replace(/\n/g, ' '));
