@@ -13,6 +13,7 @@
 #include "platform/screen_size.h"
 #include "platform/sdl/sound.h"
 #include "platform/sdl/texture_store.h"
+#include "platform/sdl/window_decoration.h"
 #include "platform/sdl/window_frame.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/window_size.h"
@@ -156,6 +157,7 @@ void setFullscreen(bool on) {
     if (w == nullptr || sdlplatform::fillsDisplay() == on) return;
     // The desktop's own mode: no change of the display's resolution, the picture is scaled.
     SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on) sdlplatform::decorateAgain(w);
     sdlplatform::shownLost();
 }
 
