@@ -9,6 +9,7 @@
 #include "core/movement.h"
 #include "core/progress.h"
 #include "platform/platform.h"
+#include "render/ahead.h"
 #include "render/assets.h"
 #include "render/dialogs.h"
 #include "render/language.h"
@@ -163,7 +164,9 @@ void runFrame(GameState& g) {
     // 9. Our own cursor, on top of everything.
     platform::drawSpriteOpaque(CursorSprite, g.mouseX, g.mouseY);
 
-    // 10. Present; waits for the vertical blank.
+    // 10. Present; waits for the vertical blank. The pictures the next action may show for the
+    //     first time are named first, for the platform to decode while the frames rest.
+    namePicturesAhead(g);
     platform::presentFrame();
 }
 

@@ -56,6 +56,10 @@ void prepareSprites(const SpriteSource* sources, size_t count);
 void loadSpriteFromMemory(int id, const uint8_t* png, size_t size);
 void setSpriteDisplaySize(int id, int width, int height);  // 0 in either draws nothing
 void duplicateSprite(int source, int target);  // the copy has the source's pixel size
+// The pictures the player's next action may show for the first time, most wanted first; named
+// every frame. The real window decodes those it has not drawn yet in the background, between
+// frames, so that the frame that first shows one does not wait for it; the simulator ignores it.
+void expectSprites(const int* ids, size_t count);
 void drawSprite(int id, int x, int y, int opacity);  // an id that holds nothing draws nothing
 void drawSpriteOpaque(int id, int x, int y);         // at full opacity
 

@@ -5,7 +5,9 @@
 // waits for the worker that has it), so the first frame waits only for the pictures it draws.
 // Where pictures are wanted only once drawn (the real window, which keeps them as textures),
 // prepareSprites merely notes them, and decodeAhead decodes the pictures a frame draws for the
-// first time side by side, on the other cores, while the caller decodes them too.
+// first time side by side, on the other cores, while the caller decodes them too; and a thread
+// below the game's priority decodes, while the frames rest, the pictures the player's next action
+// may draw, so that the frame that first draws one finds it decoded.
 #include "platform/common/picture_cache.h"
 
 #include "platform/common/process.h"
@@ -31,6 +33,7 @@ struct Entry {
     size_t size = 0;
     Stage stage = Stage::Queued;
     std::shared_ptr<const Picture> picture;  // null when the data did not decode
+    size_t aheadBytes = 0;  // decoded (or being decoded) ahead of its first use and not asked for yet
 };
 
 using Clock = std::chrono::steady_clock;
@@ -47,14 +50,20 @@ struct Cache {
     bool ahead = true;  // prepareSprites decodes everything in the background
     Clock::time_point prepareStarted{};
     double prepareSeconds = 0;
+    std::vector<SpriteSource> expected;  // the pictures the next action may draw, most wanted first
+    size_t aheadBytes = 0;               // the pixels held for them
+    std::thread aheadWorker;
+    bool aheadRunning = false;
 
     ~Cache() {
         {
             std::lock_guard<std::mutex> guard(lock);
             queue.clear();
+            expected.clear();
         }
         for (auto& t : workers)
             if (t.joinable()) t.join();
+        if (aheadWorker.joinable()) aheadWorker.join();
     }
 };
 
@@ -96,6 +105,60 @@ void work(bool background) {
     }
 }
 
+bool isExpected(const uint8_t* png) {
+    return std::any_of(cache.expected.begin(), cache.expected.end(), [&](const SpriteSource& s) { return s.png == png; });
+}
+
+// The entry's pixels no longer count as decoded ahead: asked for, or let go.
+void endAhead(Entry& e) {
+    cache.aheadBytes -= e.aheadBytes;
+    e.aheadBytes = 0;
+}
+
+// Lets go of pictures decoded ahead that are no longer expected (those that left the list last
+// are kept as long as there is room: the action may have just been taken, the pictures about to be
+// drawn), until these bytes fit within the budget.
+void makeRoomAhead(size_t bytes) {
+    for (auto& [png, e] : cache.entries) {
+        if (cache.aheadBytes + bytes <= aheadBudget) return;
+        if (e.aheadBytes == 0 || e.stage != Stage::Ready || isExpected(png)) continue;
+        endAhead(e);
+        e.picture.reset();
+        e.stage = Stage::Released;
+    }
+}
+
+// Under the lock: decodes the most wanted expected picture not decoded yet whose pixels fit within
+// the budget; false when there is none.
+bool decodeNextExpected(std::unique_lock<std::mutex>& guard) {
+    for (const SpriteSource& s : cache.expected) {
+        Entry& e = cache.entries[s.png];
+        if (e.size == 0) e.size = s.size;
+        if (e.stage == Stage::Released) e.stage = Stage::Queued;
+        if (e.stage != Stage::Queued) continue;
+        int width = 0, height = 0;
+        if (!pngSize(s.png, s.size, width, height)) continue;
+        const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+        makeRoomAhead(bytes);
+        if (cache.aheadBytes + bytes > aheadBudget) continue;  // a smaller one further on may fit
+        e.stage = Stage::Decoding;
+        e.aheadBytes = bytes;
+        cache.aheadBytes += bytes;
+        const SpriteSource source = s;
+        decodeClaimed(guard, source.png, source.size);  // unlocks meanwhile: the list may change
+        return true;
+    }
+    return false;
+}
+
+void workAhead() {
+    runBelowNormal();
+    std::unique_lock<std::mutex> guard(cache.lock);
+    while (decodeNextExpected(guard)) {
+    }
+    cache.aheadRunning = false;
+}
+
 }  // namespace
 
 std::shared_ptr<const Picture> cachedPicture(const uint8_t* png, size_t size) {
@@ -104,6 +167,7 @@ std::shared_ptr<const Picture> cachedPicture(const uint8_t* png, size_t size) {
     Entry& e = cache.entries[png];
     if (e.size == 0) e.size = size;  // never queued: decode it here
     if (e.stage == Stage::Released) e.stage = Stage::Queued;  // its owner let it go; decode again
+    endAhead(e);  // decoded ahead (or being so): the caller owns it now
     if (e.stage == Stage::Queued) {
         e.stage = Stage::Decoding;
         decodeClaimed(guard, png, size);
@@ -118,6 +182,34 @@ void releasePicture(const uint8_t* png) {
     if (it == cache.entries.end() || it->second.stage != Stage::Ready) return;
     it->second.picture.reset();
     it->second.stage = Stage::Released;
+}
+
+void expectPictures(const SpriteSource* sources, size_t count) {
+    std::unique_lock<std::mutex> guard(cache.lock);
+    cache.expected.assign(sources, sources + count);
+    if (count == 0 || cache.aheadRunning || !workerThreads()) return;
+    if (cache.aheadWorker.joinable()) cache.aheadWorker.join();  // it has ended: aheadRunning is false
+    cache.aheadRunning = true;
+    cache.aheadWorker = std::thread(workAhead);
+}
+
+bool decodeOneExpected() {
+    std::unique_lock<std::mutex> guard(cache.lock);
+    return decodeNextExpected(guard);
+}
+
+void waitForPicturesAhead() {
+    std::thread worker;
+    {
+        std::lock_guard<std::mutex> guard(cache.lock);
+        worker = std::move(cache.aheadWorker);  // aheadRunning stays set until it ends
+    }
+    if (worker.joinable()) worker.join();
+}
+
+size_t bytesDecodedAhead() {
+    std::lock_guard<std::mutex> guard(cache.lock);
+    return cache.aheadBytes;
 }
 
 long pictureDecodeCount() { return cache.decodes.load(); }

@@ -1,4 +1,4 @@
-// picture_cache.h -- decoded pictures kept per source, decoded ahead on all cores.
+// picture_cache.h -- decoded pictures kept per source, decoded ahead on all cores or before their first use.
 #pragma once
 
 #include <cstddef>
@@ -24,8 +24,23 @@ void decodePicturesOnUse();
 // and returns at once; the caller then asks for them with cachedPicture in the same order, decoding
 // alongside, and joins the helpers with waitForPreparedPictures.
 void decodeAhead(const SpriteSource* sources, size_t count);
+// The pictures the next action of the player may draw for the first time, most wanted first (the
+// last call's list is replaced). A thread below the game's priority decodes them, as long as the
+// pixels decoded ahead stay within aheadBudget (those no longer expected are let go to make room),
+// so that cachedPicture finds them ready. Where the program
+// runs without threads, decodeOneExpected does the same work a picture at a time.
+void expectPictures(const SpriteSource* sources, size_t count);
+// Decodes the next expected picture not decoded yet, on the calling thread; false when none is
+// left (or the budget is full).
+bool decodeOneExpected();
+// The most pixels held decoded ahead of their first use.
+constexpr size_t aheadBudget = 8u << 20;
 // Waits until the background decoding of the last prepareSprites has finished.
 void waitForPreparedPictures();
+// Waits until the thread decoding ahead has nothing left that fits (for the tests).
+void waitForPicturesAhead();
+// The pixels held decoded ahead of their first use (for the tests).
+size_t bytesDecodedAhead();
 // Decodes made so far (for the benchmarks and tests).
 long pictureDecodeCount();
 // Wall-clock seconds from the last prepareSprites until its queue was decoded (benchmarks).

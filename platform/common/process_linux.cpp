@@ -17,6 +17,8 @@ unsigned usableCores() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+bool workerThreads() { return true; }
+
 void runBelowNormal() { setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10); }
 
 long peakResidentKb() {

@@ -18,6 +18,8 @@ unsigned usableCores() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+bool workerThreads() { return true; }
+
 void runBelowNormal() { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); }
 
 long peakResidentKb() {

@@ -39,6 +39,8 @@ void clearSurface(uint8_t red, uint8_t green, uint8_t blue) {
     sdlplatform::startFrameList(red, green, blue);
 }
 
+void expectSprites(const int* ids, size_t count) { sdlplatform::expectDrawing(ids, count); }
+
 void drawSprite(int id, int x, int y, int opacity) { sdlplatform::draw(id, x, y, opacity); }
 void drawSpriteOpaque(int id, int x, int y) { sdlplatform::draw(id, x, y, 255); }
 

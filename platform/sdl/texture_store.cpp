@@ -15,6 +15,7 @@
 
 #include "platform/common/picture_cache.h"
 #include "platform/common/png_decode.h"
+#include "platform/common/process.h"
 #include "platform/platform.h"
 #include "platform/sdl/program_pages.h"
 #include "platform/sdl/screen.h"
@@ -36,6 +37,12 @@ std::vector<Sprite> sprites;
 std::map<std::pair<const uint8_t*, size_t>, std::weak_ptr<Image>> imagesByData;
 std::vector<platform::SpriteSource> decodeBatch;  // kept, so that a frame allocates nothing
 std::vector<Image*> batchImages;
+
+// The pictures the next action may draw, as last named, and those of them without a texture.
+std::vector<int> expectedIds;
+std::vector<platform::SpriteSource> expectedSources;
+unsigned long texturesChanged = 0;  // textures made or let go: counted, so that the list is made again
+unsigned long expectedAt = ~0ul;    // the count when the list was last passed on (~0: never, or it changed)
 
 // Pictures' data was read (headers at a load, whole PNGs at a decode) since its pages were last
 // let go.
@@ -95,11 +102,23 @@ void makeTexture(Image& image) {
             image.solid = image.opaque && allTheSame(*picture);
             std::copy(picture->rgba.begin(), picture->rgba.begin() + 3, image.colour);
             heldBytes += image.bytes();
+            ++texturesChanged;
             // The texture holds the picture now, also across restarts: the decoded pixels can go.
             platform::releasePicture(image.png);
         }
     }
     pagesRead = true;
+}
+
+// Hands the pictures expected next that have no texture to the picture cache, to decode ahead.
+void passExpected() {
+    expectedAt = texturesChanged;
+    expectedSources.clear();
+    for (int id : expectedIds) {
+        const Sprite* s = existing(id);
+        if (s != nullptr && s->image && !s->image->done) expectedSources.push_back({s->image->png, s->image->size});
+    }
+    platform::expectPictures(expectedSources.data(), expectedSources.size());
 }
 
 // Lets go of the textures of pictures not drawn for a while, the largest first, until those held
@@ -129,6 +148,7 @@ void Image::dropTexture() {
     if (screen().renderer != nullptr) SDL_DestroyTexture(texture);
     texture = nullptr;
     heldBytes -= bytes();
+    ++texturesChanged;
     done = false;  // made again when next drawn
 }
 
@@ -207,8 +227,19 @@ void makeWaitingTextures() {
         platform::decodeAhead(decodeBatch.data(), decodeBatch.size());
         for (Image* image : batchImages) makeTexture(*image);
         platform::waitForPreparedPictures();
+    } else if (frameNumber > 1) {
+        // A frame that makes no texture: the pictures expected next are decoded ahead meanwhile
+        // (not before the first frame is on screen, whose pictures come first).
+        if (expectedAt != texturesChanged) passExpected();
+        if (!platform::workerThreads()) platform::decodeOneExpected();  // no thread does it: one picture a frame
     }
     if (pagesRead) forgetPicturePages();
+}
+
+void expectDrawing(const int* ids, size_t count) {
+    if (expectedIds.size() == count && std::equal(ids, ids + count, expectedIds.begin())) return;
+    expectedIds.assign(ids, ids + count);
+    expectedAt = ~0ul;  // passed on at the next frame at rest
 }
 
 void notePictureDataRead() { pagesRead = true; }

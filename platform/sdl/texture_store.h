@@ -55,6 +55,11 @@ void countTextureFrame();
 void noteDrawn(Image& image);
 void makeWaitingTextures();
 
+// The pictures the next action of the player may draw (sprite ids, most wanted first): those
+// without a texture are decoded ahead, in the background, so that a frame that first draws one
+// only makes its texture. Called every frame; the list is passed on when it or the textures change.
+void expectDrawing(const int* ids, size_t count);
+
 // The program's data was read for a picture outside the sprites: the window icon, whose data is
 // this (null when there is none), its pages let go with the sprites'.
 void notePictureDataRead();

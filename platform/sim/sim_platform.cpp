@@ -286,6 +286,8 @@ void recordDraw(const char* form, int id, int x, int y, int opacity, bool withOp
 }
 }  // namespace
 
+// Every picture is decoded here already; the trace does not show the hint.
+void expectSprites(const int*, size_t) {}
 void drawSprite(int id, int x, int y, int opacity) { recordDraw("draw", id, x, y, opacity, true); }
 void drawSpriteOpaque(int id, int x, int y) { recordDraw("opaque", id, x, y, 255, false); }
 
