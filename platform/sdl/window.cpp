@@ -13,7 +13,6 @@
 #include "platform/screen_size.h"
 #include "platform/sdl/sound.h"
 #include "platform/sdl/texture_store.h"
-#include "platform/sdl/window_decoration.h"
 #include "platform/sdl/window_frame.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/window_size.h"
@@ -150,15 +149,6 @@ void createDrawingSurface(int width, int height) {
         sdlplatform::startPacing(s.renderer, s.window);
     }
     // The canvas, of the game's screen size, is made when the window first has another size.
-}
-
-void setFullscreen(bool on) {
-    SDL_Window* w = theScreen.window;
-    if (w == nullptr || sdlplatform::fillsDisplay() == on) return;
-    // The desktop's own mode: no change of the display's resolution, the picture is scaled.
-    SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!on) sdlplatform::decorateAgain(w);
-    sdlplatform::shownLost();
 }
 
 void setFrameColour(uint8_t red, uint8_t green, uint8_t blue) {
