@@ -4,13 +4,16 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
 WINDOWS_BUILD ?= build-windows
+WEB_BUILD ?= build-web
+# emcc finds its own JavaScript modules through NODE_PATH where the machine's node is not Debian's.
+WEB_ENV = NODE_PATH=$${NODE_PATH:-/usr/share/nodejs}
 
 # The builds below run make again under CMake: without this, each of those makes says when it
 # enters and leaves a folder, hundreds of lines that tell nothing.
 MAKEFLAGS += --no-print-directory
 
 .PHONY: all setup configure build run test fuzz sanitize soak trace-record bench contact-sheet assets levels package \
-        windows test-windows clean
+        windows test-windows web serve-web test-web clean
 
 all: build
 
@@ -122,5 +125,30 @@ windows:
 test-windows: windows
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The game in a web page, built with Debian's emscripten into $(WEB_BUILD)/dist/ (index.html, the
+# program's .js and .wasm, the page's script and the icon): SDL2, SDL2_mixer, libpng and zlib
+# built for it once per build folder, from Debian's source packages.
+web:
+	@QUARVEX_WEB_TOOLS=1 bash tools/setup.sh
+	@$(WEB_ENV) JOBS=$(JOBS) bash tools/emscripten/libraries.sh $(WEB_BUILD)
+	@$(WEB_ENV) cmake -S . -B $(WEB_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/tools/emscripten/emscripten.cmake \
+	  -DQUARVEX_WEB_LIBS=$(abspath $(WEB_BUILD))/libs -DCMAKE_BUILD_TYPE=Release \
+	  -DQUARVEX_LINUX_SIM=$(abspath $(BUILD))/quarvex-sim $(CMAKE_FLAGS) >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target quarvex-web-dist
+	@cd $(WEB_BUILD)/dist && ls -l
+
+# Serves $(WEB_BUILD)/dist/ on 127.0.0.1 (any static web server will do; see README).
+WEB_PORT ?= 8037
+serve-web: web
+	@echo "serve-web: open http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C ends)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/dist
+
+# The platform-free tests and the trace record under node, the simulator against the Linux one,
+# and the page in headless Chromium (see HACKING).
+test-web: web configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quarvex-sim
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-assets $(BUILD)-level-gen $(BUILD)-sanitize $(BUILD)-fuzz $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(BUILD)-assets $(BUILD)-level-gen $(BUILD)-sanitize $(BUILD)-fuzz $(WINDOWS_BUILD) $(WEB_BUILD)

@@ -15,6 +15,7 @@
 #include "core/level.h"
 #include "core/state_fields.h"
 #include "platform/sim/sim_platform.h"
+#include "sim/float_text.h"
 
 namespace {
 
@@ -62,11 +63,9 @@ unsigned long long parseUnsigned(const std::string& text) {
 }
 
 float parseFloat(const std::string& text) {
-    float v = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || ptr != text.data() + text.size())
-        throw ScriptError{"malformed number '" + text + "'"};
-    return v;
+    const std::optional<float> v = float_text::parse(text);
+    if (!v) throw ScriptError{"malformed number '" + text + "'"};
+    return *v;
 }
 
 // A field reference: NAME or NAME[I].
@@ -111,11 +110,7 @@ std::string formatField(const GameState& g, const FieldRef& ref) {
         case FieldType::U16: return std::to_string(readAt<uint16_t>(base));
         case FieldType::I32: return std::to_string(readAt<int32_t>(base));
         case FieldType::U32: return std::to_string(readAt<uint32_t>(base));
-        case FieldType::F32: {
-            char buffer[64];
-            auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, readAt<float>(base));
-            return std::string(buffer, ptr);
-        }
+        case FieldType::F32: return float_text::text(readAt<float>(base));
         case FieldType::Text: {
             const char* text = reinterpret_cast<const char*>(base);
             return std::string(text, strnlen(text, sizeof(GameState::customFilePath)));

@@ -77,7 +77,8 @@ foreach(case ${QUARVEX_SHORTCUT_CASES} display_not_reset basics quit_by_mouse re
                    $<TARGET_FILE:x_close_request> $<TARGET_FILE:quarvex_restart_check>
                    $<TARGET_FILE:quarvex_dialog_check> $<TARGET_FILE:quarvex_key_chords>
                    $<TARGET_FILE:quarvex_gamepad_check>)
-  # Each one runs its own X server and a software OpenGL renderer with threads of its own: count
-  # it as four processors, so that a parallel run does not starve the windows of time.
-  set_tests_properties(window_${case} PROPERTIES TIMEOUT 120 LABELS window PROCESSORS 4)
+  # Each one runs its own X server and the game, which draws through the software canvas (only the
+  # OpenGL cases ask for the processor's OpenGL and its threads): count it as two processors, so
+  # that a parallel run neither starves the windows of time nor runs them three at a time.
+  set_tests_properties(window_${case} PROPERTIES TIMEOUT 120 LABELS window PROCESSORS 2)
 endforeach()

@@ -28,18 +28,27 @@ fi
 if [ "${QUARVEX_WINDOWS_TOOLS:-0}" = 1 ]; then
   packages+=(g++-mingw-w64-x86-64 libz-mingw-w64-dev wine nsis dpkg-dev imagemagick)
 fi
+# make web: Debian's emscripten (with Debian's node for its own tools), dpkg-dev to unpack the
+# source packages of SDL2, SDL2_mixer, libpng and zlib (tools/emscripten/libraries.sh), Chromium for the
+# page's tests, and npm for puppeteer-core, which drives it. A node of another origin brings its
+# own npm, which Debian's npm package would conflict with: it comes only where no npm is found.
+if [ "${QUARVEX_WEB_TOOLS:-0}" = 1 ]; then
+  packages+=(emscripten nodejs dpkg-dev chromium)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 packages+=(${QUARVEX_EXTRA_PACKAGES:-})
 
-# The Windows build's library sources come through a deb-src entry of their own.
+# The library sources of the Windows and the browser's builds come through a deb-src entry of
+# their own.
 windows_sources() {
-  [ "${QUARVEX_WINDOWS_TOOLS:-0}" = 1 ] || return 0
+  [ "${QUARVEX_WINDOWS_TOOLS:-0}" = 1 ] || [ "${QUARVEX_WEB_TOOLS:-0}" = 1 ] || return 0
   [ -f /etc/apt/sources.list.d/quarvex-sources.sources ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
     bash "$(dirname "$0")/mingw/sources.sh"
   elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
     sudo bash "$(dirname "$0")/mingw/sources.sh"
   else
-    echo "setup: the Windows build needs a deb-src entry. Please run:" >&2
+    echo "setup: the Windows and browser builds need a deb-src entry. Please run:" >&2
     echo "  sudo bash $(dirname "$0")/mingw/sources.sh" >&2
     exit 1
   fi

@@ -212,6 +212,19 @@ bool finishReplacement(int file, TextFile& slot) {
     return ok;
 }
 
+// Reserves the disk space for size bytes without changing the file's size. The browser's C library
+// (files in memory, or node's own) has no fallocate: there the free space is looked at instead.
+bool reserveSpace(int fd, size_t size) {
+#if defined(__EMSCRIPTEN__)
+    (void)fd;
+    (void)size;
+    errno = ENOSYS;
+    return false;
+#else
+    return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0;
+#endif
+}
+
 // Whether a file of oldSize bytes can be rewritten with size bytes without a write stopping
 // halfway: within the file size limit, and with the disk space reserved, or where the file system
 // cannot reserve it, seen free. errno says why not.
@@ -221,7 +234,7 @@ bool roomFor(int fd, off_t oldSize, size_t size) {
         errno = EFBIG;
         return false;
     }
-    if (size == 0 || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) return true;
+    if (size == 0 || reserveSpace(fd, size)) return true;
     if (errno != EOPNOTSUPP && errno != ENOSYS) return false;
     struct statvfs disk;
     const uint64_t growth = static_cast<uint64_t>(size) > static_cast<uint64_t>(oldSize) ? size - static_cast<uint64_t>(oldSize) : 0;

@@ -239,6 +239,7 @@ void prepareSprites(const SpriteSource* sources, size_t count) {
         ++queued;
     }
     if (queued == 0 || !cache.ahead) return;  // a restart: every picture is decoded already
+    if (!workerThreads()) return;  // each picture is decoded when it is first asked for
     cache.prepareStarted = Clock::now();
     cache.prepareSeconds = 0;
     const unsigned workers = std::clamp(usableCores(), 1u, 16u);
@@ -263,7 +264,7 @@ void decodeAhead(const SpriteSource* sources, size_t count) {
         cache.queue.push_back(sources[i].png);
         ++queued;
     }
-    if (queued < 2) return;  // the caller's own cachedPicture decodes a lone one
+    if (queued < 2 || !workerThreads()) return;  // the caller's own cachedPicture decodes a lone one
     // The caller decodes too, through cachedPicture, in the same order; the helpers end when the
     // queue is empty and are joined by the next waitForPreparedPictures.
     const unsigned helpers = std::min<unsigned>(std::clamp(usableCores(), 1u, 16u) - 1, static_cast<unsigned>(queued - 1));

@@ -1,4 +1,4 @@
-// file_dialog.h -- what the file dialogs of both systems share: the filter text read once, and the one dialog call each system's twin provides (dialogs_linux.cpp, dialogs_windows.cpp).
+// file_dialog.h -- what the file dialogs of both systems share: the filter text read once, and the one dialog call each system's twin provides (dialogs_linux.cpp, dialogs_windows.cpp, dialogs_web.cpp).
 #pragma once
 
 #include <cstddef>

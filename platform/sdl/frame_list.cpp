@@ -93,6 +93,8 @@ bool changedAreas(std::vector<SDL_Rect>& areas) {
 
 void drawFrameListWithin(const std::vector<SDL_Rect>& areas) { drawList(collecting, &areas); }
 
+const FrameList& collectedFrameList() { return collecting; }
+
 bool frameListShown() { return shownValid; }
 
 void noteFrameListShown() {

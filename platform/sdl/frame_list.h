@@ -23,6 +23,8 @@ void drawFrameList(bool shownOne);  // draws the collected frame, or the one on 
 bool changedAreas(std::vector<SDL_Rect>& areas);
 // Draws the collected frame within those areas only, over the one on screen.
 void drawFrameListWithin(const std::vector<SDL_Rect>& areas);
+// The collected frame as its calls, for a way that draws them itself (the page's canvas).
+const FrameList& collectedFrameList();
 bool frameListShown();      // there is a frame on screen to draw again
 void noteFrameListShown();  // the collected frame is now on screen
 // The sprites changed (a load, a copy): what is on screen may no longer match, and a call of the

@@ -128,6 +128,20 @@ void SoftwareFrame::draw(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
 }
 
 bool SoftwareFrame::blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha) {
+    return blendOntoSoftwareCanvas(canvas, rect, colour, alpha);
+}
+
+void SoftwareFrame::present() {
+    // Draws nothing of its own (the renderer's target is the canvas), but ends the frame as SDL asks.
+    SDL_RenderPresent(screen().renderer);
+    if (!windowAreas.empty())
+        SDL_UpdateWindowSurfaceRects(screen().window, windowAreas.data(), static_cast<int>(windowAreas.size()));
+    windowAreas.clear();
+}
+
+}  // namespace
+
+bool blendOntoSoftwareCanvas(SDL_Surface* canvas, const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha) {
     SDL_Renderer* r = screen().renderer;
     if (SDL_GetRenderTarget(r) != nullptr) return false;
     SDL_RenderFlush(r);  // what was drawn before it, first
@@ -142,16 +156,6 @@ bool SoftwareFrame::blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour,
     blendSolid(pixels, canvas->pitch, area.w, area.h, colour[0], colour[1], colour[2], alpha);
     return true;
 }
-
-void SoftwareFrame::present() {
-    // Draws nothing of its own (the renderer's target is the canvas), but ends the frame as SDL asks.
-    SDL_RenderPresent(screen().renderer);
-    if (!windowAreas.empty())
-        SDL_UpdateWindowSurfaceRects(screen().window, windowAreas.data(), static_cast<int>(windowAreas.size()));
-    windowAreas.clear();
-}
-
-}  // namespace
 
 ChosenWay softwareFrame() {
     // The window's own pixels, not a texture of another renderer, and sent to the display as they are.

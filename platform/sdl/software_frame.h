@@ -11,5 +11,8 @@ namespace sdlplatform {
 // where the window cannot give them as the stretch writes them (32 bits, red, green, blue from the
 // top).
 ChosenWay softwareFrame();
+// WindowWay::blendOntoCanvas for a way whose renderer is SDL's software one over canvas (this one
+// and the page's).
+bool blendOntoSoftwareCanvas(SDL_Surface* canvas, const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha);
 
 }  // namespace sdlplatform

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/common/process.h"
 #include "platform/platform.h"
 #include "platform/sdl/frame_report.h"
 #include "platform/sound_count.h"
@@ -164,6 +165,10 @@ bool validSound(int id) { return id >= 1 && id <= platform::soundCount; }
 void openSound() {
     awaitDevice();
     if (audioOpen) return;
+    if (!platform::workerThreads()) {
+        openDevice();  // at once, where there is one thread (the page: silent until the first click)
+        return;
+    }
     openerDone = false;
     opener = std::thread(openDevice);
 }

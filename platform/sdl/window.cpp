@@ -151,14 +151,6 @@ void createDrawingSurface(int width, int height) {
     // The canvas, of the game's screen size, is made when the window first has another size.
 }
 
-void setFullscreen(bool on) {
-    SDL_Window* w = theScreen.window;
-    if (w == nullptr || sdlplatform::fillsDisplay() == on) return;
-    // The desktop's own mode: no change of the display's resolution, the picture is scaled.
-    SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    sdlplatform::shownLost();
-}
-
 void setFrameColour(uint8_t red, uint8_t green, uint8_t blue) {
     if (sdlplatform::setBarColour(SDL_Color{red, green, blue, 255}) && sdlplatform::fillsDisplay())
         sdlplatform::shownLost();

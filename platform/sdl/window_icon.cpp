@@ -6,6 +6,7 @@
 #include <future>
 
 #include "platform/common/png_decode.h"
+#include "platform/common/process.h"
 #include "platform/platform.h"
 #include "platform/sdl/picture_scale.h"
 #include "platform/sdl/screen.h"
@@ -61,7 +62,9 @@ void setWindowIcon(const uint8_t* png, size_t size) {
     icon.data = png;
     icon.size = size;
     sdlplatform::setIconData(png, size);
-    icon.pixels = std::async(std::launch::async, [png, size] {
+    // Where there is one thread the icon is decoded when the window first shows.
+    const std::launch when = platform::workerThreads() ? std::launch::async : std::launch::deferred;
+    icon.pixels = std::async(when, [png, size] {
         Picture full;
         return decodePng(png, size, full) ? shrinkToFit(full, sdlplatform::iconSide) : Picture{};
     });

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/common/picture_cache.h"
+#include "platform/common/picture_draw.h"
 #include "platform/common/png_decode.h"
 #include "platform/common/random.h"
 #include "platform/platform.h"
@@ -83,42 +84,10 @@ std::string answerFrom(std::deque<std::string>& queue, const char* kind, bool& a
     return a;
 }
 
-// Draws a picture scaled to width x height at (x, y), blended with its alpha and the opacity.
+// Draws one call of the presented frame onto the screenshot (platform/common/picture_draw.h).
 void blit(std::vector<uint8_t>& screen, const DrawOp& op) {
-    const Picture& p = *op.picture;
-    if (op.width <= 0 || op.height <= 0 || op.opacity <= 0 || p.width == 0) return;
-    const int x0 = std::max(op.x, 0), x1 = std::min(op.x + op.width, screenWidth);
-    const int y0 = std::max(op.y, 0), y1 = std::min(op.y + op.height, screenHeight);
-    const bool scaled = op.width != p.width || op.height != p.height;
-    const double sx = static_cast<double>(p.width) / op.width;
-    const double sy = static_cast<double>(p.height) / op.height;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            double rgba[4];
-            if (!scaled) {
-                const uint8_t* s = &p.rgba[(static_cast<size_t>(y - op.y) * p.width + (x - op.x)) * 4];
-                for (int k = 0; k < 4; ++k) rgba[k] = s[k];
-            } else {
-                // Bilinear sampling, as the real renderer's linear scaling does.
-                double u = (x - op.x + 0.5) * sx - 0.5, v = (y - op.y + 0.5) * sy - 0.5;
-                u = std::clamp(u, 0.0, p.width - 1.0);
-                v = std::clamp(v, 0.0, p.height - 1.0);
-                const int u0 = static_cast<int>(u), v0 = static_cast<int>(v);
-                const int u1 = std::min(u0 + 1, p.width - 1), v1 = std::min(v0 + 1, p.height - 1);
-                const double fu = u - u0, fv = v - v0;
-                auto px = [&](int a, int b, int k) {
-                    return static_cast<double>(p.rgba[(static_cast<size_t>(b) * p.width + a) * 4 + k]);
-                };
-                for (int k = 0; k < 4; ++k)
-                    rgba[k] = (px(u0, v0, k) * (1 - fu) + px(u1, v0, k) * fu) * (1 - fv) +
-                              (px(u0, v1, k) * (1 - fu) + px(u1, v1, k) * fu) * fv;
-            }
-            const double a = rgba[3] / 255.0 * op.opacity / 255.0;
-            uint8_t* d = &screen[(static_cast<size_t>(y) * screenWidth + x) * 4];
-            for (int k = 0; k < 3; ++k)
-                d[k] = static_cast<uint8_t>(std::lround(rgba[k] * a + d[k] * (1 - a)));
-        }
-    }
+    platform::drawPicture(screen.data(), *op.picture, op.x, op.y, op.width, op.height, op.opacity,
+                          {0, 0, screenWidth, screenHeight});
 }
 
 }  // namespace

@@ -25,7 +25,7 @@
 #include "solver.h"
 #include "tools/levels/level_input.h"
 
-// The built-in levels, packed as the game holds them (tools/levels/level_store.S.in).
+// The built-in levels, packed as the game holds them (cmake/embedded_data.S.in, as quarvexToolLevelStore).
 extern "C" const uint8_t quarvexToolLevelStore[];
 extern "C" const uint64_t quarvexToolLevelStoreSize;
 
