@@ -1,6 +1,7 @@
 // ahead.cpp -- the pictures one action of the player away: a click on the flag under the pointer
 // shows the dialogs in its language, a click on the set arrow the editor's frame and palette (or
-// the built-in sets' frame), the settings button (or its key) the settings. The largest come
+// the built-in sets' frame), the settings button (or its key) the settings, a push the question
+// of a lost level or the solved level's dialog. The largest come
 // first, since they take the longest to decode; the platform decodes them while the frames rest.
 #include "render/ahead.h"
 
@@ -74,11 +75,24 @@ void nameSettingsAhead(const GameState& g, Names& n) {
     n.add(g.colourTheme < 6 ? LargeDigitBase + g.colourTheme : pack.randomLabel);
 }
 
+// A push may leave the level lost (the question whether to play on) or solve it.
+void nameMoveOutcomesAhead(const GameState& g, Names& n) {
+    const LanguagePack& pack = activePack(g);
+    n.add(pack.panelBase + Unsolvable);
+    n.add(pack.panelBase + LevelComplete);
+    n.add(pack.yesButton);
+    n.add(pack.noButton);
+}
+
 }  // namespace
 
 void namePicturesAhead(const GameState& g) {
     Names n;
-    if (g.dialogState[LevelSelect] != Closed) nameLevelSelectAhead(g, n);
-    else if (g.dialogState[Settings] == Closed) nameSettingsAhead(g, n);
+    if (g.dialogState[LevelSelect] != Closed) {
+        nameLevelSelectAhead(g, n);
+    } else if (noDialogUp(g)) {
+        nameSettingsAhead(g, n);
+        nameMoveOutcomesAhead(g, n);
+    }
     platform::expectSprites(n.ids, n.count);
 }

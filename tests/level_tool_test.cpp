@@ -273,7 +273,8 @@ TEST(LevelTool, AFileHeldOpenStopsAnImportBeforeTheFirstFile) {
     const ToolRun r = tool({"import", dir / "three.txt", out});
     _close(held);
     EXPECT_EQ(r.status, levels::exitError);
-    EXPECT_EQ(r.err.substr(0, out.size() + 16), out + "/three-002.txt: ") << r.err;
+    EXPECT_EQ(r.err, systemPath(out + "/three-002.txt") +
+                         ": cannot be written: another program has it open; nothing was written\n");
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(filesIn(out), std::set<std::string>{"three-002.txt"});
     EXPECT_EQ(readAll(out + "/three-002.txt"), "held\n");
@@ -523,24 +524,6 @@ TEST(LevelTool, ImportRefusesNamesWindowsWouldNotKeep) {
         EXPECT_EQ(filesIn(dir / "out"), std::set<std::string>{"collection-001.txt"});
         EXPECT_EQ(readAll(dir / "out/collection-001.txt"), "old\r\n");
     }
-}
-
-// A file that another program holds open, shared with nobody, is not replaced: the tool says
-// why before it writes anything, and the file keeps every byte.
-TEST(LevelTool, ImportIntoAFileHeldOpenSaysSoAndKeepsIt) {
-    if (!windowsNames) GTEST_SKIP() << "no sharing modes here";
-    TempDir dir;
-    const std::string out = dir / "out", target = out + "/collection-002.txt";
-    fs::create_directory(out);
-    writeAll(target, "old\r\n");
-    HeldOpen held(target);
-    ASSERT_TRUE(held.held());
-    const ToolRun r = tool({"import", collectionPath, out});
-    EXPECT_EQ(r.status, levels::exitError);
-    EXPECT_EQ(r.err, systemPath(target) + ": cannot be written: another program has it open; nothing was written\n");
-    held.release();
-    EXPECT_EQ(readAll(target), "old\r\n");
-    EXPECT_EQ(filesIn(out), std::set<std::string>{"collection-002.txt"});
 }
 
 // A design that breaks the game's rules is written all the same, with a warning that says why.

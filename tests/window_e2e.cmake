@@ -70,7 +70,7 @@ foreach(case ${QUARVEX_SHORTCUT_CASES} display_not_reset basics quit_by_mouse re
              no_display wrong_display short_presses close_after_storm huge_resize minimised_and_restored
              restarts frames_at_rest dialog_open dialog_save dialog_cancel dialog_line_break dialog_ended_by_signal question_ended_by_signal dialog_missing question_yes question_no
              save_over_zenity_yes save_over_zenity_no notice_zenity question_nowhere notice_nowhere
-             fullscreen_click paste_and_copy key_chords
+             fullscreen_click paste_and_copy key_chords_burst key_chords_apart
              dialog_above_game notice_above_game no_sound_card gamepad dialog_keys)
   add_test(NAME window_${case}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_test.sh ${case} $<TARGET_FILE:quarvex>

@@ -2,6 +2,7 @@
 // fullscreen_web.cpp).
 #include "platform/platform.h"
 #include "platform/sdl/screen.h"
+#include "platform/sdl/window_decoration.h"
 #include "platform/sdl/window_frame.h"
 
 namespace platform {
@@ -11,6 +12,7 @@ void setFullscreen(bool on) {
     if (w == nullptr || sdlplatform::fillsDisplay() == on) return;
     // The desktop's own mode: no change of the display's resolution, the picture is scaled.
     SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on) sdlplatform::decorateAgain(w);
     sdlplatform::shownLost();
 }
 

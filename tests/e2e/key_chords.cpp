@@ -1,8 +1,8 @@
 // key_chords.cpp -- undo and redo typed on the real window's keyboard through XTest, in every
 // order of pressing and releasing Ctrl, Shift and Z (and Ctrl and Y, and Y rolled onto Z), all in
-// one burst between two frames and a frame apart: each press of Z or Y asks for exactly one
+// one burst between two frames or a frame apart: each press of Z or Y asks for exactly one
 // request, which the game shows by its sound (sound 9 in the frame log).
-// usage: key_chords FRAME_LOG   (the game is at play, no dialog up, under the same display)
+// usage: key_chords FRAME_LOG burst|apart   (the game is at play, no dialog up, under the same display)
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -52,10 +52,12 @@ void addOrders(std::vector<Sequence>& out, std::vector<std::string> keys, int re
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: key_chords FRAME_LOG\n");
+    const std::string pace = argc == 3 ? argv[2] : "";
+    if (pace != "burst" && pace != "apart") {
+        std::fprintf(stderr, "usage: key_chords FRAME_LOG burst|apart\n");
         return 2;
     }
+    const int gap = pace == "burst" ? 0 : 1;  // frames between the events of a sequence
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "key_chords: no display\n");
@@ -76,28 +78,26 @@ int main(int argc, char** argv) {
         sequences.push_back(s);
     }
     int failures = 0, tried = 0;
-    for (int gap : {0, 1}) {
-        for (const Sequence& s : sequences) {
-            if (!log.waitFor(log.last() + 2)) {
-                std::fprintf(stderr, "key_chords: the game stopped showing frames\n");
-                return 1;
-            }
-            const long before = log.sounds(undoRedoSound);
-            for (const Event& e : s.events) {
-                const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(e.key.c_str()));
-                XTestFakeKeyEvent(display, code, e.down ? True : False, CurrentTime);
-                XFlush(display);
-                if (gap > 0 && !log.waitFor(log.last() + gap)) return 1;
-            }
-            if (!log.waitFor(log.last() + settleFrames)) return 1;
-            const long requests = log.sounds(undoRedoSound) - before;
-            const int expected = gap == 0 ? s.burstRequests : s.requests;
-            ++tried;
-            if (requests != expected) {
-                ++failures;
-                std::fprintf(stderr, "key_chords: %s asked for %ld requests, not %d\n", nameOf(s, gap).c_str(),
-                             requests, expected);
-            }
+    for (const Sequence& s : sequences) {
+        if (!log.waitFor(log.last() + 2)) {
+            std::fprintf(stderr, "key_chords: the game stopped showing frames\n");
+            return 1;
+        }
+        const long before = log.sounds(undoRedoSound);
+        for (const Event& e : s.events) {
+            const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(e.key.c_str()));
+            XTestFakeKeyEvent(display, code, e.down ? True : False, CurrentTime);
+            XFlush(display);
+            if (gap > 0 && !log.waitFor(log.last() + gap)) return 1;
+        }
+        if (!log.waitFor(log.last() + settleFrames)) return 1;
+        const long requests = log.sounds(undoRedoSound) - before;
+        const int expected = gap == 0 ? s.burstRequests : s.requests;
+        ++tried;
+        if (requests != expected) {
+            ++failures;
+            std::fprintf(stderr, "key_chords: %s asked for %ld requests, not %d\n", nameOf(s, gap).c_str(),
+                         requests, expected);
         }
     }
     XCloseDisplay(display);

@@ -528,14 +528,15 @@ dialog_keys)  # Page Up, Page Down and Tab in the level selection, N and Y in th
     press_key y  # yes: the game ends once the question has gone
     expect_exit 0 10
     ;;
-key_chords)  # undo and redo typed in every order of their keys: one request per press of Z or Y
+key_chords_burst | key_chords_apart)  # undo and redo typed in every order of their keys, all
+    # between two frames or a frame apart: one request per press of Z or Y
     start_display
     start_game SDL_AUDIODRIVER=dummy QUARVEX_SEED=1
     id=$(find_window)
     wait_frames 90
     press_key Escape  # the level selection goes
     wait_frames 60
-    "$KEY_CHORDS" "$workdir/game.out" || fail "a key chord asked for the wrong number of requests"
+    "$KEY_CHORDS" "$workdir/game.out" "${case_name#key_chords_}" || fail "a key chord asked for the wrong number of requests"
     close_window "$id"
     expect_exit 0 5
     ;;

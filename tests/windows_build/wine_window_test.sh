@@ -28,6 +28,35 @@ expect_dialog_result() {
     tr -d '\r' <"$workdir/game.out" | grep -qxF "$1" || fail "returned '$(cat "$workdir/game.out")', expected '$1'"
 }
 
+# Presses the keys together for a few frames: F11, or Alt and Enter.
+switch_screen() {
+    local id=$1
+    shift
+    xdotool windowfocus --sync "$id"
+    for k in "$@"; do xdotool keydown "$k"; done
+    wait_frames 3
+    for k in "$@"; do xdotool keyup "$k"; done
+}
+
+# Waits (some seconds at most) for the window to have the client size "WIDTH HEIGHT".
+wait_for_size() {
+    for _ in $(seq 50); do [ "$(window_size "$1")" = "$2" ] && return 0; sleep 0.1; done
+    return 1
+}
+
+# The window sits in the window manager's frame, with a title bar above it: its parent is the
+# frame, not the root, and it lies below the frame's top.
+framed() {
+    local info
+    info=$(xwininfo -id "$1" -tree 2>/dev/null) || return 1
+    grep -q "Parent window id: .*(the root window)" <<<"$info" && return 1
+    [ "$(xwininfo -id "$1" | awk '/Relative upper-left Y/ {print $4}')" -gt 0 ]
+}
+expect_framed() {
+    for _ in $(seq 50); do framed "$1" && return 0; sleep 0.1; done
+    fail "the window has no frame $2: $(xwininfo -id "$1" | grep -E 'upper-left')"
+}
+
 # A file of the test folder as Windows names it (wine's drive Z: is the root).
 windows_name() { printf 'Z:%s' "${1//\//\\}"; }
 
@@ -105,6 +134,27 @@ save_over_yes | save_over_no)  # the game's save through the dialog, its questio
     expect_dialog_result "saved [$(windows_name "$workdir/level")]"
     cmp "$workdir/level.txt" "$workdir/expected" || fail "level.txt holds '$(head -c 40 "$workdir/level.txt")'"
     [ "$(ls -A "$workdir" | grep -c '\.part$')" = 0 ] || fail "a temporary file was left: $(ls -A "$workdir")"
+    ;;
+fullscreen_frame)  # under a window manager: F11 and Alt+Enter fill the screen and give the window back in its frame
+    start_display
+    start_window_manager
+    # Through Direct3D, as where a graphics card draws (here the game would choose its software
+    # canvas, whose window the manager happens to frame again by itself).
+    start_game SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=direct3d
+    id=$(find_window)
+    wait_frames 30
+    expect_framed "$id" "at the start"
+    for keys in F11 "Alt_L Return"; do
+        switch_screen "$id" $keys
+        wait_for_size "$id" "1600 1200" || fail "$keys did not fill the screen: $(window_size "$id")"
+        wait_frames 30  # the window manager has taken the window into fullscreen
+        switch_screen "$id" $keys
+        wait_for_size "$id" "1037 677" || fail "$keys did not give the window back: $(window_size "$id")"
+        wait_frames 30
+        expect_framed "$id" "after $keys and back"
+    done
+    close_window "$id"
+    expect_exit 0 10
     ;;
 start_failure)  # no window can be opened: the reason in a message box, then exit status 1
     start_display
