@@ -19,20 +19,7 @@ mkdir -p "$sources" "$libs" "$build/libs-build"
 # emcc's own JavaScript modules, where the machine's node is not Debian's.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-# The source package of a library in the version its Linux -dev package has here (so the browser
-# runs the same library as the desktop), or the archive's version when that one is not at hand.
-fetch() {
-  local source=$1 dev=$2 version folder
-  version=$(dpkg-query -W -f='${source:Version}' "$dev" 2>/dev/null || true)
-  folder=$(ls -d "$sources/$source"-[0-9]*/ 2>/dev/null | head -1 || true)
-  if [ -z "$folder" ]; then
-    (cd "$sources" && { { [ -n "$version" ] && apt-get source -qq "$source=$version"; } ||
-                        apt-get source -qq "$source"; }) >"$sources/$source.log" 2>&1 ||
-      { echo "libraries: apt-get source $source failed (see $sources/$source.log)" >&2; exit 1; }
-    folder=$(ls -d "$sources/$source"-[0-9]*/ | head -1)
-  fi
-  echo "${folder%/}"
-}
+. "$repo/tools/debian_sources.sh"  # fetch: a library's Debian source package
 
 # One library: configured with the toolchain, built and installed into libs.
 build_one() {
