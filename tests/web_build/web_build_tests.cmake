@@ -13,5 +13,6 @@ if(TARGET quarvex-web-dist)
   add_test(NAME web_page
            COMMAND bash ${QUARVEX_WEB_TESTS}/page_test.sh ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/dist
                    $<TARGET_FILE:quarvex-sim> ${QUARVEX_NODE})
-  set_tests_properties(web_page PROPERTIES TIMEOUT 600)
+  # 77: the npm registry cannot be reached to install puppeteer-core (page_test.sh says why).
+  set_tests_properties(web_page PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
 endif()
