@@ -138,6 +138,17 @@ tap_at() {
 
 tap_key() { xdotool keydown --delay 0 "$1" keyup --delay 0 "$1"; }
 
+# Presses the keys that fill the screen or give the window back together for a few frames (F11,
+# or Alt and Enter), in the window given first.
+fill_the_screen() {
+    local id=$1
+    shift
+    xdotool windowfocus --sync "$id"
+    for k in "$@"; do xdotool keydown "$k"; done
+    wait_frames 3
+    for k in "$@"; do xdotool keyup "$k"; done
+}
+
 press_key() {
     xdotool keydown "$1"
     wait_frames 3

@@ -49,14 +49,6 @@ quit_with_mouse() {
 full_x() { echo $(((2 * $1 + 1) * 1600 / (2 * 1037))); }
 full_y() { echo $((77 + (2 * $1 + 1) * 1045 / (2 * 677))); }
 
-fill_the_screen() {  # $1: the window; $2...: the keys that switch
-    local id=$1
-    shift
-    xdotool windowfocus --sync "$id"
-    for k in "$@"; do xdotool keydown "$k"; done
-    wait_frames 3
-    for k in "$@"; do xdotool keyup "$k"; done
-}
 
 # The text of the clipboard, as another program reads it.
 clipboard_text() { xclip -selection clipboard -o 2>/dev/null || true; }

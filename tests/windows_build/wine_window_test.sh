@@ -28,16 +28,6 @@ expect_dialog_result() {
     tr -d '\r' <"$workdir/game.out" | grep -qxF "$1" || fail "returned '$(cat "$workdir/game.out")', expected '$1'"
 }
 
-# Presses the keys together for a few frames: F11, or Alt and Enter.
-switch_screen() {
-    local id=$1
-    shift
-    xdotool windowfocus --sync "$id"
-    for k in "$@"; do xdotool keydown "$k"; done
-    wait_frames 3
-    for k in "$@"; do xdotool keyup "$k"; done
-}
-
 # Waits (some seconds at most) for the window to have the client size "WIDTH HEIGHT".
 wait_for_size() {
     for _ in $(seq 50); do [ "$(window_size "$1")" = "$2" ] && return 0; sleep 0.1; done
@@ -145,10 +135,10 @@ fullscreen_frame)  # under a window manager: F11 and Alt+Enter fill the screen a
     wait_frames 30
     expect_framed "$id" "at the start"
     for keys in F11 "Alt_L Return"; do
-        switch_screen "$id" $keys
+        fill_the_screen "$id" $keys
         wait_for_size "$id" "1600 1200" || fail "$keys did not fill the screen: $(window_size "$id")"
         wait_frames 30  # the window manager has taken the window into fullscreen
-        switch_screen "$id" $keys
+        fill_the_screen "$id" $keys
         wait_for_size "$id" "1037 677" || fail "$keys did not give the window back: $(window_size "$id")"
         wait_frames 30
         expect_framed "$id" "after $keys and back"
