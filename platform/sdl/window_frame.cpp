@@ -95,6 +95,10 @@ bool blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha)
     return way != nullptr && way->blendOntoCanvas(rect, colour, alpha);
 }
 
+bool drawSolidAreaOntoCanvas(const SDL_Rect& area, const uint32_t* pixels, std::span<const SolidRect> rects) {
+    return way != nullptr && way->drawSolidArea(area, pixels, rects);
+}
+
 bool setBarColour(SDL_Color colour) {
     SDL_Color& c = barColour;
     if (c.r == colour.r && c.g == colour.g && c.b == colour.b) return false;
