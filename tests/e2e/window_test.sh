@@ -370,6 +370,18 @@ shortcuts_same_pixels_*)  # shortcuts_same_pixels_WAY_SIZE: software or opengl, 
         # The menu button slides the level selection in again.
         click_at "$id" $((left + $(to_window 215 "$width" 1037))) "$(to_window 50 "$height" 677)"
         wait_frames 90
+        # Seven one-frame clicks of its set arrow choose the editor set, and its start button
+        # shows the editor: over its board the grid pulses, its 31 lines changing together.
+        xdotool mousemove --window "$id" $((left + $(to_window 640 "$width" 1037))) "$(to_window 310 "$height" 677)"
+        wait_frames 2
+        for _ in 1 2 3 4 5 6 7; do
+            xdotool mousedown 1 mouseup 1
+            wait_frames 6
+        done
+        tap_at "$id" $((left + $(to_window 520 "$width" 1037))) "$(to_window 540 "$height" 677)"
+        wait_frames 60
+        xdotool mousemove --window "$id" $((left + $(to_window 480 "$width" 1037))) "$(to_window 330 "$height" 677)"
+        wait_frames 60
         close_window "$id"
         expect_exit 0 5
         checked=$(awk '$1 == "shortcut_frames_checked" { print $2 }' "$workdir/frames.log")
