@@ -211,16 +211,7 @@ frame_buttons)  # under a window manager: its frame's title bar moves the window
     wait_frames 10
     expect_pointer_held "$id" "after a move"
     click_frame_button "$id" 2
-    for _ in $(seq 50); do [ "$(xprop -id "$id" _NET_WM_STATE | grep -c MAXIMIZED_)" = 0 ] || break; sleep 0.1; done
-    xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ ||
-        xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT ||
-        fail "the maximise button did not maximise the window: $(xprop -id "$id" _NET_WM_STATE)"
-    # The frame fills the work area, and the window the frame but for its extents.
-    read -r _ _ area_w area_h < <(xprop -root _NET_WORKAREA | tr -d ',' | awk '{print $3, $4, $5, $6}')
-    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
-    want="$((area_w - left - right)) $((area_h - top - bottom))"
-    for _ in $(seq 50); do [ "$(window_size "$id")" = "$want" ] && break; sleep 0.1; done
-    [ "$(window_size "$id")" = "$want" ] || fail "the maximised window is $(window_size "$id"), not $want"
+    expect_maximised "$id"
     wait_frames 30
     expect_pointer_held "$id" "maximised"
     click_frame_button "$id" 1
