@@ -1,7 +1,8 @@
 # window_e2e.cmake -- the real window under a virtual X display: title, size, closing (also behind a
 # queue of events), the mouse and keyboard (quick presses too), resizing and its limit, the pointer
-# after a minimise under a window manager, sound and renderer faults, no display or a wrong one,
-# restarts, the file dialogs and the questions, fullscreen, copy and paste.
+# held within the window's frame (also after a minimise) and the frame's buttons under a window
+# manager, sound and renderer faults, no display or a wrong one, restarts, the file dialogs and the
+# questions, fullscreen, copy and paste.
 if(NOT TARGET quarvex)
   return()
 endif()
@@ -68,7 +69,7 @@ foreach(way software opengl)
 endforeach()
 foreach(case ${QUARVEX_SHORTCUT_CASES} display_not_reset basics quit_by_mouse resized_click close_at_once dummy_audio no_audio_device software_renderer
              drawn_by_processor
-             no_display wrong_display short_presses close_after_storm huge_resize minimised_and_restored
+             no_display wrong_display short_presses close_after_storm huge_resize minimised_and_restored frame_buttons
              restarts frames_at_rest dialog_open dialog_save dialog_cancel dialog_line_break dialog_ended_by_signal question_ended_by_signal dialog_missing question_yes question_no
              save_over_zenity_yes save_over_zenity_no notice_zenity question_nowhere notice_nowhere
              fullscreen_click paste_and_copy key_chords_burst key_chords_apart

@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "platform/sdl/gamepad.h"
 #include "platform/sdl/input.h"
+#include "platform/sdl/pointer_hold.h"
 #include "platform/sdl/screen.h"
 #include "platform/screen_size.h"
 
@@ -86,7 +88,8 @@ bool pointerCaptured() { return captured; }
 void setPointerCaptured(bool on) {
     captured = on;
     SDL_Window* w = screen().window;
-    if (w != nullptr) SDL_SetWindowMouseGrab(w, on ? SDL_TRUE : SDL_FALSE);
+    if (w != nullptr && on) holdPointer(w);
+    if (w != nullptr && !on) letPointerGo(w);
     SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
 }
 
@@ -122,12 +125,18 @@ void snapshotMouse() {
     SDL_Window* w = screen().window;
     if (w == nullptr) return;
     // Every snapshot confines the pointer and hides the system one, should anything have undone it.
+    std::optional<SDL_Point> onFrame;
     if (captured && (SDL_GetWindowFlags(w) & SDL_WINDOW_SHOWN) != 0) {
-        if (!SDL_GetWindowMouseGrab(w)) SDL_SetWindowMouseGrab(w, SDL_TRUE);
+        onFrame = holdPointer(w);
         if (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) SDL_ShowCursor(SDL_DISABLE);
     }
     int x = 0, y = 0;
     const Uint32 buttons = SDL_GetMouseState(&x, &y);
+    // Over the frame the pointer is beyond the window's pixels: on the screen's edge nearest to it.
+    if (onFrame) {
+        x = onFrame->x;
+        y = onFrame->y;
+    }
     int width = platform::screenWidth, height = platform::screenHeight;
     SDL_GetWindowSize(w, &width, &height);
     // Window pixels to pixels of the game's screen, which is stretched over the whole window, or

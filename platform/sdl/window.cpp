@@ -9,6 +9,7 @@
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/frame_report.h"
 #include "platform/sdl/input.h"
+#include "platform/sdl/pointer_hold.h"
 #include "platform/sdl/screen.h"
 #include "platform/screen_size.h"
 #include "platform/sdl/sound.h"
@@ -80,6 +81,7 @@ bool takePendingEvents() {
 }  // namespace
 
 void destroyScreen() {
+    if (theScreen.window != nullptr) letPointerGo(theScreen.window);
     freeWindowFrame();
     freeTextures();
     freeWindowIcon();

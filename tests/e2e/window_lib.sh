@@ -276,9 +276,74 @@ expect_said_on_stderr() {
     grep -qxF "$1" "$workdir/game.err" || fail "stderr lacks the line '$1'"
 }
 
+# Where the pointer is on the screen: "X Y".
+pointer_location() { xdotool getmouselocation | sed 's/^x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/'; }
+
 # Moves the pointer to a corner of the screen (outside the game window) and prints where it went.
 pointer_after_leaving() {
     xdotool mousemove 3 3
     sleep 0.3
-    xdotool getmouselocation | sed 's/^x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/'
+    pointer_location
+}
+
+# The outer rectangle of the window's frame on the screen, "X Y WIDTH HEIGHT" (the window itself
+# where no window manager frames it).
+frame_rectangle() {
+    local frame
+    frame=$(frame_of "$1") || fail "the window $1 has gone"
+    window_rectangle "$frame"
+}
+
+# The window's own area on the screen, "X Y WIDTH HEIGHT".
+window_rectangle() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+        /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# Checks that the pointer is held within the window's frame, for a failure saying when: moved far
+# beyond it to a place (as a tablet or a warp moves it), it is found inside; moved by a motion past
+# each edge from the window's middle (as a mouse moves it), it stops on the frame's edge (or, with
+# "on_frame", anywhere on that side of the frame, beyond the window's own area).
+expect_pointer_held() {
+    local id=$1 when=$2 x y w h cx cy cw ch px py dx dy axis low high
+    read -r x y w h < <(frame_rectangle "$id")
+    read -r cx cy cw ch < <(window_rectangle "$id")
+    read -r px py < <(pointer_after_leaving)
+    [ "$px" -ge "$x" ] && [ "$px" -lt $((x + w)) ] && [ "$py" -ge "$y" ] && [ "$py" -lt $((y + h)) ] ||
+        fail "the pointer is not confined to the window $when: at $px $py, outside its frame $x $y $w $h"
+    local left=$x right=$((x + w - 1)) top=$y bottom=$((y + h - 1))
+    if [ "${3:-}" = on_frame ]; then
+        left=$((cx - 1)) right=$((cx + cw)) top=$((cy - 1)) bottom=$((cy + ch))
+    fi
+    # Each motion, the coordinate it moves, and the range it must stop in.
+    for motion in "-4000 0 x $x $left" "4000 0 x $right $((x + w - 1))" "0 -4000 y $y $top" \
+        "0 4000 y $bottom $((y + h - 1))"; do
+        read -r dx dy axis low high <<<"$motion"
+        # From the window's middle, on the line it moves along.
+        xdotool mousemove $((cx + cw / 2)) $((cy + ch / 2))
+        sleep 0.2
+        xdotool mousemove_relative -- "$dx" "$dy"
+        sleep 0.3
+        read -r px py < <(pointer_location)
+        local at=$px
+        [ "$axis" = y ] && at=$py
+        [ "$at" -ge "$low" ] && [ "$at" -le "$high" ] ||
+            fail "a motion of $dx $dy $when left the pointer at $px $py, not on the frame's edge ($axis $low..$high; frame $x $y $w $h, window $cx $cy $cw $ch)"
+    done
+}
+
+# Clicks the button of the window manager's title bar that is the given one from the right (1 the
+# close button, 2 the maximise button). jwm lays them out from the right end of its title bar,
+# inside the frame's right border, each about as wide as the frame's top extent: the click is in
+# the middle of the n-th such width, halfway down the title bar.
+click_frame_button() {
+    local id=$1 n=$2 x y w h right top px py
+    read -r x y w h < <(frame_rectangle "$id")
+    read -r _ right top _ < <(xprop -id "$id" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
+    px=$((x + w - right - (2 * n - 1) * top / 2)) py=$((y + top / 2))
+    xdotool mousemove "$px" "$py"
+    sleep 0.3
+    [ "$(pointer_location)" = "$px $py" ] ||
+        fail "the pointer cannot reach the frame's button $n at $px $py: it stays at $(pointer_location)"
+    xdotool click 1
 }

@@ -70,7 +70,7 @@ basics)
     xprop -id "$id" _NET_WM_ICON | grep -q "Icon (" || fail "the window has no icon"
     wait_frames 30
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended by itself"
-    [ "$(pointer_after_leaving)" != "3 3" ] || fail "the pointer is not confined to the window"
+    expect_pointer_held "$id" "with no window manager"  # its frame is the window itself
     close_window "$id"
     expect_exit 0 5
     ;;
@@ -174,20 +174,56 @@ huge_resize)  # no window manager to hold the window to its maximum size: the ga
     close_window "$id"
     expect_exit 0 5
     ;;
-minimised_and_restored)  # under a window manager: the pointer is confined again after a restore
+minimised_and_restored)  # under a window manager: the pointer is confined to the frame, again after a restore
     start_display
     start_window_manager
     start_game SDL_AUDIODRIVER=dummy
     id=$(find_window)
     wait_frames 30
-    [ "$(pointer_after_leaving)" != "3 3" ] || fail "the pointer is not confined to the window"
+    expect_pointer_held "$id" "in its frame"
     xdotool windowminimize --sync "$id"
     for _ in $(seq 50); do xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN && break; sleep 0.1; done
+    [ "$(pointer_after_leaving)" = "3 3" ] || fail "the pointer is held while the window is minimised"
     xdotool windowactivate --sync "$id"
     for _ in $(seq 50); do xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || break; sleep 0.1; done
     wait_frames 30
-    [ "$(pointer_after_leaving)" != "3 3" ] || fail "the pointer is not confined after the restore"
+    expect_pointer_held "$id" "after the restore"
     close_window "$id"
+    expect_exit 0 5
+    ;;
+frame_buttons)  # under a window manager: its frame's title bar moves the window, its maximise and
+    # close buttons take their clicks, and the pointer is held within the frame where it is now
+    start_display
+    start_window_manager
+    start_game SDL_AUDIODRIVER=dummy
+    id=$(find_window)
+    wait_frames 30
+    read -r x y w h < <(frame_rectangle "$id")
+    xdotool mousemove $((x + w / 3)) $((y + 8))
+    sleep 0.2
+    xdotool mousedown 1
+    wait_frames 2  # the game lets the pointer go to the window manager in its next frame
+    for _ in $(seq 10); do xdotool mousemove_relative -- -15 -15; sleep 0.02; done
+    xdotool mouseup 1
+    for _ in $(seq 50); do [ "$(frame_rectangle "$id")" = "$((x - 150)) $((y - 150)) $w $h" ] && break; sleep 0.1; done
+    [ "$(frame_rectangle "$id")" = "$((x - 150)) $((y - 150)) $w $h" ] ||
+        fail "the title bar did not move the window from $x $y to $((x - 150)) $((y - 150)): $(frame_rectangle "$id")"
+    wait_frames 10
+    expect_pointer_held "$id" "after a move"
+    click_frame_button "$id" 2
+    for _ in $(seq 50); do [ "$(xprop -id "$id" _NET_WM_STATE | grep -c MAXIMIZED_)" = 0 ] || break; sleep 0.1; done
+    xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ ||
+        xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT ||
+        fail "the maximise button did not maximise the window: $(xprop -id "$id" _NET_WM_STATE)"
+    # The frame fills the work area, and the window the frame but for its extents.
+    read -r _ _ area_w area_h < <(xprop -root _NET_WORKAREA | tr -d ',' | awk '{print $3, $4, $5, $6}')
+    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
+    want="$((area_w - left - right)) $((area_h - top - bottom))"
+    for _ in $(seq 50); do [ "$(window_size "$id")" = "$want" ] && break; sleep 0.1; done
+    [ "$(window_size "$id")" = "$want" ] || fail "the maximised window is $(window_size "$id"), not $want"
+    wait_frames 30
+    expect_pointer_held "$id" "maximised"
+    click_frame_button "$id" 1
     expect_exit 0 5
     ;;
 wrong_display)  # a display that cannot be opened; the drivers that show nothing only when named

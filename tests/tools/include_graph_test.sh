@@ -64,6 +64,7 @@ platform/sdl/a.h <SDL.h>
 platform/sdl/a.h <windows.h>
 platform/sdl/windows_program/a.cpp platform/sdl/a.h
 platform/sdl/windows_program/a.cpp <SDL_syswm.h>
+platform/sdl/a_linux.cpp <X11/extensions/Xfixes.h>
 tools/bench/a.h <SDL.h>
 tools/soak/a.h <png.h>
 platform/common/a.h <png.h>
@@ -71,7 +72,8 @@ tests/a.h <SDL.h>
 LIST
 # Among them: an include the build finds through a folder of its own (tools/levels including the
 # solver's header by its name), the tests' and a platform folder's subfolders counting as theirs,
-# the standard headers (never drawn), and SDL where the window is: its platform and its benchmarks.
+# the standard headers (never drawn), and SDL where the window is: its platform and its benchmarks;
+# X11's in the SDL platform.
 
 # Refused, each with its arrow marked.
 while read -r from included arrow; do
@@ -105,6 +107,7 @@ game/a.h <SDL2/SDL_mixer.h> game -> <SDL>
 render/a.h <png.h> render -> <libpng>
 platform/sim/a.h <SDL.h> platform/sim -> <SDL>
 platform/common/a.h <SDL.h> platform/common -> <SDL>
+platform/common/a.h <X11/Xlib.h> platform/common -> <X11>
 tools/soak/a.h <SDL.h> tools/soak -> <SDL>
 sim/a.h <windows.h> sim -> <windows>
 LIST

@@ -24,8 +24,9 @@
 #
 # The libraries, seen by their headers in <...>: SDL only in the SDL platform, its program and the
 # window's benchmarks (tools/bench: the floor of the window's figures measures SDL itself, beneath
-# the platform); Windows' own headers in the platform's folders; libpng in common/; the rest
-# (zlib, cairo, X11, GoogleTest) in the programs. The C and C++ libraries and the system's POSIX
+# the platform); X11's in the SDL platform too (the pointer's hold calls the X libraries SDL has
+# loaded for its window) and in the programs; Windows' own headers in the platform's folders;
+# libpng in common/; the rest (zlib, cairo, GoogleTest) in the programs. The C and C++ libraries and the system's POSIX
 # headers are not drawn.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/../..}"
@@ -40,7 +41,7 @@ function mayInclude(folder,    gameAndPlatform, toolLibraries) {
     if (folder == "platform" || folder == "levelformat") return ""
     if (folder == "platform/common") return "platform <libpng> <windows>"
     if (folder == "platform/posix_on_windows") return "platform <windows>"
-    if (folder == "platform/sdl") return "platform platform/common <SDL> <windows>"
+    if (folder == "platform/sdl") return "platform platform/common <SDL> <X11> <windows>"
     if (folder == "platform/sim") return "platform platform/common"
     if (folder == "core") return "levelformat platform"
     if (folder == "render" || folder == "ui") return "core levelformat platform"
