@@ -53,10 +53,33 @@ void drawList(const FrameList& list, const std::vector<SDL_Rect>* areas) {
         if (held > 0) drawBackdrop();
         else if (areas != nullptr) clearWithin(list, area);
         else clearIn(list);
-        if (drawCalls(list.calls.data() + held, list.calls.data() + list.calls.size(), false)) solidDrawn = true;
+        // Within an area, only the calls that reach it: the rest would draw nothing there.
+        const SDL_Rect* within = areas != nullptr ? &area : nullptr;
+        if (drawCalls(list.calls.data() + held, list.calls.data() + list.calls.size(), false, within)) solidDrawn = true;
     }
     if (areas != nullptr) SDL_RenderSetClipRect(r, nullptr);
     if ((held > 0 || solidDrawn || areas != nullptr) && drawingChecked()) checkDrawing(list);
+}
+
+// SDL's software renderer draws a picture at another size than its own by sampling anew the part
+// of it that the clip leaves, which gives other pixels than drawing all of it: an area that
+// reaches part of such a call grows to hold the whole call (within the screen), and so on for
+// what it reaches then. Pictures of one colour are drawn as rectangles, which clip alike.
+void holdScaledCallsWhole(std::vector<SDL_Rect>& areas, const FrameList& list) {
+    const SDL_Rect screenRect{0, 0, platform::screenWidth, platform::screenHeight};
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (SDL_Rect& area : areas)
+            for (const DrawCall& c : list.calls) {
+                if (c.image->texture == nullptr || c.image->solid || (c.width == c.image->width && c.height == c.image->height))
+                    continue;
+                SDL_Rect whole{c.x, c.y, c.width, c.height}, reached;
+                if (!SDL_IntersectRect(&whole, &screenRect, &whole) || !SDL_IntersectRect(&whole, &area, &reached)) continue;
+                if (SDL_RectEquals(&reached, &whole)) continue;
+                SDL_UnionRect(&area, &whole, &area);
+                grown = true;
+            }
+    }
 }
 
 }  // namespace
@@ -88,6 +111,7 @@ bool changedAreas(std::vector<SDL_Rect>& areas) {
     const FrameList& b = collecting;
     if (!shownValid || a.red != b.red || a.green != b.green || a.blue != b.blue) return false;
     for (const Area& area : changes.changedAreas(a.calls, b.calls)) areas.push_back({area.x, area.y, area.w, area.h});
+    holdScaledCallsWhole(areas, b);
     return true;
 }
 

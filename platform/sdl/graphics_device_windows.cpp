@@ -11,15 +11,12 @@
 
 #include <string>
 
+#include "platform/sdl/under_wine.h"
+
 namespace sdlplatform {
 namespace {
 
 constexpr DWORD microsoftVendor = 0x1414;  // the basic render driver's, and WARP's
-
-bool underWine() {
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
 
 // A device of the host that this user may open for reading and writing.
 bool hostDeviceOpens(const std::wstring& path) {

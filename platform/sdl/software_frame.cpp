@@ -120,7 +120,10 @@ void SoftwareFrame::draw(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
         windowAreas.push_back({0, 0, width, height});
     } else {
         for (const SDL_Rect& a : areas) {
-            const SDL_Rect p = natural ? a : stretchedRect(a, fit.width, fit.height);
+            // Only the pixels that read the area: a line of the editor's grid is a strip 4 pixels
+            // wide in a window of 1920 x 1080.
+            const SDL_Rect p = natural ? a : stretchedReach(a, fit.width, fit.height);
+            if (p.w <= 0 || p.h <= 0) continue;
             show(p);
             windowAreas.push_back({fit.x + p.x, fit.y + p.y, p.w, p.h});
         }

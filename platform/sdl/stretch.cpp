@@ -201,7 +201,38 @@ WIDE void mixRowsWide(const uint32_t* top, const uint32_t* bottom, uint32_t w, i
 }
 #endif
 
+// The part [from, to) of a picture's row or column whose pixels read any of the screen's [first,
+// last]: those whose last read is not before first and whose first read is not past last (a
+// weight of 0 or 256 reads one screen pixel only). Both grow with the pixel, so the part is one
+// run, found by halving.
+std::pair<int, int> reachOf(const std::vector<int>& sampled, const std::vector<uint32_t>& weight, int first, int last) {
+    const auto reads = [&](int i, bool lastRead) {
+        const uint32_t w = weight[size_t(i)];
+        return sampled[size_t(i)] + int(lastRead ? w > 0 : w == 256);
+    };
+    const auto firstWhere = [&](auto holds) {  // the first pixel where holds(), or the end
+        int low = 0, high = int(sampled.size());
+        while (low < high) {
+            const int mid = (low + high) / 2;
+            if (holds(mid)) high = mid;
+            else low = mid + 1;
+        }
+        return low;
+    };
+    const int from = firstWhere([&](int i) { return reads(i, true) >= first; });
+    const int to = firstWhere([&](int i) { return reads(i, false) > last; });
+    return {from, std::max(from, to)};
+}
+
 }  // namespace
+
+SDL_Rect stretchedReach(const SDL_Rect& a, int width, int height) {
+    makeTables(width, height);
+    const auto [x0, x1] = reachOf(st.column, st.columnWeight, a.x, a.x + a.w - 1);
+    const auto [y0, y1] = reachOf(st.row, st.rowWeight, a.y, a.y + a.h - 1);
+    if (a.w <= 0 || a.h <= 0) return {x0, y0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 void stretchArea(const uint8_t* from, int fromPitch, int width, int height, const SDL_Rect& a, uint8_t* to, int pitch) {
     makeTables(width, height);

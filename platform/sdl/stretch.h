@@ -15,5 +15,9 @@ namespace sdlplatform {
 // (X + 0.5) * 1037 / W - 0.5. Every pixel is worked out from its own position alone, so stretching
 // an area gives the very pixels of stretching all of it. The pixels written are opaque.
 void stretchArea(const uint8_t* from, int fromPitch, int width, int height, const SDL_Rect& a, uint8_t* to, int pitch);
+// The pixels of a picture of width x height whose values the screen's area a takes part in, and
+// no others: the columns and rows that read a column and a row of the area with a weight above
+// nought. Empty (w or h 0) where none does: a picture smaller than the screen passes some over.
+SDL_Rect stretchedReach(const SDL_Rect& a, int width, int height);
 
 }  // namespace sdlplatform

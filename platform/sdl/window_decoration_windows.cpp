@@ -9,21 +9,12 @@
 // listens. Only under wine: Windows itself needs nothing.
 #include "platform/sdl/window_decoration.h"
 
-#include <windows.h>
+#include "platform/sdl/under_wine.h"
 
 namespace sdlplatform {
-namespace {
-
-bool underWine() {
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
-
-}  // namespace
 
 void decorateAgain(SDL_Window* window) {
-    static const bool wine = underWine();
-    if (!wine) return;
+    if (!underWine()) return;
     SDL_SetWindowBordered(window, SDL_FALSE);
     SDL_SetWindowBordered(window, SDL_TRUE);
 }

@@ -347,3 +347,18 @@ click_frame_button() {
         fail "the pointer cannot reach the frame's button $n at $px $py: it stays at $(pointer_location)"
     xdotool click 1
 }
+
+# Checks that the window manager has maximised the window: both maximised states, the frame over
+# the work area and the window over the frame but for its extents.
+expect_maximised() {
+    local id=$1 area_w area_h left right top bottom want
+    for _ in $(seq 50); do xprop -id "$id" _NET_WM_STATE | grep -q MAXIMIZED_HORZ && break; sleep 0.1; done
+    xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ &&
+        xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT ||
+        fail "the maximise button did not maximise the window: $(xprop -id "$id" _NET_WM_STATE)"
+    read -r _ _ area_w area_h < <(xprop -root _NET_WORKAREA | tr -d ',' | awk '{print $3, $4, $5, $6}')
+    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
+    want="$((area_w - left - right)) $((area_h - top - bottom))"
+    for _ in $(seq 50); do [ "$(window_size "$id")" = "$want" ] && break; sleep 0.1; done
+    [ "$(window_size "$id")" = "$want" ] || fail "the maximised window is $(window_size "$id"), not $want"
+}

@@ -211,16 +211,7 @@ frame_buttons)  # under a window manager: its frame's title bar moves the window
     wait_frames 10
     expect_pointer_held "$id" "after a move"
     click_frame_button "$id" 2
-    for _ in $(seq 50); do [ "$(xprop -id "$id" _NET_WM_STATE | grep -c MAXIMIZED_)" = 0 ] || break; sleep 0.1; done
-    xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ ||
-        xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT ||
-        fail "the maximise button did not maximise the window: $(xprop -id "$id" _NET_WM_STATE)"
-    # The frame fills the work area, and the window the frame but for its extents.
-    read -r _ _ area_w area_h < <(xprop -root _NET_WORKAREA | tr -d ',' | awk '{print $3, $4, $5, $6}')
-    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | tr -d ',' | awk '{print $3, $4, $5, $6}')
-    want="$((area_w - left - right)) $((area_h - top - bottom))"
-    for _ in $(seq 50); do [ "$(window_size "$id")" = "$want" ] && break; sleep 0.1; done
-    [ "$(window_size "$id")" = "$want" ] || fail "the maximised window is $(window_size "$id"), not $want"
+    expect_maximised "$id"
     wait_frames 30
     expect_pointer_held "$id" "maximised"
     click_frame_button "$id" 1
@@ -379,6 +370,18 @@ shortcuts_same_pixels_*)  # shortcuts_same_pixels_WAY_SIZE: software or opengl, 
         # The menu button slides the level selection in again.
         click_at "$id" $((left + $(to_window 215 "$width" 1037))) "$(to_window 50 "$height" 677)"
         wait_frames 90
+        # Seven one-frame clicks of its set arrow choose the editor set, and its start button
+        # shows the editor: over its board the grid pulses, its 31 lines changing together.
+        xdotool mousemove --window "$id" $((left + $(to_window 640 "$width" 1037))) "$(to_window 310 "$height" 677)"
+        wait_frames 2
+        for _ in 1 2 3 4 5 6 7; do
+            xdotool mousedown 1 mouseup 1
+            wait_frames 6
+        done
+        tap_at "$id" $((left + $(to_window 520 "$width" 1037))) "$(to_window 540 "$height" 677)"
+        wait_frames 60
+        xdotool mousemove --window "$id" $((left + $(to_window 480 "$width" 1037))) "$(to_window 330 "$height" 677)"
+        wait_frames 60
         close_window "$id"
         expect_exit 0 5
         checked=$(awk '$1 == "shortcut_frames_checked" { print $2 }' "$workdir/frames.log")

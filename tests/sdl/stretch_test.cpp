@@ -78,6 +78,42 @@ TEST(Stretch, AnAreaGetsThePixelsOfTheWholePicture) {
     }
 }
 
+// Only the pixels of the reach change when the screen changes within the area, and a line of one
+// screen pixel reaches a strip two or three times as wide as the stretch is large.
+TEST(Stretch, AnAreaReachesThePixelsItChanges) {
+    const std::vector<uint32_t> screen = randomScreen();
+    std::mt19937 random(5);
+    for (const Size& s : sizes) {
+        SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
+        const SDL_Rect whole{0, 0, s.width, s.height};
+        const std::vector<uint32_t> before = stretched(screen, s.width, s.height, whole, std::vector<uint32_t>(size_t(s.width) * s.height));
+        std::vector<uint32_t> after(before.size()), changed = screen;
+        for (int i = 0; i < 30; ++i) {
+            SDL_Rect a{int(random() % unsigned(w)), int(random() % unsigned(h)), 1, 1};
+            if (i % 3 == 0) a.w = 1 + int(random() % unsigned(w - a.x));
+            if (i % 3 == 1) a.h = 1 + int(random() % unsigned(h - a.y));
+            for (int y = a.y; y < a.y + a.h; ++y)
+                for (int x = a.x; x < a.x + a.w; ++x) changed[size_t(y) * w + size_t(x)] = ~screen[size_t(y) * w + size_t(x)];
+            after = stretched(changed, s.width, s.height, whole, std::move(after));
+            const SDL_Rect reach = stretchedReach(a, s.width, s.height);
+            const std::string where = "area " + std::to_string(a.x) + "," + std::to_string(a.y) + " " + std::to_string(a.w) +
+                                      "x" + std::to_string(a.h);
+            for (int y = 0; y < s.height; ++y)
+                for (int x = 0; x < s.width; ++x) {
+                    const bool inside = x >= reach.x && x < reach.x + reach.w && y >= reach.y && y < reach.y + reach.h;
+                    const size_t at = size_t(y) * size_t(s.width) + size_t(x);
+                    if (!inside) {
+                        ASSERT_EQ(after[at], before[at]) << where << ", pixel " << x << "," << y;
+                    }
+                }
+            const double scaleX = double(s.width) / w, scaleY = double(s.height) / h;
+            EXPECT_LE(reach.w, int(std::ceil((a.w + 1) * scaleX))) << where;
+            EXPECT_LE(reach.h, int(std::ceil((a.h + 1) * scaleY))) << where;
+            changed = screen;
+        }
+    }
+}
+
 // Also with the loops of eight pixels turned off, where the processor has them: both give the
 // pixels the stretch first gave.
 TEST(Stretch, EachSizeGivesThePixelsItGave) {

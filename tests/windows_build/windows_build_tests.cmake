@@ -23,7 +23,7 @@ if(NOT QUARVEX_XVFB OR NOT QUARVEX_XDOTOOL OR NOT QUARVEX_XWININFO OR NOT QUARVE
                   "the Windows window tests are not registered")
   return()
 endif()
-foreach(case basics key_walks fullscreen_frame frame_pointer dialog_save dialog_open save_over_yes save_over_no start_failure
+foreach(case basics key_walks fullscreen_frame frame_buttons dialog_save dialog_open save_over_yes save_over_no start_failure
              help_on_console
              software_canvas)
   add_test(NAME wine_window_${case}

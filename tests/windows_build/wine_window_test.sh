@@ -146,8 +146,9 @@ fullscreen_frame)  # under a window manager: F11 and Alt+Enter fill the screen a
     close_window "$id"
     expect_exit 0 10
     ;;
-frame_pointer)  # under a window manager: the pointer is held within the window, its frame included
-    # (the window's rectangle as Windows has it, which wine sizes by Windows' own frame, not quite jwm's)
+frame_buttons)  # under a window manager: the pointer is held within the window, its frame included
+    # (the window's rectangle as Windows has it, which wine sizes by Windows' own frame, not quite
+    # jwm's), and the maximise and close buttons of the frame take their clicks
     start_display
     start_window_manager
     start_game SDL_AUDIODRIVER=dummy
@@ -155,7 +156,10 @@ frame_pointer)  # under a window manager: the pointer is held within the window,
     wait_frames 30
     expect_framed "$id" "at the start"
     expect_pointer_held "$id" "in its frame" on_frame
-    close_window "$id"
+    click_frame_button "$id" 2
+    expect_maximised "$id"
+    wait_frames 30
+    click_frame_button "$id" 1
     expect_exit 0 10
     ;;
 start_failure)  # no window can be opened: the reason in a message box, then exit status 1
