@@ -149,6 +149,32 @@ SDL_Rect frameRect() {
     return r;
 }
 
+// Where the pointer is: on the root and in the window's pixels, with the buttons held. False when
+// it is on another screen.
+struct PointerPlace {
+    int rootX = 0, rootY = 0;
+    SDL_Point inWindow{};
+    unsigned buttons = 0;
+};
+bool placeOfPointer(PointerPlace& p) {
+    Window root = 0, child = 0;
+    return hold.x.queryPointer(hold.display, hold.window, &root, &child, &p.rootX, &p.rootY, &p.inWindow.x,
+                               &p.inWindow.y, &p.buttons) != 0;
+}
+
+// A pointer beyond the barriers' frame put back on its nearest pixel.
+void bringWithinFrame(PointerPlace& p) {
+    const SDL_Rect& f = hold.frame;
+    const int x = std::clamp(p.rootX, f.x, f.x + f.w - 1), y = std::clamp(p.rootY, f.y, f.y + f.h - 1);
+    if (x == p.rootX && y == p.rootY) return;
+    hold.x.warpPointer(hold.display, None, hold.root, 0, 0, 0, 0, x, y);
+    hold.x.flush(hold.display);
+    p.inWindow.x += x - p.rootX;
+    p.inWindow.y += y - p.rootY;
+    p.rootX = x;
+    p.rootY = y;
+}
+
 }  // namespace
 
 std::optional<SDL_Point> holdPointer(SDL_Window* w) {
@@ -158,28 +184,29 @@ std::optional<SDL_Point> holdPointer(SDL_Window* w) {
         return std::nullopt;
     }
     const Uint32 flags = SDL_GetWindowFlags(w);
-    if ((flags & SDL_WINDOW_SHOWN) == 0 || (flags & SDL_WINDOW_MINIMIZED) != 0 || (flags & SDL_WINDOW_INPUT_FOCUS) == 0) {
+    const bool shown = (flags & SDL_WINDOW_SHOWN) != 0 && (flags & SDL_WINDOW_MINIMIZED) == 0;
+    const bool focused = shown && (flags & SDL_WINDOW_INPUT_FOCUS) != 0;
+    // Over the window itself the pointer is inside the frame; elsewhere it is looked at, while the
+    // game holds it or has just lost the keyboard.
+    PointerPlace place;
+    const bool beside = shown && (focused || hold.up) && SDL_GetMouseFocus() != w && placeOfPointer(place);
+    if (!focused) {
+        // The barriers stood, and the pointer is beyond them: moved to a place, it escaped them,
+        // and the window under it took the keyboard (where the window manager gives it to the
+        // window under the pointer). Brought back, as the barriers would have kept it, it gives
+        // the keyboard back to the game there; elsewhere it stays in the frame of a game that lets
+        // it go.
+        if (hold.up && beside) bringWithinFrame(place);
         takeBarriersDown();
         return std::nullopt;
     }
-    // Over the window itself the pointer is inside the frame; elsewhere it is looked at.
-    std::optional<SDL_Point> outside;
-    int rootX = 0, rootY = 0;
-    if (SDL_GetMouseFocus() != w) {
-        Window root = 0, child = 0;
-        int windowX = 0, windowY = 0;
-        unsigned mask = 0;
-        if (hold.x.queryPointer(hold.display, hold.window, &root, &child, &rootX, &rootY, &windowX, &windowY, &mask) != 0) {
-            outside = SDL_Point{windowX, windowY};
-            // A button held that the game never saw pressed was pressed on the frame: the window
-            // manager moves or resizes the window, or one of its buttons is held. The pointer
-            // goes where it takes it, and the barriers stand again where the frame is once it lets go.
-            constexpr unsigned buttons = Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask;
-            if ((mask & buttons) != 0 && SDL_GetMouseState(nullptr, nullptr) == 0) {
-                takeBarriersDown();
-                return outside;
-            }
-        }
+    // A button held that the game never saw pressed was pressed on the frame: the window manager
+    // moves or resizes the window, or one of its buttons is held. The pointer goes where it takes
+    // it, and the barriers stand again where the frame is once it lets go.
+    constexpr unsigned buttons = Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask;
+    if (beside && (place.buttons & buttons) != 0 && SDL_GetMouseState(nullptr, nullptr) == 0) {
+        takeBarriersDown();
+        return place.inWindow;
     }
     const WindowLook look = lookOf(w);
     if (!hold.up || !(look == hold.look)) {
@@ -187,17 +214,9 @@ std::optional<SDL_Point> holdPointer(SDL_Window* w) {
         if (frame.w > 0 && frame.h > 0 && (!hold.up || !SDL_RectEquals(&frame, &hold.frame))) putBarriersUp(frame);
         hold.look = look;
     }
-    if (outside && hold.up) {
-        const SDL_Rect& f = hold.frame;
-        const int x = std::clamp(rootX, f.x, f.x + f.w - 1), y = std::clamp(rootY, f.y, f.y + f.h - 1);
-        if (x != rootX || y != rootY) {
-            hold.x.warpPointer(hold.display, None, hold.root, 0, 0, 0, 0, x, y);
-            hold.x.flush(hold.display);
-            outside->x += x - rootX;
-            outside->y += y - rootY;
-        }
-    }
-    return outside;
+    if (!beside) return std::nullopt;
+    if (hold.up) bringWithinFrame(place);
+    return place.inWindow;
 }
 
 void letPointerGo(SDL_Window* w) {

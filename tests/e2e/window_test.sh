@@ -174,7 +174,8 @@ huge_resize)  # no window manager to hold the window to its maximum size: the ga
     close_window "$id"
     expect_exit 0 5
     ;;
-minimised_and_restored)  # under a window manager: the pointer is confined to the frame, again after a restore
+minimised_and_restored)  # under a window manager: the pointer is confined to the frame, again after a
+    # restore, and free while another window has the keyboard
     start_display
     start_window_manager
     start_game SDL_AUDIODRIVER=dummy
@@ -188,6 +189,23 @@ minimised_and_restored)  # under a window manager: the pointer is confined to th
     for _ in $(seq 50); do xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || break; sleep 0.1; done
     wait_frames 30
     expect_pointer_held "$id" "after the restore"
+    # Another program's window, under the corner the pointer is moved to: jwm gives the keyboard to
+    # the window under the pointer, and a move to a place passes the frame's edges. The pointer is
+    # brought back into the frame, and the keyboard with it.
+    xmessage -geometry +0+0 "another program" &
+    other_pid=$!
+    other=$(xdotool search --sync --name '^xmessage$' | head -n1)
+    xdotool windowactivate --sync "$id"
+    wait_frames 10
+    expect_pointer_held "$id" "with a window under the corner"
+    # That window given the keyboard: the pointer is free; back in the game, held again.
+    xdotool windowactivate --sync "$other"
+    wait_frames 10
+    [ "$(pointer_after_leaving)" = "3 3" ] || fail "the pointer is held while another window has the keyboard"
+    xdotool windowactivate --sync "$id"
+    wait_frames 10
+    expect_pointer_held "$id" "back from another window"
+    kill "$other_pid"
     close_window "$id"
     expect_exit 0 5
     ;;
