@@ -99,6 +99,10 @@ bool drawSolidAreaOntoCanvas(const SDL_Rect& area, const uint32_t* pixels, std::
     return way != nullptr && way->drawSolidArea(area, pixels, rects);
 }
 
+bool blendPictureOntoCanvas(SDL_Texture* texture, const SDL_Rect& rect) {
+    return way != nullptr && way->blendPictureOntoCanvas(texture, rect);
+}
+
 bool setBarColour(SDL_Color colour) {
     SDL_Color& c = barColour;
     if (c.r == colour.r && c.g == colour.g && c.b == colour.b) return false;

@@ -29,6 +29,9 @@ bool blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha)
 // An area of a backdrop and pictures of one colour drawn straight onto the way's canvas where it
 // can (WindowWay::drawSolidArea); false where the renderer is to draw it.
 bool drawSolidAreaOntoCanvas(const SDL_Rect& area, const uint32_t* pixels, std::span<const SolidRect> rects);
+// A picture blended straight onto the way's canvas where it can (WindowWay::blendPictureOntoCanvas);
+// false where the renderer is to copy it.
+bool blendPictureOntoCanvas(SDL_Texture* texture, const SDL_Rect& rect);
 bool setBarColour(SDL_Color colour);  // beside the picture in fullscreen; true when it changed
 // Every holder of a frame let go: the way, the frame lists, the backdrop.
 void freeWindowFrame();
