@@ -1,5 +1,6 @@
 // draw_calls.cpp -- the calls of a frame onto the renderer's target: each picture's texture, or a
-// rectangle of its colour for a picture of one opaque colour; blended only where it shows.
+// rectangle of its colour for a picture of one opaque colour; blended only where it shows, by
+// the way onto the window itself where it can.
 #include "platform/sdl/draw_calls.h"
 
 #include <algorithm>
@@ -42,6 +43,12 @@ bool drawCalls(const DrawCall* from, const DrawCall* to, bool plainly, const SDL
             SDL_SetRenderDrawBlendMode(r, blended(*c) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(r, colour[0], colour[1], colour[2], static_cast<Uint8>(c->opacity));
             SDL_RenderFillRect(r, &rect);
+            continue;
+        }
+        if (c->width != c->image->width || c->height != c->image->height) c->image->drawnScaled = true;
+        else if (!plainly && blended(*c) && c->opacity == 255 && !c->image->drawnScaled &&
+                 blendPictureOntoCanvas(texture, rect)) {
+            solidDrawn = true;  // a shortcut, checked as the solid pictures are
             continue;
         }
         // Blending a fully opaque picture at full opacity gives its own pixels: skip the reading back.

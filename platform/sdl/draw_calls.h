@@ -24,7 +24,7 @@ void clearIn(const FrameList& list);  // the whole target in the list's colour
 void clearWithin(const FrameList& list, const SDL_Rect& area);
 // Draws calls [from, to) onto the renderer's target; plainly: every call a texture, none of them a
 // rectangle of its solid colour; within an area (clipped to it): only the calls that reach it.
-// True when a solid picture was drawn as a rectangle.
+// True when a solid picture was drawn as a rectangle or a picture blended by the way itself.
 bool drawCalls(const DrawCall* from, const DrawCall* to, bool plainly, const SDL_Rect* within = nullptr);
 // The calls at the start of both lists that are the same, in lists cleared in the same colour.
 size_t sameStart(const FrameList& a, const FrameList& b);

@@ -12,10 +12,12 @@
 
 #include "platform/sdl/drawing_check.h"
 #include "platform/sdl/frame_list.h"
+#include "platform/sdl/picture_blend.h"
 #include "platform/sdl/screen.h"
 #include "platform/screen_size.h"
 #include "platform/sdl/solid_blend.h"
 #include "platform/sdl/stretch.h"
+#include "platform/sdl/vector_width.h"
 
 namespace sdlplatform {
 namespace {
@@ -30,6 +32,9 @@ public:
     void draw(bool shownOne, const ScreenFit& fit, SDL_Color bars) override;
     void present() override;
     bool blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha) override;
+    bool blendPictureOntoCanvas(SDL_Texture* texture, const SDL_Rect& rect) override {
+        return blendPictureOntoSoftwareCanvas(canvas, texture, rect);
+    }
     void lost() override {
         canvasHolds = false;
         shownOn = nullptr;
@@ -144,19 +149,50 @@ void SoftwareFrame::present() {
 
 }  // namespace
 
+namespace {
+
+// The part of rect on the canvas within the renderer's clip; false where none is.
+bool onCanvas(SDL_Surface* canvas, const SDL_Rect& rect, SDL_Rect& area) {
+    SDL_Renderer* r = screen().renderer;
+    SDL_Rect clip{0, 0, canvas->w, canvas->h};
+    if (SDL_RenderIsClipEnabled(r)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(r, &set);
+        if (!SDL_IntersectRect(&clip, &set, &clip)) return false;
+    }
+    return SDL_IntersectRect(&rect, &clip, &area);
+}
+
+uint8_t* canvasAt(SDL_Surface* canvas, const SDL_Rect& area) {
+    return static_cast<uint8_t*>(canvas->pixels) + static_cast<ptrdiff_t>(area.y) * canvas->pitch + area.x * 4;
+}
+
+}  // namespace
+
 bool blendOntoSoftwareCanvas(SDL_Surface* canvas, const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha) {
     SDL_Renderer* r = screen().renderer;
     if (SDL_GetRenderTarget(r) != nullptr) return false;
     SDL_RenderFlush(r);  // what was drawn before it, first
-    SDL_Rect clip{0, 0, canvas->w, canvas->h}, area;
-    if (SDL_RenderIsClipEnabled(r)) {
-        SDL_Rect set;
-        SDL_RenderGetClipRect(r, &set);
-        if (!SDL_IntersectRect(&clip, &set, &clip)) return true;
-    }
-    if (!SDL_IntersectRect(&rect, &clip, &area)) return true;
-    auto* pixels = static_cast<uint8_t*>(canvas->pixels) + static_cast<ptrdiff_t>(area.y) * canvas->pitch + area.x * 4;
-    blendSolid(pixels, canvas->pitch, area.w, area.h, colour[0], colour[1], colour[2], alpha);
+    SDL_Rect area;
+    if (!onCanvas(canvas, rect, area)) return true;
+    blendSolid(canvasAt(canvas, area), canvas->pitch, area.w, area.h, colour[0], colour[1], colour[2], alpha);
+    return true;
+}
+
+bool blendPictureOntoSoftwareCanvas(SDL_Surface* canvas, SDL_Texture* texture, const SDL_Rect& rect) {
+    SDL_Renderer* r = screen().renderer;
+    // Eight pixels at a time or not at all: one at a time, SDL's own blit costs about as much.
+    if (!wideVectors() || SDL_GetRenderTarget(r) != nullptr) return false;
+    SDL_Rect area;
+    if (!onCanvas(canvas, rect, area)) return true;
+    SDL_RenderFlush(r);  // what was drawn before it, first
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    const uint8_t* from = static_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(area.y - rect.y) * pitch +
+                          static_cast<ptrdiff_t>(area.x - rect.x) * 4;
+    blendPicture(from, pitch, canvasAt(canvas, area), canvas->pitch, area.w, area.h);
+    SDL_UnlockTexture(texture);
     return true;
 }
 

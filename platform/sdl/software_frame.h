@@ -14,5 +14,8 @@ ChosenWay softwareFrame();
 // WindowWay::blendOntoCanvas for a way whose renderer is SDL's software one over canvas (this one
 // and the page's).
 bool blendOntoSoftwareCanvas(SDL_Surface* canvas, const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha);
+// WindowWay::blendPictureOntoCanvas for such a way, where the processor blends eight pixels at a
+// time (vector_width.h) and the texture can be locked (made for streaming).
+bool blendPictureOntoSoftwareCanvas(SDL_Surface* canvas, SDL_Texture* texture, const SDL_Rect& rect);
 
 }  // namespace sdlplatform

@@ -1,6 +1,6 @@
 // solid_blend.cpp -- see solid_blend.h. A product of two bytes, x <= 255 * 255, divided by 255 is
 // (x + 1 + (x >> 8)) >> 8, which needs no division and fits a 16-bit lane, so four pixels go
-// through at a time where the processor has SSE2.
+// through at a time where the processor has SSE2, eight where it has AVX2 (vector_width.h).
 #include "platform/sdl/solid_blend.h"
 
 #include <cstddef>
@@ -9,7 +9,49 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/sdl/vector_width.h"
+
+#if defined(QUARVEX_WIDE_VECTORS)
+#include <immintrin.h>
+#endif
+
 namespace sdlplatform {
+namespace {
+
+#if defined(QUARVEX_WIDE_VECTORS)
+// The groups of eight of each row, as blendSolid() below does four at a time; returns how many
+// pixels of a row it did.
+__attribute__((target("avx2"))) int blendEights(uint8_t* pixels, int pitch, int width, int height, const unsigned* add,
+                                                unsigned keep) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i one = _mm256_set1_epi16(1);
+    const __m256i weight = _mm256_set1_epi16(static_cast<short>(keep));
+    const __m256i colour = _mm256_setr_epi16(short(add[0]), short(add[1]), short(add[2]), short(add[3]), short(add[0]),
+                                             short(add[1]), short(add[2]), short(add[3]), short(add[0]), short(add[1]),
+                                             short(add[2]), short(add[3]), short(add[0]), short(add[1]), short(add[2]),
+                                             short(add[3]));
+    const int eights = width / 8 * 8;
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < eights; x += 8) {
+            auto* at = reinterpret_cast<__m256i*>(row + static_cast<ptrdiff_t>(x) * 4);
+            const __m256i v = _mm256_loadu_si256(at);
+            __m256i halves[2] = {_mm256_unpacklo_epi8(v, zero), _mm256_unpackhi_epi8(v, zero)};
+            for (__m256i& half : halves) {
+                const __m256i product = _mm256_mullo_epi16(half, weight);
+                const __m256i divided =
+                    _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(product, one), _mm256_srli_epi16(product, 8)), 8);
+                half = _mm256_add_epi16(divided, colour);
+            }
+            _mm256_storeu_si256(at, _mm256_packus_epi16(halves[0], halves[1]));
+        }
+    }
+    _mm256_zeroupper();  // else the processor's narrower vector code after it runs slowly
+    return eights;
+}
+#endif
+
+}  // namespace
 
 void blendSolid(uint8_t* pixels, int pitch, int width, int height, uint8_t red, uint8_t green, uint8_t blue,
                 uint8_t alpha) {
@@ -28,9 +70,13 @@ void blendSolid(uint8_t* pixels, int pitch, int width, int height, uint8_t red, 
         return _mm_add_epi16(divided, colour);
     };
 #endif
+    int done = 0;  // pixels of each row blended already
+#if defined(QUARVEX_WIDE_VECTORS)
+    if (wideVectors()) done = blendEights(pixels, pitch, width, height, add, keep);
+#endif
     for (int y = 0; y < height; ++y) {
         uint8_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
-        int x = 0;
+        int x = done;
 #if defined(__SSE2__)
         for (; x + 4 <= width; x += 4) {
             auto* at = reinterpret_cast<__m128i*>(row + static_cast<ptrdiff_t>(x) * 4);

@@ -89,8 +89,14 @@ void makeTexture(Image& image) {
     const std::shared_ptr<const Picture> picture = platform::cachedPicture(image.png, image.size);
     if (!picture || picture->width != image.width || picture->height != image.height) return;
     if (r != nullptr) {
-        image.texture =
-            SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        // With SDL's software renderer, made for streaming: the same texture, which the game's
+        // own blend onto the canvas can read (SDL_LockTexture).
+        SDL_RendererInfo info{};
+        const bool software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        image.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32,
+                                          software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, image.width,
+                                          image.height);
+        image.drawnScaled = false;
         if (image.texture != nullptr) {
             SDL_UpdateTexture(image.texture, nullptr, picture->rgba.data(), image.width * 4);
             SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);

@@ -25,6 +25,9 @@ struct Image {
     SDL_Texture* texture = nullptr;
     SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;  // as set on the texture
     bool scaledNow = false;  // some call of the frame being drawn stretches or shrinks it
+    // The renderer drew the texture at another size than its own: SDL's software renderer then
+    // blends it with other sums from then on, which the game's own blend does not do.
+    bool drawnScaled = false;
     unsigned long lastDrawn = 0;  // the frame that last drew it
 
     Image() = default;

@@ -95,6 +95,10 @@ bool blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha)
     return way != nullptr && way->blendOntoCanvas(rect, colour, alpha);
 }
 
+bool blendPictureOntoCanvas(SDL_Texture* texture, const SDL_Rect& rect) {
+    return way != nullptr && way->blendPictureOntoCanvas(texture, rect);
+}
+
 bool setBarColour(SDL_Color colour) {
     SDL_Color& c = barColour;
     if (c.r == colour.r && c.g == colour.g && c.b == colour.b) return false;

@@ -23,6 +23,9 @@ void shownLost();
 // A rectangle of one colour blended straight onto the way's canvas where it can
 // (WindowWay::blendOntoCanvas); false where the renderer is to fill it.
 bool blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha);
+// A picture blended straight onto the way's canvas where it can (WindowWay::blendPictureOntoCanvas);
+// false where the renderer is to copy it.
+bool blendPictureOntoCanvas(SDL_Texture* texture, const SDL_Rect& rect);
 bool setBarColour(SDL_Color colour);  // beside the picture in fullscreen; true when it changed
 // Every holder of a frame let go: the way, the frame lists, the backdrop.
 void freeWindowFrame();

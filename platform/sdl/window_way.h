@@ -31,6 +31,13 @@ public:
         (void)rect, (void)colour, (void)alpha;
         return false;
     }
+    // A picture's texture, at its own size and full opacity, blended with its alpha straight onto
+    // the way's own canvas at rect, where the renderer draws onto it: the same pixels as the
+    // renderer's blended copy. False where it cannot (the caller then copies it).
+    virtual bool blendPictureOntoCanvas(SDL_Texture* texture, const SDL_Rect& rect) {
+        (void)texture, (void)rect;
+        return false;
+    }
     // What is shown is lost (the renderer lost its targets, the window its pixels or its size):
     // nothing it holds stands for the frame on screen any more, and the next draw is whole.
     virtual void lost() = 0;

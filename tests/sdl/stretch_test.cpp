@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/screen_size.h"
+#include "platform/sdl/vector_width.h"
 
 namespace sdlplatform {
 namespace {
@@ -113,12 +114,19 @@ TEST(Stretch, AnAreaReachesThePixelsItChanges) {
     }
 }
 
+// Also with the loops of eight pixels turned off, where the processor has them: both give the
+// pixels the stretch first gave.
 TEST(Stretch, EachSizeGivesThePixelsItGave) {
     const std::vector<uint32_t> screen = randomScreen();
     for (const Size& s : sizes) {
         SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
+        useWideVectors(false);
+        const std::vector<uint32_t> narrow =
+            stretched(screen, s.width, s.height, {0, 0, s.width, s.height}, std::vector<uint32_t>(size_t(s.width) * s.height));
+        useWideVectors(true);
         const std::vector<uint32_t> whole =
             stretched(screen, s.width, s.height, {0, 0, s.width, s.height}, std::vector<uint32_t>(size_t(s.width) * s.height));
+        EXPECT_EQ(digestOf(narrow), s.digest);
         EXPECT_EQ(digestOf(whole), s.digest);
         // Opaque, and within a step of rounding of the screen sampled bilinearly at
         // (X + 0.5) * 1037 / width - 0.5.
