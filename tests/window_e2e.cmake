@@ -21,6 +21,7 @@ quarvex_platform_test(stretch_test stretch_test.cpp)  # the software canvas's st
 quarvex_platform_test(window_options_test options_test.cpp)  # the window's switches from the environment
 quarvex_platform_test(sprite_table_test sprite_table_test.cpp)  # the sprite table's ids, from headers alone
 quarvex_platform_test(solid_blend_test solid_blend_test.cpp)  # the dim onto the software canvas, as SDL blends it
+quarvex_platform_test(solid_area_test solid_area_test.cpp)  # an area of a backdrop and solid pictures in one pass
 quarvex_platform_test(picture_blend_test picture_blend_test.cpp)  # a picture onto the software canvas, as SDL blends it
 
 find_program(QUARVEX_XVFB Xvfb)

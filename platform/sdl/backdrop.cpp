@@ -4,6 +4,8 @@
 #include "platform/sdl/backdrop.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/screen.h"
 #include "platform/screen_size.h"
@@ -11,11 +13,19 @@
 namespace sdlplatform {
 namespace {
 
+// The backdrop's pixels within one area of the screen.
+struct AreaPixels {
+    SDL_Rect area;
+    std::vector<uint32_t> pixels;
+};
+
 struct Backdrop {
     SDL_Texture* texture = nullptr;
     FrameList list;  // the clear colour and the calls it holds
     bool valid = false;
     unsigned long framesUnused = 0;  // frames since it was last drawn with
+    std::vector<AreaPixels> areas;   // read back from the texture, while it holds
+    long areaPixels = 0;             // in all of them
 };
 Backdrop backdrop;
 
@@ -27,6 +37,13 @@ constexpr unsigned long restingFrames = 120;  // unused that long, its texture g
 constexpr int settlingFrames = 10;
 size_t settling = 0;   // the beginning, in calls, last seen by a frame drawn in areas
 int settledFor = 0;    // frames in a row that saw it
+// The areas' pixels kept at most: an eighth of the screen (the editor's grid needs a thirty-third).
+constexpr long mostAreaPixels = long{platform::screenWidth} * platform::screenHeight / 8;
+
+void forgetAreas() {
+    backdrop.areas.clear();
+    backdrop.areaPixels = 0;
+}
 
 // Draws the first `count` calls of the list into the backdrop; false when there is no backdrop.
 bool makeBackdrop(const FrameList& list, size_t count) {
@@ -40,6 +57,7 @@ bool makeBackdrop(const FrameList& list, size_t count) {
     }
     SDL_Texture* target = SDL_GetRenderTarget(r);
     const bool drawing = SDL_SetRenderTarget(r, backdrop.texture) == 0;
+    forgetAreas();
     if (drawing) {
         clearIn(list);
         drawCalls(list.calls.data(), list.calls.data() + count, false);
@@ -77,17 +95,40 @@ void drawBackdrop() {
     backdrop.framesUnused = 0;
 }
 
+const uint32_t* backdropPixelsWithin(const SDL_Rect& area) {
+    if (!backdrop.valid || area.w <= 0 || area.h <= 0) return nullptr;
+    for (const AreaPixels& a : backdrop.areas)
+        if (SDL_RectEquals(&a.area, &area)) return a.pixels.data();
+    const long pixels = long{area.w} * area.h;
+    if (pixels > mostAreaPixels) return nullptr;
+    if (backdrop.areaPixels + pixels > mostAreaPixels) forgetAreas();  // the areas changed: begin again
+    SDL_Renderer* r = screen().renderer;
+    SDL_Texture* target = SDL_GetRenderTarget(r);
+    AreaPixels read{area, std::vector<uint32_t>(static_cast<size_t>(pixels))};
+    const bool readBack = SDL_SetRenderTarget(r, backdrop.texture) == 0 &&
+                          SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, read.pixels.data(), area.w * 4) == 0;
+    SDL_SetRenderTarget(r, target);
+    if (!readBack) return nullptr;
+    backdrop.areaPixels += pixels;
+    backdrop.areas.push_back(std::move(read));
+    return backdrop.areas.back().pixels.data();
+}
+
 void ageBackdrop() {
     ++backdrop.framesUnused;
     if (backdrop.texture != nullptr && backdrop.framesUnused > restingFrames) freeBackdrop();
 }
 
-void forgetBackdrop() { backdrop.valid = false; }
+void forgetBackdrop() {
+    backdrop.valid = false;
+    forgetAreas();
+}
 
 void freeBackdrop() {
     if (backdrop.texture != nullptr && screen().renderer != nullptr) SDL_DestroyTexture(backdrop.texture);
     backdrop.texture = nullptr;
     backdrop.valid = false;
+    forgetAreas();
 }
 
 }  // namespace sdlplatform

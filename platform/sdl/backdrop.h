@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/sdl/draw_calls.h"
 
@@ -16,6 +17,11 @@ namespace sdlplatform {
 // only in areas (inAreas), where that beginning has stayed the same for some frames.
 size_t backdropFor(const FrameList& list, const FrameList* shown, const FrameList* shownBefore, bool inAreas);
 void drawBackdrop();   // over the whole screen, in place of the clear and the calls it holds
+// The backdrop's pixels within an area of the screen (0xAARRGGBB, the area's rows one after the
+// other), read from its texture the first time the area is asked for and kept while the backdrop
+// holds: the same few areas come back frame after frame (the lines of the editor's grid). Null
+// where they cannot be read.
+const uint32_t* backdropPixelsWithin(const SDL_Rect& area);
 void ageBackdrop();    // once a frame: unused for a while, its texture goes
 void forgetBackdrop(); // what it holds is no longer to be trusted (the renderer lost it, the pictures changed)
 void freeBackdrop();

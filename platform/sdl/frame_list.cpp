@@ -10,6 +10,8 @@
 #include "platform/sdl/change_finder.h"
 #include "platform/sdl/drawing_check.h"
 #include "platform/sdl/screen.h"
+#include "platform/sdl/solid_area.h"
+#include "platform/sdl/window_frame.h"
 #include "platform/screen_size.h"
 
 namespace sdlplatform {
@@ -20,6 +22,7 @@ namespace {
 FrameList collecting, shown, shownBefore;
 bool shownValid = false;
 ChangeFinder changes;
+std::vector<SolidRect> solidRects;  // of an area drawn in one pass, kept so that a frame allocates nothing
 
 // A texture's scaling applies to every call of it that is still queued, so it is chosen for the
 // whole frame before the first call: sampled plainly where the picture is only ever drawn at its
@@ -38,6 +41,21 @@ void chooseScaling(const FrameList& list) {
     }
 }
 
+// Whether the calls after the backdrop that reach the area are all pictures of one colour: if so,
+// solidRects holds them, in order.
+bool onlySolidsWithin(const FrameList& list, size_t held, const SDL_Rect& area) {
+    solidRects.clear();
+    for (size_t i = held; i < list.calls.size(); ++i) {
+        const DrawCall& c = list.calls[i];
+        const SDL_Rect rect{c.x, c.y, c.width, c.height};
+        if (c.image->texture == nullptr || !SDL_HasIntersection(&rect, &area)) continue;
+        if (!c.image->solid) return false;
+        const uint8_t* colour = c.image->colour;
+        solidRects.push_back({rect, colour[0], colour[1], colour[2], static_cast<uint8_t>(c.opacity)});
+    }
+    return true;
+}
+
 void drawList(const FrameList& list, const std::vector<SDL_Rect>* areas) {
     SDL_Renderer* r = screen().renderer;
     chooseScaling(list);
@@ -49,6 +67,13 @@ void drawList(const FrameList& list, const std::vector<SDL_Rect>* areas) {
     const size_t passes = areas != nullptr ? areas->size() : 1;
     for (size_t i = 0; i < passes; ++i) {
         const SDL_Rect& area = areas != nullptr ? (*areas)[i] : whole;
+        if (areas != nullptr && held > 0 && onlySolidsWithin(list, held, area)) {
+            const uint32_t* pixels = backdropPixelsWithin(area);
+            if (pixels != nullptr && drawSolidAreaOntoCanvas(area, pixels, solidRects)) {
+                solidDrawn = true;
+                continue;
+            }
+        }
         if (areas != nullptr) SDL_RenderSetClipRect(r, &area);
         if (held > 0) drawBackdrop();
         else if (areas != nullptr) clearWithin(list, area);

@@ -15,6 +15,7 @@
 #include "platform/sdl/picture_blend.h"
 #include "platform/sdl/screen.h"
 #include "platform/screen_size.h"
+#include "platform/sdl/solid_area.h"
 #include "platform/sdl/solid_blend.h"
 #include "platform/sdl/stretch.h"
 #include "platform/sdl/vector_width.h"
@@ -32,6 +33,7 @@ public:
     void draw(bool shownOne, const ScreenFit& fit, SDL_Color bars) override;
     void present() override;
     bool blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha) override;
+    bool drawSolidArea(const SDL_Rect& area, const uint32_t* pixels, std::span<const SolidRect> rects) override;
     bool blendPictureOntoCanvas(SDL_Texture* texture, const SDL_Rect& rect) override {
         return blendPictureOntoSoftwareCanvas(canvas, texture, rect);
     }
@@ -137,6 +139,17 @@ void SoftwareFrame::draw(bool shownOne, const ScreenFit& fit, SDL_Color bars) {
 
 bool SoftwareFrame::blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha) {
     return blendOntoSoftwareCanvas(canvas, rect, colour, alpha);
+}
+
+bool SoftwareFrame::drawSolidArea(const SDL_Rect& area, const uint32_t* pixels, std::span<const SolidRect> rects) {
+    SDL_Renderer* r = screen().renderer;
+    const SDL_Rect whole{0, 0, canvas->w, canvas->h};
+    SDL_Rect within;
+    if (SDL_GetRenderTarget(r) != nullptr || !SDL_IntersectRect(&area, &whole, &within) || !SDL_RectEquals(&within, &area))
+        return false;
+    SDL_RenderFlush(r);  // what was drawn before it, first
+    sdlplatform::drawSolidArea(static_cast<uint8_t*>(canvas->pixels), canvas->pitch, area, pixels, rects);
+    return true;
 }
 
 void SoftwareFrame::present() {

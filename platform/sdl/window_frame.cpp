@@ -95,6 +95,10 @@ bool blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha)
     return way != nullptr && way->blendOntoCanvas(rect, colour, alpha);
 }
 
+bool drawSolidAreaOntoCanvas(const SDL_Rect& area, const uint32_t* pixels, std::span<const SolidRect> rects) {
+    return way != nullptr && way->drawSolidArea(area, pixels, rects);
+}
+
 bool blendPictureOntoCanvas(SDL_Texture* texture, const SDL_Rect& rect) {
     return way != nullptr && way->blendPictureOntoCanvas(texture, rect);
 }

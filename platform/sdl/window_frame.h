@@ -6,6 +6,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <span>
+
+#include "platform/sdl/solid_area.h"
 
 namespace sdlplatform {
 
@@ -23,6 +26,9 @@ void shownLost();
 // A rectangle of one colour blended straight onto the way's canvas where it can
 // (WindowWay::blendOntoCanvas); false where the renderer is to fill it.
 bool blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha);
+// An area of a backdrop and pictures of one colour drawn straight onto the way's canvas where it
+// can (WindowWay::drawSolidArea); false where the renderer is to draw it.
+bool drawSolidAreaOntoCanvas(const SDL_Rect& area, const uint32_t* pixels, std::span<const SolidRect> rects);
 // A picture blended straight onto the way's canvas where it can (WindowWay::blendPictureOntoCanvas);
 // false where the renderer is to copy it.
 bool blendPictureOntoCanvas(SDL_Texture* texture, const SDL_Rect& rect);

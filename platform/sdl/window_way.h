@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "platform/sdl/screen_fit.h"
+#include "platform/sdl/solid_area.h"
 
 namespace sdlplatform {
 
@@ -29,6 +31,14 @@ public:
     // blended fill, at a fraction of the cost. False where it cannot (the caller then fills it).
     virtual bool blendOntoCanvas(const SDL_Rect& rect, const uint8_t* colour, uint8_t alpha) {
         (void)rect, (void)colour, (void)alpha;
+        return false;
+    }
+    // An area of the way's own canvas where the frame shows only its backdrop (pixels: the
+    // area's, row after row) and pictures of one colour over it, drawn there in one pass
+    // (solid_area.h), where the renderer draws onto that canvas. False where it cannot (the
+    // caller then draws the area with the renderer).
+    virtual bool drawSolidArea(const SDL_Rect& area, const uint32_t* pixels, std::span<const SolidRect> rects) {
+        (void)area, (void)pixels, (void)rects;
         return false;
     }
     // A picture's texture, at its own size and full opacity, blended with its alpha straight onto
