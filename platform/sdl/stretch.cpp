@@ -98,6 +98,45 @@ inline __m128i stretchFour(const uint32_t* row, int x) {
     const __m128i high = half(_mm_unpackhi_epi8(left, zero), _mm_unpackhi_epi8(right, zero), lanesOf(x + 2));
     return _mm_packus_epi16(low, high);
 }
+
+// An area four columns wide from x (a line of the editor's grid, across the board): the sums of
+// stretchRow() and mixRows(), with the two screen rows it mixes held in registers, so that a row
+// of the picture costs no call and no round trip through memory.
+void stretchStrip(const uint8_t* from, int fromPitch, int x, int y0, int y1, uint8_t* to, int pitch) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const auto across = [&](int r) {
+        return stretchFour(reinterpret_cast<const uint32_t*>(from + static_cast<ptrdiff_t>(r) * fromPitch), x);
+    };
+    __m128i top = zero, bottom = zero;
+    int topRow = -1, bottomRow = -1;  // the screen rows they hold
+    for (int y = y0; y < y1; ++y) {
+        const int r = st.row[size_t(y)];
+        if (r == bottomRow) {  // the row below becomes the one above
+            top = bottom;
+            topRow = bottomRow;
+            bottomRow = -1;
+        }
+        if (r != topRow) {
+            top = across(r);
+            topRow = r;
+        }
+        if (r + 1 != bottomRow) {
+            bottom = across(r + 1);
+            bottomRow = r + 1;
+        }
+        const uint32_t w = st.rowWeight[size_t(y)];
+        const __m128i weightTop = _mm_set1_epi16(static_cast<short>(256 - w));
+        const __m128i weightBottom = _mm_set1_epi16(static_cast<short>(w));
+        const auto half = [&](__m128i a, __m128i b) {
+            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, weightTop), _mm_mullo_epi16(b, weightBottom)), 8);
+        };
+        const __m128i low = half(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero));
+        const __m128i high = half(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero));
+        auto* out = reinterpret_cast<__m128i*>(to + static_cast<ptrdiff_t>(y) * pitch + static_cast<ptrdiff_t>(x) * 4);
+        _mm_storeu_si128(out, _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+    }
+}
 #endif
 
 // One screen row stretched across the columns [from, to) of the picture: the sums of mix(), four
@@ -260,6 +299,12 @@ void stretchArea(const uint8_t* from, int fromPitch, int width, int height, cons
         x1 = std::min(width, a.x + groups);
         x0 = x1 - groups;
     }
+#if defined(__SSE2__)
+    if (x1 - x0 == 4) {
+        stretchStrip(from, fromPitch, x0, a.y, a.y + a.h, to, pitch);
+        return;
+    }
+#endif
     for (int y = a.y; y < a.y + a.h; ++y) {
         const int r = st.row[size_t(y)];
         if (r == bottomRow) {  // the row below becomes the one above

@@ -444,7 +444,8 @@ notice_nowhere)
     expect_dialog_result "answer 1"
     expect_said_on_stderr "quarvex: Uložení se nezdařilo -- Soubor level.txt nelze uložit."
     ;;
-fullscreen_click)  # F11 and Alt+Enter switch; in fullscreen a click at the very edge of a hit region lands on it
+fullscreen_click)  # F11 and Alt+Enter switch (the pointer held within the frame again after); in
+    # fullscreen a click at the very edge of a hit region lands on it
     start_display
     start_window_manager
     start_game SDL_AUDIODRIVER=dummy
@@ -457,6 +458,8 @@ fullscreen_click)  # F11 and Alt+Enter switch; in fullscreen a click at the very
     fill_the_screen "$id" Alt_L Return
     for _ in $(seq 50); do [ "$(window_size "$id")" = "1037 677" ] && break; sleep 0.1; done
     [ "$(window_size "$id")" = "1037 677" ] || fail "Alt+Enter did not give the window back: $(window_size "$id")"
+    wait_frames 10
+    expect_pointer_held "$id" "after fullscreen and back"
     fill_the_screen "$id" Alt_L Return
     for _ in $(seq 50); do [ "$(window_size "$id")" = "1600 1200" ] && break; sleep 0.1; done
     xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN || fail "Alt+Enter did not fill the screen"

@@ -64,9 +64,10 @@ TEST(Stretch, AnAreaGetsThePixelsOfTheWholePicture) {
         const std::vector<uint32_t> whole =
             stretched(screen, s.width, s.height, {0, 0, s.width, s.height}, std::vector<uint32_t>(size_t(s.width) * s.height));
         std::vector<uint32_t> parts(whole.size(), 0);
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 60; ++i) {
             const int x = int(random() % unsigned(s.width)), y = int(random() % unsigned(s.height));
-            const SDL_Rect a{x, y, 1 + int(random() % unsigned(s.width - x)), 1 + int(random() % unsigned(std::min(60, s.height - y)))};
+            SDL_Rect a{x, y, 1 + int(random() % unsigned(s.width - x)), 1 + int(random() % unsigned(std::min(60, s.height - y)))};
+            if (i >= 40) a.w = std::min(1 + i % 5, s.width - x), a.h = s.height - y;  // a line of the grid: a strip
             parts = stretched(screen, s.width, s.height, a, std::move(parts));
             for (int py = a.y; py < a.y + a.h; ++py)
                 for (int px = a.x; px < a.x + a.w; ++px) {
