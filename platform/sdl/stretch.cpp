@@ -99,30 +99,32 @@ inline __m128i stretchFour(const uint32_t* row, int x) {
     return _mm_packus_epi16(low, high);
 }
 
-// An area four columns wide from x (a line of the editor's grid, across the board): the sums of
-// stretchRow() and mixRows(), with the two screen rows it mixes held in registers, so that a row
-// of the picture costs no call and no round trip through memory.
+// An area of one or two groups of four columns from x (a line of the editor's grid, across the
+// board): the sums of stretchRow() and mixRows(), with the two screen rows it mixes held in
+// registers, so that a row of the picture costs no call and no round trip through memory.
+template <int groups>
 void stretchStrip(const uint8_t* from, int fromPitch, int x, int y0, int y1, uint8_t* to, int pitch) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const auto across = [&](int r) {
-        return stretchFour(reinterpret_cast<const uint32_t*>(from + static_cast<ptrdiff_t>(r) * fromPitch), x);
+    __m128i top[groups] = {}, bottom[groups] = {};
+    const auto across = [&](int r, __m128i* into) {
+        const auto* row = reinterpret_cast<const uint32_t*>(from + static_cast<ptrdiff_t>(r) * fromPitch);
+        for (int g = 0; g < groups; ++g) into[g] = stretchFour(row, x + 4 * g);
     };
-    __m128i top = zero, bottom = zero;
     int topRow = -1, bottomRow = -1;  // the screen rows they hold
     for (int y = y0; y < y1; ++y) {
         const int r = st.row[size_t(y)];
         if (r == bottomRow) {  // the row below becomes the one above
-            top = bottom;
+            for (int g = 0; g < groups; ++g) top[g] = bottom[g];
             topRow = bottomRow;
             bottomRow = -1;
         }
         if (r != topRow) {
-            top = across(r);
+            across(r, top);
             topRow = r;
         }
         if (r + 1 != bottomRow) {
-            bottom = across(r + 1);
+            across(r + 1, bottom);
             bottomRow = r + 1;
         }
         const uint32_t w = st.rowWeight[size_t(y)];
@@ -131,10 +133,12 @@ void stretchStrip(const uint8_t* from, int fromPitch, int x, int y0, int y1, uin
         const auto half = [&](__m128i a, __m128i b) {
             return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, weightTop), _mm_mullo_epi16(b, weightBottom)), 8);
         };
-        const __m128i low = half(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero));
-        const __m128i high = half(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero));
         auto* out = reinterpret_cast<__m128i*>(to + static_cast<ptrdiff_t>(y) * pitch + static_cast<ptrdiff_t>(x) * 4);
-        _mm_storeu_si128(out, _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+        for (int g = 0; g < groups; ++g) {
+            const __m128i low = half(_mm_unpacklo_epi8(top[g], zero), _mm_unpacklo_epi8(bottom[g], zero));
+            const __m128i high = half(_mm_unpackhi_epi8(top[g], zero), _mm_unpackhi_epi8(bottom[g], zero));
+            _mm_storeu_si128(out + g, _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+        }
     }
 }
 #endif
@@ -300,8 +304,9 @@ void stretchArea(const uint8_t* from, int fromPitch, int width, int height, cons
         x0 = x1 - groups;
     }
 #if defined(__SSE2__)
-    if (x1 - x0 == 4) {
-        stretchStrip(from, fromPitch, x0, a.y, a.y + a.h, to, pitch);
+    if (x1 - x0 == 4 || x1 - x0 == 8) {
+        if (x1 - x0 == 4) stretchStrip<1>(from, fromPitch, x0, a.y, a.y + a.h, to, pitch);
+        else stretchStrip<2>(from, fromPitch, x0, a.y, a.y + a.h, to, pitch);
         return;
     }
 #endif
