@@ -31,6 +31,12 @@ Backdrop backdrop;
 
 constexpr double backdropScreens = 2.5;  // what a beginning must cost to be drawn once
 constexpr unsigned long restingFrames = 120;  // unused that long, its texture goes
+// Frames drawn in areas that must find the same beginning before it is made a backdrop: while the
+// editor's board is painted a cell changes every few frames, and drawing the board anew into the
+// backdrop each time (a whole screen) costs more than the areas of those frames save by it.
+constexpr int settlingFrames = 10;
+size_t settling = 0;   // the beginning, in calls, last seen by a frame drawn in areas
+int settledFor = 0;    // frames in a row that saw it
 // The areas' pixels kept at most: an eighth of the screen (the editor's grid needs a thirty-third).
 constexpr long mostAreaPixels = long{platform::screenWidth} * platform::screenHeight / 8;
 
@@ -68,13 +74,18 @@ bool makeBackdrop(const FrameList& list, size_t count) {
 
 }  // namespace
 
-size_t backdropFor(const FrameList& list, const FrameList* shown, const FrameList* shownBefore) {
+size_t backdropFor(const FrameList& list, const FrameList* shown, const FrameList* shownBefore, bool inAreas) {
     size_t held = backdrop.list.calls.size();
     if (!backdrop.valid || held > list.calls.size() || sameStart(list, backdrop.list) != held) held = 0;
     if (shown == nullptr || shownBefore == nullptr) return held;
     const size_t same = std::min(sameStart(list, *shown), sameStart(list, *shownBefore));
+    if (inAreas) {
+        settledFor = same == settling ? settledFor + 1 : 0;
+        settling = same;
+    }
     if (same <= held || same == list.calls.size()) return held;
     if (screensOf(list, held, same) < (held == 0 ? backdropScreens : 1.0)) return held;
+    if (inAreas && settledFor < settlingFrames) return held;
     return makeBackdrop(list, same) ? same : 0;
 }
 

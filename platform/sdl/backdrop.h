@@ -13,8 +13,9 @@ namespace sdlplatform {
 
 // The number of calls at the start of the list that the backdrop holds; 0 when it holds none of
 // them. Given the two frames shown last (null when the list is not the collected frame, or when
-// none is on screen), it is made anew where they began the same way for longer.
-size_t backdropFor(const FrameList& list, const FrameList* shown, const FrameList* shownBefore);
+// none is on screen), it is made anew where they began the same way for longer; for a frame drawn
+// only in areas (inAreas), where that beginning has stayed the same for some frames.
+size_t backdropFor(const FrameList& list, const FrameList* shown, const FrameList* shownBefore, bool inAreas);
 void drawBackdrop();   // over the whole screen, in place of the clear and the calls it holds
 // The backdrop's pixels within an area of the screen (0xAARRGGBB, the area's rows one after the
 // other), read from its texture the first time the area is asked for and kept while the backdrop

@@ -62,7 +62,7 @@ void drawList(const FrameList& list, const std::vector<SDL_Rect>* areas) {
     bool solidDrawn = false;  // a solid picture was drawn as a rectangle in this frame
     // Before any clip: making the backdrop changes the target, and with it SDL's clip.
     const bool collected = &list == &collecting && shownValid;
-    const size_t held = backdropFor(list, collected ? &shown : nullptr, collected ? &shownBefore : nullptr);
+    const size_t held = backdropFor(list, collected ? &shown : nullptr, collected ? &shownBefore : nullptr, areas != nullptr);
     const SDL_Rect whole{0, 0, platform::screenWidth, platform::screenHeight};
     const size_t passes = areas != nullptr ? areas->size() : 1;
     for (size_t i = 0; i < passes; ++i) {

@@ -4,6 +4,7 @@
 #include "platform/sdl/solid_blend.h"
 
 #include <cstddef>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -84,6 +85,16 @@ void blendSolid(uint8_t* pixels, int pitch, int width, int height, uint8_t red, 
             const __m128i low = blendHalf(_mm_unpacklo_epi8(v, zero));
             const __m128i high = blendHalf(_mm_unpackhi_epi8(v, zero));
             _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+        }
+        // The pixels left one at a time with the same sums (a line of the editor's grid is one
+        // pixel wide).
+        for (; x < width; ++x) {
+            uint8_t* at = row + static_cast<ptrdiff_t>(x) * 4;
+            int32_t pixel;
+            std::memcpy(&pixel, at, 4);
+            const __m128i blended = blendHalf(_mm_unpacklo_epi8(_mm_cvtsi32_si128(pixel), zero));
+            pixel = _mm_cvtsi128_si32(_mm_packus_epi16(blended, zero));
+            std::memcpy(at, &pixel, 4);
         }
 #endif
         for (; x < width; ++x)
