@@ -220,7 +220,7 @@ frame_buttons)  # under a window manager: its frame's title bar moves the window
     xdotool mousemove $((x + w / 3)) $((y + 8))
     sleep 0.2
     xdotool mousedown 1
-    wait_frames 2  # the game lets the pointer go to the window manager in its next frame
+    wait_frames 3  # the game lets the pointer go to the window manager in its next frame
     for _ in $(seq 10); do xdotool mousemove_relative -- -15 -15; sleep 0.02; done
     xdotool mouseup 1
     for _ in $(seq 50); do [ "$(frame_rectangle "$id")" = "$((x - 150)) $((y - 150)) $w $h" ] && break; sleep 0.1; done
